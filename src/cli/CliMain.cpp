@@ -1,0 +1,60 @@
+#include <algorithm>
+#include <iostream>
+
+#include "cli/CliVerb.h"
+
+namespace tessaly::cli {
+
+namespace {
+std::vector<CliVerb>& registry() {
+  static std::vector<CliVerb> verbs;
+  return verbs;
+}
+}  // namespace
+
+const std::vector<CliVerb>& allVerbs() { return registry(); }
+
+CliVerbRegistration::CliVerbRegistration(CliVerb verb) {
+  auto& verbs = registry();
+  verbs.push_back(std::move(verb));
+  std::sort(verbs.begin(), verbs.end(), [](const CliVerb& a, const CliVerb& b) { return a.name < b.name; });
+}
+
+}  // namespace tessaly::cli
+
+namespace {
+void printUsage(std::ostream& out) {
+  out << "tessaly-cli " << TESSALY_VERSION << " - the command-line companion of Tessaly,\n"
+      << "the metadata editor for JPEG files.\n\n"
+      << "Usage: tessaly-cli VERB [OPTIONS] ARGUMENTS\n\nVerbs:\n";
+  for (const auto& verb : tessaly::cli::allVerbs()) {
+    out << "  " << verb.name << std::string(verb.name.size() < 10 ? 10 - verb.name.size() : 1, ' ') << verb.summary
+        << "\n";
+  }
+  out << "\n'tessaly-cli VERB --help' explains one verb.\n";
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    printUsage(std::cerr);
+    return 2;
+  }
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    printUsage(std::cout);
+    return 0;
+  }
+  if (args[0] == "--version") {
+    std::cout << "tessaly-cli " << TESSALY_VERSION << "\n";
+    return 0;
+  }
+  for (const auto& verb : tessaly::cli::allVerbs()) {
+    if (verb.name == args[0]) {
+      return verb.run(std::vector<std::string>(args.begin() + 1, args.end()));
+    }
+  }
+  std::cerr << "tessaly-cli: unknown verb '" << args[0] << "'\n\n";
+  printUsage(std::cerr);
+  return 2;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The one single-byte code page of the system. Bytes become characters through
+// Windows-1252 in the reader, the escaping and the writer alike. The mapping is
+// a bijection on 0-255: the five bytes Windows-1252 leaves undefined (81, 8D,
+// 8F, 90, 9D) map to the control characters of the same number, and on the way
+// back U+0080 ... U+009F map to the byte of the same number, so every byte
+// survives a read and a write.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tessaly::cp1252 {
+
+// The Unicode code point of byte b.
+char32_t toUnicode(std::uint8_t b);
+
+// The byte of code point c, or -1 when the code page has no byte for it.
+int fromUnicode(char32_t c);
+
+// The ANSI code of a character: its byte in the code page, or 63 ("?") when the
+// code page cannot represent it.
+inline int ansiCode(char32_t c) {
+  int b = fromUnicode(c);
+  return b < 0 ? 63 : b;
+}
+
+// Appends the UTF-8 form of code point c to out.
+void appendUtf8(std::string& out, char32_t c);
+
+// Appends the character of byte b, as UTF-8, to out.
+inline void appendByte(std::string& out, std::uint8_t b) { appendUtf8(out, toUnicode(b)); }
+
+// Decodes one code point of UTF-8 text at pos and moves pos past it. Malformed
+// sequences yield U+FFFD and advance by one byte.
+char32_t nextCodePoint(std::string_view text, std::size_t& pos);
+
+// Bytes -> UTF-8 text, each byte one character.
+std::string bytesToUtf8(std::string_view bytes);
+
+// UTF-8 text -> bytes; a character outside the code page becomes "?".
+std::string utf8ToBytes(std::string_view text);
+
+}  // namespace tessaly::cp1252

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Tessaly needs to build, run and test, once:
+# when every package is already there it does nothing.
+set -euo pipefail
+packages=(
+  g++ cmake ninja-build pkg-config
+  libxml2-dev libxslt1-dev libpcre2-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  libimage-exiftool-perl exiv2 jpeginfo imagemagick xvfb xauth
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+fi
