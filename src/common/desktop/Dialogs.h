@@ -1,0 +1,30 @@
+#pragma once
+// Every modal box the program shows goes through this interface: the real one
+// uses QMessageBox and QFileDialog, tests install a scripted fake that records
+// every text and answers questions from a script. No test opens a real box.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace tessaly {
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  enum class Icon { None, Information, Warning, Critical };
+
+  // A message box with only an OK button. The title is "Tessaly" unless given.
+  virtual void message(const QString& text, const QString& title = QStringLiteral("Tessaly"),
+                       Icon icon = Icon::None) = 0;
+  // A question with Yes and No; true for Yes.
+  virtual bool askYesNo(const QString& text, const QString& title = QStringLiteral("Tessaly")) = 0;
+  // A file-open dialog; filters as in QFileDialog ("Stylesheets (*.xsl *.xslt);;All files (*)").
+  // Returns the chosen path, or an empty text when the user cancelled.
+  virtual QString openFile(const QString& caption, const QString& folder, const QString& filters) = 0;
+  // The busy pointer over the whole program, on or off.
+  virtual void setBusy(bool busy) = 0;
+};
+
+}  // namespace tessaly
