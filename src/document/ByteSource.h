@@ -1,0 +1,65 @@
+#pragma once
+// Where the reader's bytes come from: a file read in cached blocks, or bytes in
+// memory. Positions are 0-based here; the reader's own 1-based positions are
+// translated at its read primitives.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessaly {
+
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  virtual std::uint64_t size() const = 0;
+  // Copies up to n bytes from pos into out and returns how many exist there.
+  virtual std::size_t read(std::uint64_t pos, std::size_t n, std::uint8_t* out) = 0;
+  // Whether reading failed for a reason other than the end of the source.
+  virtual bool failed() const { return false; }
+};
+
+class MemoryByteSource final : public ByteSource {
+ public:
+  explicit MemoryByteSource(std::string_view bytes) : bytes_(bytes) {}
+  std::uint64_t size() const override { return bytes_.size(); }
+  std::size_t read(std::uint64_t pos, std::size_t n, std::uint8_t* out) override;
+
+ private:
+  std::string_view bytes_;
+};
+
+// Reads a file through a small cache of fixed-size blocks, so the reader's
+// many small reads cost few system calls.
+class FileByteSource final : public ByteSource {
+ public:
+  FileByteSource() = default;
+  ~FileByteSource() override;
+  FileByteSource(const FileByteSource&) = delete;
+  FileByteSource& operator=(const FileByteSource&) = delete;
+
+  // Opens the file for reading; false when it cannot be opened.
+  bool open(const std::string& path);
+  void close();
+  std::uint64_t size() const override { return size_; }
+  std::size_t read(std::uint64_t pos, std::size_t n, std::uint8_t* out) override;
+  bool failed() const override { return failed_; }
+
+ private:
+  struct Block {
+    std::uint64_t start = UINT64_MAX;
+    std::size_t length = 0;
+    std::uint64_t lastUse = 0;
+    std::vector<std::uint8_t> data;
+  };
+  const Block* blockAt(std::uint64_t start);
+
+  int fd_ = -1;
+  std::uint64_t size_ = 0;
+  std::uint64_t clock_ = 0;
+  bool failed_ = false;
+  std::vector<Block> blocks_;
+};
+
+}  // namespace tessaly
