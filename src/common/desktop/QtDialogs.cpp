@@ -1,0 +1,55 @@
+#include "common/desktop/QtDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace tessaly {
+
+void QtDialogs::message(const QString& text, const QString& title, Icon icon) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(title);
+  box.setText(text);
+  switch (icon) {
+    case Icon::None:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+    case Icon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case Icon::Warning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case Icon::Critical:
+      box.setIcon(QMessageBox::Critical);
+      break;
+  }
+  box.setStandardButtons(QMessageBox::Ok);
+  // A box shown while the busy pointer is up still gets the normal pointer.
+  if (busyDepth_ > 0) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  box.exec();
+  if (busyDepth_ > 0) QApplication::restoreOverrideCursor();
+}
+
+bool QtDialogs::askYesNo(const QString& text, const QString& title) {
+  if (busyDepth_ > 0) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const auto answer = QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No);
+  if (busyDepth_ > 0) QApplication::restoreOverrideCursor();
+  return answer == QMessageBox::Yes;
+}
+
+QString QtDialogs::openFile(const QString& caption, const QString& folder, const QString& filters) {
+  return QFileDialog::getOpenFileName(parent_, caption, folder, filters);
+}
+
+void QtDialogs::setBusy(bool busy) {
+  if (busy) {
+    ++busyDepth_;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else if (busyDepth_ > 0) {
+    --busyDepth_;
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+}  // namespace tessaly
