@@ -1,0 +1,67 @@
+#include "support/ScriptedDialogs.h"
+
+namespace tessaly::test {
+
+void ScriptedDialogs::message(const QString& text, const QString& title, Icon icon) {
+  shown_.push_back({Kind::Message, text, title, icon});
+  if (onShown) onShown(shown_.back());
+}
+
+bool ScriptedDialogs::askYesNo(const QString& text, const QString& title) {
+  shown_.push_back({Kind::Question, text, title, Icon::None});
+  if (onShown) onShown(shown_.back());
+  if (answers_.empty()) {
+    ++unscriptedQuestions_;
+    return false;
+  }
+  const bool yes = answers_.front();
+  answers_.pop_front();
+  return yes;
+}
+
+QString ScriptedDialogs::openFile(const QString& caption, const QString& folder, const QString&) {
+  shown_.push_back({Kind::OpenFile, caption, QString(), Icon::None});
+  lastFolder_ = folder;
+  if (onShown) onShown(shown_.back());
+  if (files_.empty()) {
+    ++unscriptedFiles_;
+    return {};
+  }
+  QString path = files_.front();
+  files_.pop_front();
+  return path;
+}
+
+void ScriptedDialogs::setBusy(bool busy) {
+  ++busyCalls_;
+  if (busy) {
+    ++busyDepth_;
+  } else if (busyDepth_ > 0) {
+    --busyDepth_;
+  }
+}
+
+QStringList ScriptedDialogs::messages() const {
+  QStringList texts;
+  for (const Shown& s : shown_)
+    if (s.kind == Kind::Message) texts << s.text;
+  return texts;
+}
+
+QStringList ScriptedDialogs::questions() const {
+  QStringList texts;
+  for (const Shown& s : shown_)
+    if (s.kind == Kind::Question) texts << s.text;
+  return texts;
+}
+
+void ScriptedDialogs::clear() {
+  shown_.clear();
+  answers_.clear();
+  files_.clear();
+  unscriptedQuestions_ = 0;
+  unscriptedFiles_ = 0;
+  busyCalls_ = 0;
+}
+
+}  // namespace tessaly::test

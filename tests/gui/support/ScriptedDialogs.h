@@ -1,0 +1,63 @@
+#pragma once
+// A Dialogs fake for window tests: records every box the program shows, in
+// order, and answers questions and file-open dialogs from a script. A question
+// that the script does not answer is counted and answered No, so a test can
+// assert that no unexpected question was asked.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "common/desktop/Dialogs.h"
+
+namespace tessaly::test {
+
+class ScriptedDialogs final : public Dialogs {
+ public:
+  enum class Kind { Message, Question, OpenFile };
+  struct Shown {
+    Kind kind;
+    QString text;  // the message or question; the caption for a file dialog
+    QString title;
+    Icon icon = Icon::None;
+  };
+
+  // Script: answers are used in the order they were queued.
+  void answerYes() { answers_.push_back(true); }
+  void answerNo() { answers_.push_back(false); }
+  void answerFile(const QString& path) { files_.push_back(path); }  // empty path = cancel
+
+  // Runs inside message() after it is recorded, e.g. to check the window's state
+  // at the moment a box would be up.
+  std::function<void(const Shown&)> onShown;
+
+  void message(const QString& text, const QString& title, Icon icon) override;
+  bool askYesNo(const QString& text, const QString& title) override;
+  QString openFile(const QString& caption, const QString& folder, const QString& filters) override;
+  void setBusy(bool busy) override;
+
+  const std::vector<Shown>& shown() const { return shown_; }
+  // The texts of every message box (not questions), in order.
+  QStringList messages() const;
+  QStringList questions() const;
+  int unscriptedQuestions() const { return unscriptedQuestions_; }
+  int unscriptedFiles() const { return unscriptedFiles_; }
+  bool scriptUsedUp() const { return answers_.empty() && files_.empty(); }
+  bool busy() const { return busyDepth_ > 0; }
+  int busyCalls() const { return busyCalls_; }
+  QString lastFileFolder() const { return lastFolder_; }
+  void clear();
+
+ private:
+  std::vector<Shown> shown_;
+  std::deque<bool> answers_;
+  std::deque<QString> files_;
+  int unscriptedQuestions_ = 0;
+  int unscriptedFiles_ = 0;
+  int busyDepth_ = 0;
+  int busyCalls_ = 0;
+  QString lastFolder_;
+};
+
+}  // namespace tessaly::test
