@@ -1,0 +1,41 @@
+#pragma once
+// The shared operations between the program and its DOM: loading an XML file
+// into a new document with a readable failure, reading and writing one
+// attribute (absent and empty count alike), and the element path that ties a
+// file's document to the definitions file.
+#include <string>
+
+#include "common/Dom.h"
+#include "common/Failure.h"
+
+namespace tessaly {
+
+// Replaces doc by a new document (validated on parse, white space dropped) and
+// loads the file at path into it. A load that fails leaves doc empty and raises
+// kFailureFile with the description
+//   "File " + path + CRLF + "Line " + line + " pos " + linepos + " " + CRLF +
+//   reason + CRLF + the first linepos characters of the failing line.
+// Nothing else is raised or cleared.
+void LoadDocument(XmlDocument& doc, const std::string& path, PendingFailure& failure);
+
+// The text of the named attribute; "" when the element is none, is no element
+// (a text node, say) or lacks the attribute. The overload with a failure clears
+// it: on return no failure is pending, also one the caller left pending.
+std::string AttributeText(XmlNode element, const std::string& name);
+std::string AttributeText(XmlNode element, const std::string& name, PendingFailure& failure);
+
+// Sets the named attribute to value; an empty value removes the attribute, so
+// an empty value never leaves an empty attribute behind. Nothing happens for
+// none. A DOM failure (a name that is no XML name, a node that is no element)
+// is raised into failure.
+void SetAttributeText(XmlNode element, const std::string& name, const std::string& value, PendingFailure& failure);
+
+// The absolute path of a node from the root down: "/" + name, followed by
+// "[@id='" + id + "']" when the element has a non-empty id, for every element;
+// a text node gives the path of its element, the document node "". The id goes
+// between the apostrophes unchanged. The overload with a failure clears it, as
+// AttributeText does.
+std::string NodePath(XmlNode node);
+std::string NodePath(XmlNode node, PendingFailure& failure);
+
+}  // namespace tessaly
