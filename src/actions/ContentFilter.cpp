@@ -1,0 +1,187 @@
+#include "actions/ContentFilter.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include "document/JpegXml.h"
+
+namespace tessaly {
+
+namespace {
+
+// The number of a pattern the regular-expression engine rejects or cannot run.
+constexpr std::int32_t kFailureRegExp = 5017;
+
+std::string pcre2Message(int code) {
+  PCRE2_UCHAR buffer[256];
+  int length = pcre2_get_error_message(code, buffer, sizeof buffer);
+  if (length < 0) return "error " + std::to_string(code);
+  return std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
+}
+
+std::string trimBlanks(const std::string& text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  std::size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+// What one matching thread keeps between files: a match context with a JIT
+// stack big enough for long document texts.
+struct MatchResources {
+  pcre2_match_context* context = nullptr;
+  pcre2_jit_stack* jitStack = nullptr;
+  MatchResources() {
+    context = pcre2_match_context_create(nullptr);
+    jitStack = pcre2_jit_stack_create(32 * 1024, 4 * 1024 * 1024, nullptr);
+    if (context && jitStack) pcre2_jit_stack_assign(context, nullptr, jitStack);
+  }
+  ~MatchResources() {
+    pcre2_jit_stack_free(jitStack);
+    pcre2_match_context_free(context);
+  }
+  MatchResources(const MatchResources&) = delete;
+  MatchResources& operator=(const MatchResources&) = delete;
+};
+
+MatchResources& threadMatchResources() {
+  thread_local MatchResources resources;
+  return resources;
+}
+
+}  // namespace
+
+// One compiled pattern: letter case ignored, "^" and "$" at every line break
+// (the document's lines end in CR LF), UTF-8 text with Unicode letters as word
+// characters for "\b", and ECMAScript's "\u" escapes.
+class ContentFilter::Pattern {
+ public:
+  explicit Pattern(const std::string& text) {
+    pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
+    pcre2_set_newline(context, PCRE2_NEWLINE_ANYCRLF);
+    int errorCode = 0;
+    PCRE2_SIZE errorOffset = 0;
+    code_ = pcre2_compile(
+        reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(),
+        PCRE2_CASELESS | PCRE2_MULTILINE | PCRE2_UTF | PCRE2_UCP | PCRE2_ALT_BSUX | PCRE2_MATCH_INVALID_UTF, &errorCode,
+        &errorOffset, context);
+    pcre2_compile_context_free(context);
+    if (!code_) {
+      compileFailure_ = Failure{kFailureRegExp, "Syntax error in regular expression: " + pcre2Message(errorCode) +
+                                                    " at offset " + std::to_string(errorOffset)};
+      return;
+    }
+    // Without JIT the interpreter gives the same answers, only slower.
+    pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE);
+  }
+  ~Pattern() { pcre2_code_free(code_); }
+  Pattern(const Pattern&) = delete;
+  Pattern& operator=(const Pattern&) = delete;
+
+  // Whether the pattern matches anywhere in text; a failure when it was
+  // rejected at compile time or the engine gave up.
+  bool matches(const std::string& text, std::optional<Failure>& failure) const {
+    if (!code_) {
+      failure = compileFailure_;
+      return false;
+    }
+    pcre2_match_data* data = pcre2_match_data_create_from_pattern(code_, nullptr);
+    if (!data) {
+      failure = Failure{kFailureRegExp, "Out of memory for the regular expression"};
+      return false;
+    }
+    int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0, data,
+                         threadMatchResources().context);
+    pcre2_match_data_free(data);
+    if (rc >= 0) return true;
+    if (rc != PCRE2_ERROR_NOMATCH) failure = Failure{kFailureRegExp, "Regular expression failed: " + pcre2Message(rc)};
+    return false;
+  }
+
+ private:
+  pcre2_code* code_ = nullptr;
+  Failure compileFailure_;
+};
+
+std::vector<std::string> SearchWordList(const std::string& SearchWords, bool SearchWordsWhole) {
+  std::vector<std::string> words;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t comma = SearchWords.find(',', start);
+    std::string word = trimBlanks(SearchWords.substr(start, comma == std::string::npos ? comma : comma - start));
+    words.push_back(SearchWordsWhole ? "\\b" + word + "\\b" : word);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return words;
+}
+
+std::string AnyWordPattern(const std::vector<std::string>& words) {
+  std::string pattern;
+  for (const auto& word : words) {
+    if (!pattern.empty()) pattern += '|';
+    pattern += word;
+  }
+  return pattern;
+}
+
+ContentFilter::ContentFilter(const SearchFields& fields) {
+  readsFiles_ = !fields.SearchWords.empty();
+  if (!readsFiles_) return;
+  if (fields.SearchRegExp) {
+    patterns_.push_back(std::make_unique<Pattern>(fields.SearchWords));
+    return;
+  }
+  std::vector<std::string> words = SearchWordList(fields.SearchWords, fields.SearchWordsWhole);
+  allWords_ = fields.SearchAllWords;
+  if (allWords_) {
+    for (const auto& word : words) patterns_.push_back(std::make_unique<Pattern>(word));
+  } else {
+    patterns_.push_back(std::make_unique<Pattern>(AnyWordPattern(words)));
+  }
+}
+
+ContentFilter::~ContentFilter() = default;
+
+ContentFilter::Verdict ContentFilter::checkText(const std::string& text) const {
+  Verdict verdict;
+  if (!readsFiles_) {
+    verdict.passes = true;
+    return verdict;
+  }
+  if (allWords_) {
+    // Word by word in the order written; the first word that does not match
+    // (or cannot be tested) decides, silently.
+    for (const auto& pattern : patterns_) {
+      std::optional<Failure> ignored;
+      if (!pattern->matches(text, ignored)) return verdict;
+    }
+    verdict.passes = true;
+    return verdict;
+  }
+  std::optional<Failure> failure;
+  verdict.passes = patterns_.front()->matches(text, failure);
+  verdict.report = std::move(failure);
+  return verdict;
+}
+
+ContentFilter::Verdict ContentFilter::check(const std::string& path) const {
+  if (!readsFiles_) return Verdict{true, std::nullopt};
+  JpegXml reader;
+  bool changesMade = false;
+  std::string text = reader.XMLtranslate(path, true, true, true, changesMade);
+  if (reader.failure().isPending()) return Verdict{};
+  return checkText(text);
+}
+
+bool ContentFilter::FolderScanContains(const std::string& path, ErrorReporter& reporter) const {
+  Verdict verdict = check(path);
+  if (verdict.report) {
+    PendingFailure failure;
+    failure.raise(*verdict.report);
+    reporter.ReportError(kCheckingFileContents, failure);
+  }
+  return verdict.passes;
+}
+
+}  // namespace tessaly
