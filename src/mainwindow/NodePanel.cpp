@@ -1,0 +1,187 @@
+#include "mainwindow/NodePanel.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "common/ErrorReporter.h"
+#include "common/NodeAccess.h"
+#include "common/desktop/Dialogs.h"
+#include "common/desktop/Picture.h"
+#include "mainwindow/PropertyTree.h"
+#include "mainwindow/TextBoxLines.h"
+#include "mainwindow/ValueDisplay.h"
+
+namespace tessaly {
+namespace {
+
+bool HasChildElements(XmlNode element) {
+  for (XmlNode child : element.childNodes()) {
+    if (child.isElement()) return true;
+  }
+  return false;
+}
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+}  // namespace
+
+NodePanel::NodePanel(const NodePanelWidgets& widgets, PropertyTree& tree, const XmlDocument& RozeRiri,
+                     XmlDocument& JpegDoc, bool& DisplayBusy, std::function<void()> MarkChanged, Dialogs& dialogs,
+                     ErrorReporter& reporter, QObject* parent)
+    : QObject(parent),
+      w_(widgets),
+      tree_(tree),
+      RozeRiri_(RozeRiri),
+      JpegDoc_(JpegDoc),
+      DisplayBusy_(DisplayBusy),
+      MarkChanged_(std::move(MarkChanged)),
+      dialogs_(dialogs),
+      reporter_(reporter) {
+  tree_.setNodeClick([this](QTreeWidgetItem* node) { NodeClick(node); });
+  // The tree's current node changes on a click and on the arrow keys; while the
+  // program fills the tree itself the change is none of the user's.
+  connect(&tree_.widget(), &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
+    if (current && !DisplayBusy_ && !tree_.Rebuilding()) NodeClick(current);
+  });
+  connect(w_.NodeText, &QPlainTextEdit::textChanged, this, &NodePanel::NodeTextChanged);
+  w_.NodeText->installEventFilter(this);
+  connect(w_.ViewHexOpt, &QCheckBox::clicked, this, [this] {
+    if (!DisplayBusy_) ShowNodeValue();
+  });
+}
+
+bool NodePanel::eventFilter(QObject* watched, QEvent* event) {
+  // Focus leaves before the control that takes it handles the click, so an edit
+  // is stored before another tree node or file is shown.
+  if (watched == w_.NodeText && event->type() == QEvent::FocusOut) NodeTextLeft();
+  return QObject::eventFilter(watched, event);
+}
+
+void NodePanel::SetNodeText(const QString& text) {
+  w_.NodeText->setPlainText(text);
+  shownText_ = Text(BoxText(*w_.NodeText));
+}
+
+void NodePanel::Clear() {
+  CurrentNode = XmlNode();
+  w_.Image2->clear();
+  SetNodeText(QString());
+  w_.NodeHelp->clear();
+  w_.NodeID->clear();
+  w_.NodeDataType->clear();
+}
+
+void NodePanel::NodeClick(QTreeWidgetItem* node) {
+  if (!node) return;
+  const std::string key = PropertyTree::Key(*node).toStdString();
+  tree_.SelectedPath = PropertyTree::Tag(*node);
+  const XmlNode definition = RozeRiri_.selectSingleNode(tree_.SelectedPath);
+  CurrentNode = JpegDoc_.selectSingleNode("//*[@leafIndex='" + key + "']");
+  if (!CurrentNode) {
+    // The document changed under the tree; the frame keeps what it showed.
+    dialogs_.message(Text("Unexpected error - Node '" + key + "' not found. Please reload the file."));
+    return;
+  }
+  w_.NodeID->setText(Text(AttributeText(CurrentNode, "id")));
+  DisplayBusy_ = true;
+
+  CurrentProt = ByteAttribute(AttributeText(definition, "prot"));
+  w_.NodeDeleter->setEnabled(CurrentProt < 2);
+  w_.Image2->hide();
+  w_.NodeText->show();
+
+  const std::string text = CurrentNode.text();
+  if (CurrentNode.nodeName() == "THUM") {
+    w_.Image2->clear();
+    if (!text.empty()) ShowThumbnail(text);
+  }
+
+  int code = ByteAttribute(AttributeText(CurrentNode, "d"));
+  if (code == 0) code = 7;
+  const bool isByte = code == 1;
+  // Storing a value in an element with child elements would replace all of them
+  // by the typed text (a whole directory, or the whole document): never edited.
+  w_.NodeText->setReadOnly(CurrentProt > 0 || HasChildElements(CurrentNode));
+  w_.ViewHexOpt->setVisible(isByte);
+  if (isByte) {
+    ShowNodeValue();
+    DisplayBusy_ = true;
+  } else if (code == 2 || code == 11) {
+    SetNodeText(BoxLines(text));
+  } else {
+    SetNodeText(Text(text));
+  }
+
+  QString typeName = DataTypeName(code);
+  if (CurrentProt == 2) typeName += QStringLiteral(" Required");
+  if (CurrentProt == 1) typeName += QStringLiteral(" Protected");
+  w_.NodeDataType->setText(typeName);
+  w_.NodeHelp->setPlainText(Text(AttributeText(definition, "help")));
+  DisplayBusy_ = false;
+}
+
+void NodePanel::ShowThumbnail(const std::string& hex) {
+  const std::string bytes = HexTextBytes(hex);
+  QPixmap picture;
+  if (!picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()))) {
+    PendingFailure failure;
+    failure.raise(kFailureFormat, "The thumbnail's bytes are no picture that can be shown");
+    reporter_.ReportError("Invalid thumbnail", failure);
+    return;
+  }
+  const QSize box = w_.Image2->size();
+  const QSize shown = box.isEmpty() ? picture.size() : FittedSize(picture.size(), box);
+  w_.Image2->setPixmap(shown == picture.size() ? picture
+                                               : picture.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void NodePanel::ShowNodeValue() {
+  if (!CurrentNode) return;
+  DisplayBusy_ = true;
+  const std::string text = CurrentNode.text();
+  if (w_.ViewHexOpt->isChecked()) {
+    // The picture would cover the digits.
+    w_.Image2->hide();
+    SetNodeText(Text(text));
+    w_.NodeText->setReadOnly(CurrentProt > 0 || HasChildElements(CurrentNode));
+    w_.NodeText->show();
+  } else if (CurrentNode.nodeName() == "THUM") {
+    // The box keeps its content behind the picture.
+    w_.Image2->show();
+    w_.NodeText->hide();
+  } else {
+    SetNodeText(Text(DecodedByteText(text)));
+    // A decoded view is never edited.
+    w_.NodeText->setReadOnly(true);
+  }
+  DisplayBusy_ = false;
+}
+
+void NodePanel::NodeTextChanged() {
+  if (DisplayBusy_) return;
+  if (w_.NodeText->isEnabled() && !w_.NodeText->isReadOnly() && !CurrentNode) {
+    dialogs_.message(QStringLiteral("Click on a node in the property NodeTree to select a value first."));
+  }
+}
+
+void NodePanel::NodeTextLeft() {
+  if (DisplayBusy_) return;
+  if (!w_.NodeText->isEnabled() || w_.NodeText->isReadOnly()) return;
+  // Without a node there is nothing to store, so nothing is marked changed.
+  if (!CurrentNode) return;
+  const std::string typed = BoxText(*w_.NodeText);
+  // Only what the user changed is stored: a value shown with line breaks is not
+  // rewritten just because the box had the focus.
+  if (Text(typed) == shownText_) return;
+  shownText_ = Text(typed);
+  if (typed == CurrentNode.text()) return;
+  PendingFailure failure;
+  if (CurrentNode.setText(typed, failure)) MarkChanged_();
+}
+
+}  // namespace tessaly

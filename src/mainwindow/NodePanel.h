@@ -1,0 +1,92 @@
+#pragma once
+// The "Current Node" frame: shows the element behind the clicked tree node (its
+// id, data type, help text and value, or the thumbnail picture) and stores an
+// edited value when the user leaves NodeText.
+//
+// Usage (ControlForm), after the PropertyTree:
+//   NodePanel panel({NodeID, NodeDataType, NodeHelp, NodeText, ViewHexOpt, Image2, NodeDeleter},
+//                   tree, RozeRiri, JpegDoc, DisplayBusy, [this] { MarkChanged(); }, dialogs, reporter);
+// The constructor wires the panel itself; ControlForm connects none of these:
+//   - NodeTree's current-item change (mouse or keyboard) runs NodeClick, unless
+//     DisplayBusy is set or the tree is being rebuilt; ReloadTree runs NodeClick
+//     for the node it selects again;
+//   - each edit of NodeText runs NodeTextChanged, and NodeText losing the focus
+//     runs NodeTextLeft (before the control that takes the focus acts);
+//   - a click on ViewHexOpt runs ShowNodeValue.
+// ControlForm's ClearFileDisplay calls panel.Clear(). Commands that save, export
+// or exit move the focus to a button first, which stores a pending edit; code
+// that must store it without moving the focus calls NodeTextLeft() itself.
+// CurrentNode and CurrentProt are read by the node-delete button's handler;
+// after removing nodes it calls NodeClick for the tree's new current node.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "common/Dom.h"
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidgetItem;
+
+namespace tessaly {
+
+class Dialogs;
+class ErrorReporter;
+class PropertyTree;
+
+struct NodePanelWidgets {
+  QLabel* NodeID = nullptr;
+  QLabel* NodeDataType = nullptr;
+  QPlainTextEdit* NodeHelp = nullptr;
+  QPlainTextEdit* NodeText = nullptr;
+  QCheckBox* ViewHexOpt = nullptr;
+  QLabel* Image2 = nullptr;
+  QPushButton* NodeDeleter = nullptr;
+};
+
+class NodePanel : public QObject {
+  Q_OBJECT
+ public:
+  NodePanel(const NodePanelWidgets& widgets, PropertyTree& tree, const XmlDocument& RozeRiri, XmlDocument& JpegDoc,
+            bool& DisplayBusy, std::function<void()> MarkChanged, Dialogs& dialogs, ErrorReporter& reporter,
+            QObject* parent = nullptr);
+
+  // Shows the element behind the tree node in the frame.
+  void NodeClick(QTreeWidgetItem* node);
+  // Fills NodeText (or shows the thumbnail) for a Byte value, as ViewHexOpt says.
+  void ShowNodeValue();
+  // An edit of NodeText: with no node selected, asks the user to click one.
+  void NodeTextChanged();
+  // NodeText left: an edited value goes into CurrentNode and the file is marked changed.
+  void NodeTextLeft();
+  // Forgets the current node and empties the frame's boxes, labels and picture.
+  void Clear();
+
+  // The element shown in the frame, or none.
+  XmlNode CurrentNode;
+  // Protection level of its definition: 0 editable, 1 read-only, 2 read-only and not deletable.
+  int CurrentProt = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowThumbnail(const std::string& hex);
+  void SetNodeText(const QString& text);
+
+  NodePanelWidgets w_;
+  PropertyTree& tree_;
+  const XmlDocument& RozeRiri_;
+  XmlDocument& JpegDoc_;
+  bool& DisplayBusy_;
+  std::function<void()> MarkChanged_;
+  Dialogs& dialogs_;
+  ErrorReporter& reporter_;
+  // NodeText as the program last filled it; leaving the box unchanged stores nothing.
+  QString shownText_;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,174 @@
+#include "mainwindow/PropertyTree.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <cstdio>
+
+#include "common/ErrorReporter.h"
+#include "common/NodeAccess.h"
+#include "mainwindow/TextBoxLines.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kTagRole = Qt::UserRole + 1;
+
+// "x" + the running number, at least six digits: x000001.
+std::string LeafKey(int counter) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%06d", counter);
+  return std::string("x") + digits;
+}
+
+}  // namespace
+
+PropertyTree::PropertyTree(const PropertyTreeWidgets& widgets, const XmlDocument& RozeRiri, XmlDocument& JpegDoc,
+                           ErrorReporter& reporter, std::function<bool()> showTechnical,
+                           std::function<void()> clearFileDisplay)
+    : w_(widgets),
+      RozeRiri_(RozeRiri),
+      JpegDoc_(JpegDoc),
+      reporter_(reporter),
+      showTechnical_(std::move(showTechnical)),
+      clearFileDisplay_(std::move(clearFileDisplay)) {
+  // Children keep document order.
+  w_.NodeTree->setSortingEnabled(false);
+}
+
+QString PropertyTree::Key(const QTreeWidgetItem& node) { return node.data(0, kKeyRole).toString(); }
+
+std::string PropertyTree::Tag(const QTreeWidgetItem& node) { return node.data(0, kTagRole).toString().toStdString(); }
+
+QTreeWidgetItem* PropertyTree::FindNode(const QString& key) const {
+  for (QTreeWidgetItemIterator it(w_.NodeTree); *it; ++it) {
+    if (Key(**it) == key) return *it;
+  }
+  return nullptr;
+}
+
+void PropertyTree::Clear() {
+  rebuilding_ = true;
+  w_.NodeTree->clear();
+  rebuilding_ = false;
+  ReselectTreeNode = nullptr;
+  w_.FileTitle->clear();
+  w_.FileSubject->clear();
+  w_.FileComments->clear();
+  w_.FileKeywords->clear();
+}
+
+void PropertyTree::ReloadTree() {
+  rebuilding_ = true;
+  w_.NodeTree->hide();
+  w_.NodeTree->clear();
+  ReselectTreeNode = nullptr;
+  TitleNode = SubjectNode = CommentsNode = KeywordsNode = XmlNode();
+  if (clearFileDisplay_) clearFileDisplay_();
+  LeafCounter = 0;
+  built_.clear();
+
+  PendingFailure failure;
+  XmlNode root = JpegDoc_.documentElement();
+  if (root) {
+    LoadLeaf(root, true, failure);
+  } else {
+    failure.raise(kFailureNoNode, kNoNodeText);
+  }
+  built_.clear();
+  if (failure) {
+    // The tree stays hidden until the next build that succeeds.
+    reporter_.ReportError("Internal JpegXml document error", failure);
+    rebuilding_ = false;
+    return;
+  }
+
+  if (QTreeWidgetItem* first = w_.NodeTree->topLevelItem(0)) {
+    first->setExpanded(true);
+    w_.NodeTree->scrollToItem(first);
+  }
+  w_.NodeTree->show();
+  QTreeWidgetItem* reselect = ReselectTreeNode;
+  if (reselect) w_.NodeTree->setCurrentItem(reselect);
+  rebuilding_ = false;
+  if (reselect && nodeClick_) nodeClick_(reselect);
+}
+
+bool PropertyTree::DivertOsProperty(const std::string& path, XmlNode element) {
+  if (path == kTitlePath) {
+    TitleNode = element;
+    w_.FileTitle->setText(QString::fromStdString(element.text()));
+  } else if (path == kCommentsPath) {
+    CommentsNode = element;
+    SetBoxLines(*w_.FileComments, element.text());
+  } else if (path == kKeywordsPath) {
+    KeywordsNode = element;
+    SetBoxLines(*w_.FileKeywords, element.text());
+  } else if (path == kSubjectPath) {
+    SubjectNode = element;
+    w_.FileSubject->setText(QString::fromStdString(element.text()));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void PropertyTree::LoadLeaf(XmlNode element, bool expand, PendingFailure& failure) {
+  failure.clear();
+  // Text, CDATA (and any other non-element content) carry values, never tree nodes.
+  if (!element.isElement()) return;
+
+  const std::string path = NodePath(element);
+  const XmlNode definition = RozeRiri_.selectSingleNode(path);
+  std::string label;
+  if (!definition) {
+    label = AttributeText(element, "id");
+  } else {
+    const std::string vis = AttributeText(definition, "vis");
+    if (vis == "2") return;
+    if (vis == "1" && !(showTechnical_ && showTechnical_())) return;
+    label = AttributeText(definition, "label");
+  }
+  // A label or key that cannot be written does not stop the build.
+  PendingFailure ignored;
+  SetAttributeText(element, "label", label, ignored);
+
+  if (DivertOsProperty(path, element)) return;
+
+  ++LeafCounter;
+  const std::string key = LeafKey(LeafCounter);
+  SetAttributeText(element, "leafIndex", key, ignored);
+
+  const std::string parentKey = AttributeText(element.parentNode(), "leafIndex");
+  QTreeWidgetItem* parent = nullptr;
+  if (!parentKey.empty()) {
+    auto found = built_.find(parentKey);
+    if (found == built_.end()) {
+      failure.raise(kFailureXml, "The tree has no node with the key " + parentKey);
+    } else {
+      parent = found->second;
+    }
+  }
+  if (!failure && built_.count(key) != 0) failure.raise(kFailureXml, "The key " + key + " is not unique in the tree");
+  if (failure) {
+    reporter_.ReportError("Unexpected error - Load leaf " + label + " failed", failure);
+    return;
+  }
+
+  auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(w_.NodeTree);
+  node->setText(0, QString::fromStdString(label));
+  node->setData(0, kKeyRole, QString::fromStdString(key));
+  node->setData(0, kTagRole, QString::fromStdString(path));
+  built_.emplace(key, node);
+  if (path == SelectedPath) ReselectTreeNode = node;
+
+  for (XmlNode child : element.childNodes()) {
+    LoadLeaf(child, expand, failure);
+    if (failure) return;
+  }
+  node->setExpanded(expand);
+}
+
+}  // namespace tessaly

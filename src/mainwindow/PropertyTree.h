@@ -1,0 +1,103 @@
+#pragma once
+// The property tree: builds NodeTree from the current document JpegDoc and the
+// definitions document RozeRiri, and diverts the four operating-system tags
+// into their text boxes.
+//
+// Usage (ControlForm):
+//   PropertyTree tree({NodeTree, FileTitle, FileSubject, FileComments, FileKeywords},
+//                     RozeRiri, JpegDoc, reporter,
+//                     [this] { return menuShowTechnical->isChecked(); },
+//                     [this] { ClearFileDisplay(); });
+//   - FileSelect (after loading JpegDoc) and the node-add path call tree.ReloadTree().
+//   - ClearFileDisplay calls tree.Clear() (tree nodes and the four boxes).
+//   - The node-add path sets tree.SelectedPath before ReloadTree; a node click
+//     sets it too (NodePanel does that).
+//   - TitleNode, SubjectNode, CommentsNode and KeywordsNode are the elements of
+//     the four operating-system tags after a build (none when absent); the
+//     operating-system panel reads them and sets one when it creates its tag.
+//   - NodePanel registers itself through setNodeClick, so a rebuild shows the
+//     node it selects again.
+// JpegDoc is referenced, not copied: ControlForm may assign a new document to
+// its member at every load.
+#include <QString>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "common/Dom.h"
+#include "common/Failure.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tessaly {
+
+class ErrorReporter;
+
+struct PropertyTreeWidgets {
+  QTreeWidget* NodeTree = nullptr;
+  QLineEdit* FileTitle = nullptr;
+  QLineEdit* FileSubject = nullptr;
+  QPlainTextEdit* FileComments = nullptr;
+  QPlainTextEdit* FileKeywords = nullptr;
+};
+
+// Element paths of the four operating-system tags, as the tree builder compares them.
+inline constexpr const char* kTitlePath = "/JPEG/Exif[@id='FFE1']/IFD[@id='9C9B']";
+inline constexpr const char* kCommentsPath = "/JPEG/Exif[@id='FFE1']/IFD[@id='9C9C']";
+inline constexpr const char* kKeywordsPath = "/JPEG/Exif[@id='FFE1']/IFD[@id='9C9E']";
+inline constexpr const char* kSubjectPath = "/JPEG/Exif[@id='FFE1']/IFD[@id='9C9F']";
+
+class PropertyTree {
+ public:
+  PropertyTree(const PropertyTreeWidgets& widgets, const XmlDocument& RozeRiri, XmlDocument& JpegDoc,
+               ErrorReporter& reporter, std::function<bool()> showTechnical, std::function<void()> clearFileDisplay);
+
+  // Clears and rebuilds the whole tree from JpegDoc, then selects again the node
+  // whose path is SelectedPath and shows it through the node click.
+  void ReloadTree();
+
+  // Removes every tree node and empties the four operating-system boxes.
+  void Clear();
+
+  // The node click that ReloadTree runs for the node it selects again.
+  void setNodeClick(std::function<void(QTreeWidgetItem*)> nodeClick) { nodeClick_ = std::move(nodeClick); }
+
+  QTreeWidget& widget() const { return *w_.NodeTree; }
+  // True while ReloadTree fills the tree or selects its node again; the tree's
+  // own selection signals are then not the user's.
+  bool Rebuilding() const { return rebuilding_; }
+
+  // A tree node's key (its element's leafIndex) and tag (its element path).
+  static QString Key(const QTreeWidgetItem& node);
+  static std::string Tag(const QTreeWidgetItem& node);
+  // The tree node with the given key, or nullptr.
+  QTreeWidgetItem* FindNode(const QString& key) const;
+
+  // Element path of the node to select again after a rebuild.
+  std::string SelectedPath;
+  // Elements of the tags 9C9B, 9C9F, 9C9C and 9C9E, or none.
+  XmlNode TitleNode, SubjectNode, CommentsNode, KeywordsNode;
+
+ private:
+  void LoadLeaf(XmlNode element, bool expand, PendingFailure& failure);
+  bool DivertOsProperty(const std::string& path, XmlNode element);
+
+  PropertyTreeWidgets w_;
+  const XmlDocument& RozeRiri_;
+  XmlDocument& JpegDoc_;
+  ErrorReporter& reporter_;
+  std::function<bool()> showTechnical_;
+  std::function<void()> clearFileDisplay_;
+  std::function<void(QTreeWidgetItem*)> nodeClick_;
+  int LeafCounter = 0;
+  bool rebuilding_ = false;
+  // The tree node whose tag equals SelectedPath, found during the build.
+  QTreeWidgetItem* ReselectTreeNode = nullptr;
+  // Tree nodes of the running build by key, for adding children under their parent.
+  std::unordered_map<std::string, QTreeWidgetItem*> built_;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,22 @@
+#include "mainwindow/TextBoxLines.h"
+
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+namespace tessaly {
+
+QString BoxLines(const std::string& text) {
+  return QString::fromStdString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+void SetBoxLines(QPlainTextEdit& box, const std::string& text) { box.setPlainText(BoxLines(text)); }
+
+std::string BoxText(const QPlainTextEdit& box) {
+  // The raw text keeps a no-break space as typed; plain text would turn it into
+  // a space. Blocks are separated by the paragraph separator.
+  QString text = box.document()->toRawText();
+  text.replace(QChar(QChar::ParagraphSeparator), QStringLiteral("\r\n"));
+  return text.toStdString();
+}
+
+}  // namespace tessaly

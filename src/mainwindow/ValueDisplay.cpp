@@ -1,0 +1,54 @@
+#include "mainwindow/ValueDisplay.h"
+
+#include <array>
+
+#include "common/Cp1252.h"
+#include "common/Hex.h"
+
+namespace tessaly {
+
+int ByteAttribute(std::string_view text) {
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return 0;
+    value = value * 10 + (c - '0');
+    if (value > 255) return 0;
+  }
+  return value;
+}
+
+QString DataTypeName(int code) {
+  static constexpr std::array<const char*, 12> kNames = {
+      "Undefined", "Byte",         "String",      "Short",           "Long",          "Rational", "Signed Byte",
+      "Undefined", "Signed Short", "Signed Long", "Signed Rational", "Unicode String"};
+  if (code >= 0 && code < static_cast<int>(kNames.size())) return QString::fromLatin1(kNames[code]);
+  return QStringLiteral("Type %1").arg(code);
+}
+
+std::string HexTextBytes(std::string_view hex) {
+  std::string bytes;
+  bytes.reserve(hex.size() / 2);
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    bytes.push_back(static_cast<char>(HexByte(hex.substr(i, 2))));
+  }
+  return bytes;
+}
+
+std::string DecodedByteText(std::string_view hex) {
+  std::string out;
+  for (unsigned char b : HexTextBytes(hex)) {
+    if (b == 0 || b == 10) continue;
+    if (b == 13) {
+      out += "\r\n";
+    } else if (b == 9) {
+      out += '\t';
+    } else if (b < 32) {
+      cp1252::appendByte(out, 140);
+    } else {
+      cp1252::appendByte(out, b);
+    }
+  }
+  return out;
+}
+
+}  // namespace tessaly
