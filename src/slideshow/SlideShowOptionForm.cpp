@@ -1,0 +1,136 @@
+#include "slideshow/SlideShowOptionForm.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "common/desktop/Settings.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr int kLongestSlideSeconds = 86400;
+
+// A number as the user or the settings file wrote it: plain digits with a "."
+// decimal point, or the user's own decimal comma.
+std::optional<double> NumberOf(const QString& text) {
+  const QString trimmed = text.trimmed();
+  bool ok = false;
+  double value = QLocale::c().toDouble(trimmed, &ok);
+  if (!ok) value = QLocale().toDouble(trimmed, &ok);
+  if (!ok || std::isnan(value)) return std::nullopt;
+  return value;
+}
+
+// The check box settings are numbers: 1 is checked, any other number is not;
+// text that is no number leaves the box at its default, checked.
+bool CheckedFrom(const QString& stored) {
+  const auto value = NumberOf(stored);
+  return !value || std::lround(std::clamp(*value, -2.0, 2.0)) == 1;
+}
+
+QString CheckValue(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
+
+}  // namespace
+
+int SlideSeconds(const QString& text) {
+  const auto value = NumberOf(text);
+  if (!value || *value < 0) return 0;
+  return static_cast<int>(std::lround(std::min(*value, double(kLongestSlideSeconds))));
+}
+
+SlideShowOptionForm::SlideShowOptionForm(QStringList files, int currentIndex, Settings& settings, Dialogs& dialogs,
+                                         std::function<void(int)> onEnded, QWidget* parent)
+    : QDialog(parent),
+      files_(std::move(files)),
+      currentIndex_(currentIndex),
+      settings_(settings),
+      dialogs_(dialogs),
+      onEnded_(std::move(onEnded)) {
+  setObjectName(QStringLiteral("SlideShowOptionForm"));
+  setWindowTitle(QStringLiteral("Slide Show Options"));
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  FullscreenOpt = new QCheckBox(QStringLiteral("Full screen?"), this);
+  FullscreenOpt->setObjectName(QStringLiteral("FullscreenOpt"));
+  FullscreenOpt->setToolTip(QStringLiteral("Show Slide show full screen or in a window?"));
+  ResizeOpt = new QCheckBox(QStringLiteral("Resize large images?"), this);
+  ResizeOpt->setObjectName(QStringLiteral("ResizeOpt"));
+  ResizeOpt->setToolTip(QStringLiteral("Resize large images to fit the slide window?"));
+  DetailsOpt = new QCheckBox(QStringLiteral("Show Details?"), this);
+  DetailsOpt->setObjectName(QStringLiteral("DetailsOpt"));
+  DetailsOpt->setToolTip(QStringLiteral("Show details fo each file as it displays"));
+
+  auto* label11 = new QLabel(QStringLiteral("Seconds/Slide"), this);
+  label11->setObjectName(QStringLiteral("Label11"));
+  SlideSecondsPer = new QLineEdit(this);
+  SlideSecondsPer->setObjectName(QStringLiteral("SlideSecondsPer"));
+  SlideSecondsPer->setToolTip(
+      QStringLiteral("Number of seconds to show each  image. Enter 0 (zero) for manual control."));
+  label11->setBuddy(SlideSecondsPer);
+
+  OKButton = new QPushButton(QStringLiteral("OK"), this);
+  OKButton->setObjectName(QStringLiteral("OKButton"));
+  OKButton->setDefault(true);
+  CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelButton->setObjectName(QStringLiteral("CancelButton"));
+
+  auto* seconds = new QHBoxLayout;
+  seconds->addWidget(label11);
+  seconds->addWidget(SlideSecondsPer);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(OKButton);
+  buttons->addWidget(CancelButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(FullscreenOpt);
+  layout->addWidget(ResizeOpt);
+  layout->addWidget(DetailsOpt);
+  layout->addLayout(seconds);
+  layout->addLayout(buttons);
+  setFixedSize(sizeHint());
+
+  FullscreenOpt->setChecked(CheckedFrom(settings_.text(QStringLiteral("SlideFullscreen"))));
+  ResizeOpt->setChecked(CheckedFrom(settings_.text(QStringLiteral("SlideResize"))));
+  DetailsOpt->setChecked(CheckedFrom(settings_.text(QStringLiteral("SlideDetails"))));
+  SlideSecondsPer->setText(settings_.text(QStringLiteral("SlideSecondsPer")));
+
+  connect(OKButton, &QPushButton::clicked, this, &SlideShowOptionForm::OKButton_Click);
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SlideShowOptionForm::OKButton_Click() {
+  const int seconds = SlideSeconds(SlideSecondsPer->text());
+  // The show's window belongs to the main window, not to this dialog, which goes
+  // away as soon as the show has started.
+  auto* form = new SlideForm(files_, currentIndex_, settings_, dialogs_, parentWidget());
+  if (onEnded_) connect(form, &SlideForm::showEnded, form, onEnded_);
+  slideForm_ = form;
+  emit slideShowStarted(form);
+  form->SlideShow(FullscreenOpt->isChecked(), ResizeOpt->isChecked(), DetailsOpt->isChecked(), seconds);
+  accept();
+}
+
+void SlideShowOptionForm::done(int result) {
+  storeSettings();
+  QDialog::done(result);
+}
+
+void SlideShowOptionForm::storeSettings() {
+  settings_.setText(QStringLiteral("SlideFullscreen"), CheckValue(FullscreenOpt));
+  settings_.setText(QStringLiteral("SlideResize"), CheckValue(ResizeOpt));
+  settings_.setText(QStringLiteral("SlideDetails"), CheckValue(DetailsOpt));
+  settings_.setText(QStringLiteral("SlideSecondsPer"), SlideSecondsPer->text());
+}
+
+}  // namespace tessaly
