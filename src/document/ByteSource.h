@@ -18,6 +18,8 @@ class ByteSource {
   virtual std::size_t read(std::uint64_t pos, std::size_t n, std::uint8_t* out) = 0;
   // Whether reading failed for a reason other than the end of the source.
   virtual bool failed() const { return false; }
+  // The errno of that failure.
+  virtual int errorNumber() const { return 0; }
 };
 
 class MemoryByteSource final : public ByteSource {
@@ -45,6 +47,7 @@ class FileByteSource final : public ByteSource {
   std::uint64_t size() const override { return size_; }
   std::size_t read(std::uint64_t pos, std::size_t n, std::uint8_t* out) override;
   bool failed() const override { return failed_; }
+  int errorNumber() const override { return errorNumber_; }
 
  private:
   struct Block {
@@ -59,6 +62,7 @@ class FileByteSource final : public ByteSource {
   std::uint64_t size_ = 0;
   std::uint64_t clock_ = 0;
   bool failed_ = false;
+  int errorNumber_ = 0;
   std::vector<Block> blocks_;
 };
 

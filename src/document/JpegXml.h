@@ -25,11 +25,14 @@ class JpegXml {
   std::string XMLtranslate(const std::string& picFile, bool pCodifyMakerNote, bool pCodifyThumb, bool pCodifyExif1,
                            bool& ChangesMade);
   // The same over bytes already in memory; picFile names them in the text.
-  std::string XMLtranslate(const std::string& picFile, std::string_view bytes, bool pCodifyMakerNote,
-                           bool pCodifyThumb, bool pCodifyExif1, bool& ChangesMade);
+  std::string XMLtranslate(const std::string& picFile, std::string_view bytes, bool pCodifyMakerNote, bool pCodifyThumb,
+                           bool pCodifyExif1, bool& ChangesMade);
 
   // The one failure the last read left pending.
   const PendingFailure& failure() const { return failure_; }
+  // The failure of the last read primitive (the range failure of
+  // ReadHexString); each primitive starts by clearing it.
+  const PendingFailure& readFailure() const { return readFailure_; }
 
   // --- read primitives over the open source ---
   // Positions are 1-based byte positions (the first byte of the file is 1).
@@ -76,13 +79,26 @@ class JpegXml {
   static bool StringHasControlChars(std::string_view text);
 
  private:
-  std::string translate(const std::string& picFile, bool pCodifyMakerNote, bool pCodifyThumb, bool pCodifyExif1,
-                        bool& ChangesMade);
+  std::string translate(const std::string& picFile, bool& ChangesMade);
+  void reset();
+  // Raw access, 1-based; only bytes that exist are delivered.
+  std::size_t fetch(std::uint64_t Offset, std::size_t n, std::uint8_t* out);
+  std::uint64_t available(std::uint64_t Offset) const;
+  std::string bytesAt(std::uint64_t Offset, std::uint64_t n);
+  void appendHex(std::string& out, std::uint64_t Offset, std::uint64_t n);
+  // Entry rendering by field type; code may change (UNDEFINED kept as hex).
+  std::string entryText(std::uint64_t base, std::uint64_t e, std::uint32_t tag, std::uint32_t type, std::uint64_t count,
+                        std::uint32_t& code);
+  std::string undefinedText(std::uint64_t position, std::uint64_t count, bool inlineValue, std::uint32_t& code);
+  void recordPosition(std::uint32_t tag, const std::string& text, std::uint64_t e, std::uint64_t count);
+  void Exif1SegmentToXML(std::uint64_t markLen, std::uint64_t pointer, const std::string& identifier);
 
+  std::string picFile_;
   std::string output_;
 
   ByteSource* src_ = nullptr;
   PendingFailure failure_;
+  PendingFailure readFailure_;
   bool codifyMakerNote_ = true;
   bool codifyThumb_ = true;
   bool codifyExif1_ = true;

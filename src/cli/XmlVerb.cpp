@@ -1,0 +1,94 @@
+// tessaly-cli xml: the document text of one JPEG file, or the collection of
+// several, exactly as the reader returns it.
+#include <cstdio>
+#include <iostream>
+
+#include "cli/CliVerb.h"
+#include "common/ErrorReporter.h"
+#include "document/JpegXml.h"
+
+namespace tessaly::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tessaly-cli xml [--no-maker-notes] [--no-thumbnails] [--no-exif1] [--changes] FILE...\n"
+    "\n"
+    "Writes the document text of a JPEG file to standard output, exactly as the\n"
+    "reader returns it, with no line break added. Given several files, writes the\n"
+    "collection the report is built on: <JPEGs>, each file's text in the given\n"
+    "order, </JPEGs>.\n"
+    "\n"
+    "All three decode options are on unless turned off:\n"
+    "  --no-maker-notes  leave out the maker note (entry 927C and MAKE)\n"
+    "  --no-thumbnails   leave out IFD1 and the thumbnail\n"
+    "  --no-exif1        leave out FF E1 segments that are not Exif (XMP and others)\n"
+    "  --changes         print the line ChangesMade to standard error when an option\n"
+    "                    left something out of a file\n"
+    "  --help            show this text\n"
+    "\n"
+    "A failure the reader reports is printed to standard error; the exit status is\n"
+    "then 1 (after all files have been read), otherwise 0.\n";
+
+void writeOut(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+int runXml(const std::vector<std::string>& args) {
+  bool makerNotes = true, thumbnails = true, exif1 = true, changes = false;
+  std::vector<std::string> files;
+  bool optionsEnded = false;
+  for (const auto& arg : args) {
+    if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+      if (arg == "--help" || arg == "-h") {
+        std::cout << kUsage;
+        return 0;
+      } else if (arg == "--no-maker-notes") {
+        makerNotes = false;
+      } else if (arg == "--no-thumbnails") {
+        thumbnails = false;
+      } else if (arg == "--no-exif1") {
+        exif1 = false;
+      } else if (arg == "--changes") {
+        changes = true;
+      } else if (arg == "--") {
+        optionsEnded = true;
+      } else {
+        std::cerr << "tessaly-cli xml: unknown option '" << arg << "'\n\n" << kUsage;
+        return 2;
+      }
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.empty()) {
+    std::cerr << "tessaly-cli xml: no file given\n\n" << kUsage;
+    return 2;
+  }
+
+  static char buffer[1 << 16];
+  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+  StderrErrorReporter reporter;
+  const bool collection = files.size() > 1;
+  bool anyFailed = false;
+  if (collection) writeOut("<JPEGs>");
+  for (const auto& file : files) {
+    JpegXml reader;
+    bool changesMade = false;
+    writeOut(reader.XMLtranslate(file, makerNotes, thumbnails, exif1, changesMade));
+    if (reader.failure().isPending()) {
+      std::fflush(stdout);
+      reporter.ReportError("", reader.failure());
+      anyFailed = true;
+    }
+    if (changes && changesMade) std::cerr << "ChangesMade\n";
+  }
+  if (collection) writeOut("</JPEGs>");
+  std::fflush(stdout);
+  return anyFailed ? 1 : 0;
+}
+
+const CliVerbRegistration registration{
+    CliVerb{"xml", "write the document text of JPEG files to standard output", runXml}};
+
+}  // namespace
+
+}  // namespace tessaly::cli

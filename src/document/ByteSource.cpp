@@ -1,0 +1,110 @@
+#include "document/ByteSource.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace tessaly {
+
+namespace {
+// The headers of a camera file (APP segments, Exif block with its thumbnail,
+// tables, start of scan) nearly always fit in the first block.
+constexpr std::size_t kBlockSize = 64 * 1024;
+constexpr std::size_t kBlockCount = 4;
+}  // namespace
+
+std::size_t MemoryByteSource::read(std::uint64_t pos, std::size_t n, std::uint8_t* out) {
+  if (pos >= bytes_.size()) return 0;
+  const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(n, bytes_.size() - pos));
+  std::memcpy(out, bytes_.data() + pos, count);
+  return count;
+}
+
+FileByteSource::~FileByteSource() { close(); }
+
+bool FileByteSource::open(const std::string& path) {
+  close();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return false;
+  }
+  fd_ = fd;
+  size_ = static_cast<std::uint64_t>(st.st_size);
+  failed_ = false;
+  errorNumber_ = 0;
+  return true;
+}
+
+void FileByteSource::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  size_ = 0;
+  blocks_.clear();
+}
+
+const FileByteSource::Block* FileByteSource::blockAt(std::uint64_t start) {
+  ++clock_;
+  for (auto& b : blocks_) {
+    if (b.start == start) {
+      b.lastUse = clock_;
+      return &b;
+    }
+  }
+  Block* slot;
+  if (blocks_.size() < kBlockCount) {
+    blocks_.emplace_back();
+    slot = &blocks_.back();
+  } else {
+    slot = &*std::min_element(blocks_.begin(), blocks_.end(),
+                              [](const Block& a, const Block& b) { return a.lastUse < b.lastUse; });
+  }
+  slot->start = start;
+  slot->lastUse = clock_;
+  slot->length = 0;
+  slot->data.resize(kBlockSize);
+  const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, size_ - start));
+  while (slot->length < want) {
+    ssize_t got =
+        ::pread(fd_, slot->data.data() + slot->length, want - slot->length, static_cast<off_t>(start + slot->length));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      failed_ = true;
+      errorNumber_ = errno;
+    }
+    if (got <= 0) break;  // a file truncated under us ends early
+    slot->length += static_cast<std::size_t>(got);
+  }
+  return slot;
+}
+
+std::size_t FileByteSource::read(std::uint64_t pos, std::size_t n, std::uint8_t* out) {
+  if (fd_ < 0) return 0;
+  std::size_t done = 0;
+  while (done < n && pos < size_) {
+    const std::uint64_t start = pos - pos % kBlockSize;
+    const Block* b = blockAt(start);
+    const std::size_t inBlock = static_cast<std::size_t>(pos - start);
+    if (inBlock >= b->length) break;
+    const std::size_t take = std::min(n - done, b->length - inBlock);
+    std::memcpy(out + done, b->data.data() + inBlock, take);
+    done += take;
+    pos += take;
+  }
+  return done;
+}
+
+}  // namespace tessaly

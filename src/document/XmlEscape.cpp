@@ -1,0 +1,71 @@
+// Making text read from a file safe for the document. Characters outside the
+// printable ASCII range become numeric references carrying the character's code
+// in Windows-1252 (not its Unicode code point), so that a byte read as a
+// character comes back as the same byte when the writer encodes the text again.
+#include "common/Cp1252.h"
+#include "document/JpegXml.h"
+
+namespace tessaly {
+
+std::string JpegXml::XMLSanitize(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t start = pos;
+    const char32_t c = cp1252::nextCodePoint(text, pos);
+    const int a = cp1252::ansiCode(c);
+    if (a >= 32 && a <= 128) {
+      switch (c) {
+        case U'"':
+          out += "&quot;";
+          break;
+        case U'\'':
+          out += "&apos;";
+          break;
+        case U'<':
+          out += "&lt;";
+          break;
+        case U'>':
+          out += "&gt;";
+          break;
+        case U'&':
+          out += "&amp;";
+          break;
+        default:
+          // A malformed sequence decodes as U+FFFD (code 63) and is written as that.
+          if (c == 0xFFFD) {
+            cp1252::appendUtf8(out, c);
+          } else {
+            out.append(text.substr(start, pos - start));
+          }
+      }
+    } else {
+      out += "&#";
+      out += std::to_string(a);
+      out += ';';
+    }
+  }
+  return out;
+}
+
+std::string JpegXml::xmlAtt(std::string_view name, std::string_view value) {
+  std::string out;
+  out.reserve(name.size() + value.size() + 4);
+  out += ' ';
+  out += name;
+  out += "=\"";
+  out += XMLSanitize(value);
+  out += '"';
+  return out;
+}
+
+bool JpegXml::StringHasControlChars(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (cp1252::ansiCode(cp1252::nextCodePoint(text, pos)) < 32) return true;
+  }
+  return false;
+}
+
+}  // namespace tessaly
