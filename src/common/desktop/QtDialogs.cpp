@@ -9,7 +9,8 @@ namespace tessaly {
 void QtDialogs::message(const QString& text, const QString& title, Icon icon) {
   QMessageBox box(parent_);
   box.setWindowTitle(title);
-  box.setText(text);
+  // The program's texts break lines with CR LF; the box wants plain line feeds.
+  box.setText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
   switch (icon) {
     case Icon::None:
       box.setIcon(QMessageBox::NoIcon);
@@ -33,13 +34,19 @@ void QtDialogs::message(const QString& text, const QString& title, Icon icon) {
 
 bool QtDialogs::askYesNo(const QString& text, const QString& title) {
   if (busyDepth_ > 0) QApplication::setOverrideCursor(Qt::ArrowCursor);
-  const auto answer = QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No);
+  const auto answer =
+      QMessageBox::question(parent_, title, QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                            QMessageBox::Yes | QMessageBox::No);
   if (busyDepth_ > 0) QApplication::restoreOverrideCursor();
   return answer == QMessageBox::Yes;
 }
 
 QString QtDialogs::openFile(const QString& caption, const QString& folder, const QString& filters) {
   return QFileDialog::getOpenFileName(parent_, caption, folder, filters);
+}
+
+QString QtDialogs::chooseFolder(const QString& caption, const QString& folder) {
+  return QFileDialog::getExistingDirectory(parent_, caption, folder);
 }
 
 void QtDialogs::setBusy(bool busy) {

@@ -20,7 +20,15 @@ bool ScriptedDialogs::askYesNo(const QString& text, const QString& title) {
 }
 
 QString ScriptedDialogs::openFile(const QString& caption, const QString& folder, const QString&) {
-  shown_.push_back({Kind::OpenFile, caption, QString(), Icon::None});
+  return nextFile(Kind::OpenFile, caption, folder);
+}
+
+QString ScriptedDialogs::chooseFolder(const QString& caption, const QString& folder) {
+  return nextFile(Kind::ChooseFolder, caption, folder);
+}
+
+QString ScriptedDialogs::nextFile(Kind kind, const QString& caption, const QString& folder) {
+  shown_.push_back({kind, caption, QString(), Icon::None});
   lastFolder_ = folder;
   if (onShown) onShown(shown_.back());
   if (files_.empty()) {

@@ -1,0 +1,111 @@
+#pragma once
+// The main window: owns the definitions, the current file's document and the
+// list of found files, creates every control, and wires their events to the
+// parts that handle them (tree, node panel, file life cycle, file list,
+// layout). Its dependencies come in through the constructor, so tests drive it
+// with scripted dialogs and a temporary settings store.
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "common/desktop/DesktopErrorReporter.h"
+#include "common/desktop/Twips.h"
+#include "mainwindow/MainControls.h"
+#include "mainwindow/MainState.h"
+
+namespace tessaly {
+
+class CurrentFile;
+class Dialogs;
+class NodePanel;
+class PropertyTree;
+class Settings;
+
+class ControlForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  ControlForm(Dialogs& dialogs, Settings& settings, const QString& programFolder, QWidget* parent = nullptr);
+  ~ControlForm() override;
+
+  // --- start-up and shutdown ---
+  // Loads the definitions file, restores the placement and reads the settings;
+  // false when the definitions cannot be loaded (reported; the program ends).
+  bool LoadStartupState();
+  // Shows the window and runs the find-files command; false when the user
+  // cancelled it (the program ends at once, nothing is written).
+  bool StartUp();
+  // Writes the placement and every setting of the window (second closing stage).
+  void WriteSettings();
+
+  // --- the shared state and the parts' dependencies ---
+  MainState& state() { return state_; }
+  const MainState& state() const { return state_; }
+  const MainControls& controls() const { return controls_; }
+  Dialogs& dialogs() { return dialogs_; }
+  ErrorReporter& reporter() { return reporter_; }
+  Settings& settings() { return settings_; }
+  const QString& programFolder() const { return programFolder_; }
+  Twips twips() const { return Twips::of(*this); }
+  // The property tree (SelectedPath, TitleNode ... KeywordsNode) and the
+  // current-node frame (CurrentNode, CurrentProt).
+  PropertyTree& tree() { return *tree_; }
+  NodePanel* panel() { return panel_.get(); }
+
+  // The check marks of the Options menu.
+  bool DecodeMaker() const;
+  bool DecodeThumb() const;
+  bool DecodeExif1() const;
+  bool ShowTechnical() const;
+
+  // --- commands of the current file ---
+  // Loads the file selected in FilesFoundList.
+  void FileSelect();
+  // Remembers the four file-property texts; saves unsaved changes, after
+  // asking when `ask` is true. False only when a save was tried and failed.
+  bool SaveIfChanged(bool ask);
+  // Writes JpegDoc into CurrentFileName; true when it was written.
+  bool SaveFile();
+  // Reads the current file again, dropping every edit since the last save.
+  void ReloadCurrentFile();
+  // Writes the document, without tree keys and layout attributes, to CurrentFileName + ".XML".
+  void SaveXml();
+
+  // --- file list and display ---
+  // Replaces (or extends) the list of found files and selects the first entry,
+  // which loads it; with an empty result the display stays empty.
+  void ShowFoundFiles(const QStringList& paths, bool append);
+  void ShowNext();
+  void ShowPrevious();
+  void ClearFileDisplay();
+  void EnableFileControls(bool enabled);
+  void MarkChanged();
+  // The find-files command; false when the user cancelled.
+  bool FindFiles();
+
+  // --- layout ---
+  // Moves and resizes the controls for the current client size and refits the picture.
+  void LayoutPass();
+  // Shows the current file's picture in Image1, fitted into the maximum box.
+  void FitCurrentPicture();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void connectControls();
+  void readSettings();
+
+  Dialogs& dialogs_;
+  Settings& settings_;
+  QString programFolder_;
+  DesktopErrorReporter reporter_;
+  MainState state_;
+  MainControls controls_;
+  std::unique_ptr<PropertyTree> tree_;
+  std::unique_ptr<NodePanel> panel_;
+  std::unique_ptr<CurrentFile> currentFile_;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,238 @@
+#include "mainwindow/MainControls.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <array>
+
+#include "common/desktop/PictureBox.h"
+#include "common/desktop/Twips.h"
+
+namespace tessaly {
+
+namespace {
+
+struct Place {
+  const char* name;
+  double left, top, width, height;
+};
+
+// Left, top, width, height in twips, relative to the client area or the frame.
+constexpr std::array kPlaces{
+    Place{"FilesFoundList", 150, 150, 5595, 315},
+    Place{"FileFinder", 5805, 150, 900, 315},
+    Place{"FilePickerPrev", 6750, 150, 315, 315},
+    Place{"FileSaver", 7065, 150, 555, 315},
+    Place{"FilePickerNext", 7665, 150, 315, 315},
+    Place{"SaveWarning", 6720, 105, 1335, 405},
+    Place{"FileReset", 8250, 150, 795, 315},
+    Place{"SlideShower", 9120, 150, 1005, 315},
+    Place{"BatchShower", 9720, 150, 795, 315},
+    Place{"KeywordLoader", 10200, 150, 1335, 315},
+    Place{"KeywordList", 10185, 570, 1335, 6660},
+    Place{"NodeTree", 150, 555, 2970, 3660},
+    Place{"Image1", 150, 4275, 2955, 2955},
+    Place{"OSFrame", 3390, 600, 6720, 1620},
+    Place{"NodeFrame", 3390, 2235, 6720, 5010},
+    // Inside OSFrame.
+    Place{"Label2", 90, 345, 390, 270},
+    Place{"FileTitle", 495, 345, 2445, 285},
+    Place{"Label6", 3075, 345, 645, 270},
+    Place{"FileSubject", 3705, 345, 2910, 285},
+    Place{"Label5", 75, 600, 750, 270},
+    Place{"FileComments", 75, 855, 2895, 660},
+    Place{"Label7", 3075, 615, 750, 270},
+    Place{"FileKeywords", 3075, 855, 3540, 660},
+    Place{"FilePropPaster", 5805, -15, 810, 300},
+    // Inside NodeFrame.
+    Place{"Label3", 150, 255, 525, 240},
+    Place{"ViewHexOpt", 5145, 210, 1425, 255},
+    Place{"NodeText", 120, 510, 6450, 3285},
+    Place{"Image2", 150, 510, 2025, 1740},
+    Place{"NodeHelp", 120, 3840, 6450, 600},
+    Place{"NodeIDL", 105, 4515, 345, 270},
+    Place{"NodeID", 510, 4515, 540, 255},
+    Place{"NodeDatatypeLabel", 1260, 4515, 750, 270},
+    Place{"NodeDataType", 2055, 4530, 2250, 255},
+    Place{"NodeAdder", 4470, 4470, 960, 345},
+    Place{"NodeDeleter", 5445, 4470, 1110, 345},
+};
+
+class Builder {
+ public:
+  Builder(const Twips& twips) : twips_(twips) {}
+
+  template <typename W>
+  W* make(QWidget* parent, const char* name, const QString& caption = {}, const QString& tooltip = {}) {
+    auto* widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    if constexpr (requires { widget->setText(caption); }) {
+      if (!caption.isEmpty()) widget->setText(caption);
+    }
+    if (!tooltip.isEmpty()) widget->setToolTip(tooltip);
+    const QRectF place = DesignedPlace(QLatin1String(name));
+    widget->setGeometry(twips_.rect(place.left(), place.top(), place.width(), place.height()));
+    return widget;
+  }
+
+ private:
+  const Twips& twips_;
+};
+
+QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QLatin1String(name));
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  return action;
+}
+
+QAction* addCheckItem(QMenu* menu, const char* name, const QString& caption) {
+  QAction* action = addItem(menu, name, caption);
+  action->setCheckable(true);
+  return action;
+}
+
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
+  QMenu* menu = bar->addMenu(caption);
+  menu->setObjectName(QLatin1String(name));
+  return menu;
+}
+
+}  // namespace
+
+QRectF DesignedPlace(const QString& controlName) {
+  for (const Place& p : kPlaces) {
+    if (controlName == QLatin1String(p.name)) return QRectF(p.left, p.top, p.width, p.height);
+  }
+  return {};
+}
+
+MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
+  MainControls c;
+  Builder b(twips);
+
+  c.client = new QWidget(&window);
+  c.client->setObjectName(QStringLiteral("ClientArea"));
+  window.setCentralWidget(c.client);
+  QWidget* w = c.client;
+
+  // The red outline is created first so that the buttons it frames stay on top of it.
+  c.SaveWarning = b.make<QFrame>(w, "SaveWarning");
+  c.SaveWarning->setFrameShape(QFrame::NoFrame);
+  c.SaveWarning->setStyleSheet(QStringLiteral("QFrame#SaveWarning { border: 2px solid red; }"));
+  c.SaveWarning->setAttribute(Qt::WA_TransparentForMouseEvents);
+  c.SaveWarning->hide();
+
+  c.FilesFoundList = b.make<QComboBox>(w, "FilesFoundList", {}, QStringLiteral("List of images found"));
+  c.FilesFoundList->setEditable(false);
+  c.FilesFoundList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  c.FileFinder = b.make<QPushButton>(w, "FileFinder", QStringLiteral("Find Files"),
+                                     QStringLiteral("Select & scan a folder for image files"));
+  c.FilePickerPrev = b.make<QToolButton>(w, "FilePickerPrev", {}, QStringLiteral("Save & show previous image in list"));
+  c.FilePickerPrev->setIcon(window.style()->standardIcon(QStyle::SP_ArrowLeft));
+  c.FileSaver =
+      b.make<QPushButton>(w, "FileSaver", QStringLiteral("&Save"), QStringLiteral("Save changes made to this file"));
+  c.FilePickerNext = b.make<QToolButton>(w, "FilePickerNext", {}, QStringLiteral("Save & show next image in list"));
+  c.FilePickerNext->setIcon(window.style()->standardIcon(QStyle::SP_ArrowRight));
+  c.FileReset = b.make<QPushButton>(w, "FileReset", QStringLiteral("&Reset"),
+                                    QStringLiteral("Undo ALL changes made to this file"));
+  c.SlideShower = b.make<QPushButton>(w, "SlideShower", QStringLiteral("S&lide Show"),
+                                      QStringLiteral("Show files listed in a slide-show"));
+  c.BatchShower =
+      b.make<QPushButton>(w, "BatchShower", QStringLiteral("&Batch"), QStringLiteral("Change all files listed"));
+  c.KeywordLoader = b.make<QPushButton>(w, "KeywordLoader", QStringLiteral("&Keywords"),
+                                        QStringLiteral("Load a different keyword list from a file"));
+  c.KeywordList = b.make<QListWidget>(w, "KeywordList", {}, QStringLiteral("Your list of favourite keywords"));
+  c.NodeTree = b.make<QTreeWidget>(w, "NodeTree", {}, QStringLiteral("File Property Tree"));
+  c.NodeTree->setHeaderHidden(true);
+  c.NodeTree->setColumnCount(1);
+  c.NodeTree->setSortingEnabled(false);
+  c.Image1 = b.make<PictureBox>(w, "Image1", {}, QStringLiteral("Left click to open, right click for properties"));
+  c.Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  c.OSFrame = b.make<QGroupBox>(w, "OSFrame");
+  c.OSFrame->setTitle(QStringLiteral("OS Properties"));
+  QWidget* os = c.OSFrame;
+  c.Label2 = b.make<QLabel>(os, "Label2", QStringLiteral("Title:"));
+  c.FileTitle = b.make<QLineEdit>(os, "FileTitle");
+  c.Label6 = b.make<QLabel>(os, "Label6", QStringLiteral("Subject:"));
+  c.FileSubject = b.make<QLineEdit>(os, "FileSubject");
+  c.Label5 = b.make<QLabel>(os, "Label5", QStringLiteral("Comments"));
+  c.FileComments = b.make<QPlainTextEdit>(os, "FileComments");
+  c.Label7 = b.make<QLabel>(os, "Label7", QStringLiteral("Keywords"));
+  c.FileKeywords = b.make<QPlainTextEdit>(os, "FileKeywords");
+  c.FilePropPaster =
+      b.make<QPushButton>(os, "FilePropPaster", QStringLiteral("Ditto"), QStringLiteral("Repeat from previous image"));
+  for (QPlainTextEdit* box : {c.FileComments, c.FileKeywords}) {
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setTabChangesFocus(true);
+  }
+
+  c.NodeFrame = b.make<QGroupBox>(w, "NodeFrame");
+  c.NodeFrame->setTitle(QStringLiteral("Current Node"));
+  QWidget* nf = c.NodeFrame;
+  c.Label3 = b.make<QLabel>(nf, "Label3", QStringLiteral("Value"));
+  c.ViewHexOpt = b.make<QCheckBox>(nf, "ViewHexOpt", QStringLiteral("Show as Hex?"),
+                                   QStringLiteral("Translate to hexadecimal code?"));
+  c.NodeText = b.make<QPlainTextEdit>(nf, "NodeText", {}, QStringLiteral("Value of property selected in tree"));
+  c.NodeText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  c.NodeText->setTabChangesFocus(true);
+  // Created after NodeText, so the thumbnail lies over the box's upper left.
+  c.Image2 = b.make<PictureBox>(nf, "Image2");
+  c.Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  c.Image2->hide();
+  c.NodeHelp = b.make<QPlainTextEdit>(nf, "NodeHelp");
+  c.NodeHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  c.NodeHelp->setReadOnly(true);
+  c.NodeHelp->setTabChangesFocus(true);
+  {
+    QPalette palette = c.NodeHelp->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
+    c.NodeHelp->setPalette(palette);
+  }
+  c.NodeIDL = b.make<QLabel>(nf, "NodeIDL", QStringLiteral("ID"));
+  c.NodeID = b.make<QLabel>(nf, "NodeID", {}, QStringLiteral("Name of current file"));
+  c.NodeDatatypeLabel = b.make<QLabel>(nf, "NodeDatatypeLabel", QStringLiteral("Data type"));
+  c.NodeDataType = b.make<QLabel>(nf, "NodeDataType", {}, QStringLiteral("Name of current file"));
+  c.NodeAdder = b.make<QPushButton>(nf, "NodeAdder", QStringLiteral("&Add Node"), QStringLiteral("Add new node"));
+  c.NodeDeleter = b.make<QPushButton>(nf, "NodeDeleter", QStringLiteral("&Delete Node"),
+                                      QStringLiteral("CAUTION: use at own risk!"));
+
+  QMenuBar* bar = window.menuBar();
+  c.menuFile = addMenu(bar, "menuFile", QStringLiteral("&File"));
+  c.menuFileSave = addItem(c.menuFile, "menuFileSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  c.menuFileSaveXML = addItem(c.menuFile, "menuFileSaveXML", QStringLiteral("Save &XML"), QKeySequence(Qt::Key_F12));
+  c.menuFileReset = addItem(c.menuFile, "menuFileReset", QStringLiteral("Reset"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  c.menuGenerate =
+      addItem(c.menuFile, "menuGenerate", QStringLiteral("&Generate Report"), QKeySequence(Qt::CTRL | Qt::Key_G));
+  c.menuFileExit = addItem(c.menuFile, "menuFileExit", QStringLiteral("&Exit"));
+  c.menuOptions = addMenu(bar, "menuOptions", QStringLiteral("&Options"));
+  c.menuDecodeMaker = addCheckItem(c.menuOptions, "menuDecodeMaker", QStringLiteral("Keep Maker Notes?"));
+  c.menuDecodeThumb = addCheckItem(c.menuOptions, "menuDecodeThumb", QStringLiteral("Keep Thumbnails?"));
+  c.menuDecodeExif1 = addCheckItem(c.menuOptions, "menuDecodeExif1", QStringLiteral("Keep Non-standard Exif?"));
+  c.menuShowTechnical = addCheckItem(c.menuOptions, "menuShowTechnical", QStringLiteral("Show Technical Data?"));
+  c.menuImage = addMenu(bar, "menuImage", QStringLiteral("&Image"));
+  c.menuImageOpen = addItem(c.menuImage, "menuImageOpen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  c.menuImageProps =
+      addItem(c.menuImage, "menuImageProps", QStringLiteral("OS &Properties"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  c.menuHelp = addMenu(bar, "menuHelp", QStringLiteral("Help"));
+  c.menuHelpAbout = addItem(c.menuHelp, "menuHelpAbout", QStringLiteral("About"));
+  c.menuHelpContents = addItem(c.menuHelp, "menuHelpContents", QStringLiteral("Contents"));
+
+  return c;
+}
+
+}  // namespace tessaly
