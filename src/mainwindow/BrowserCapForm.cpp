@@ -1,0 +1,247 @@
+#include "mainwindow/BrowserCapForm.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+
+#include "common/desktop/Twips.h"
+
+namespace tessaly {
+
+namespace {
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, const Twips& twips, double left, double top, double width,
+              double height) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(twips.rect(left, top, width, height));
+  return widget;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, const QString& tip, const Twips& twips,
+                    double left, double top, double width, double height) {
+  auto* box = place(new QCheckBox(caption, parent), name, twips, left, top, width, height);
+  box->setToolTip(tip);
+  return box;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, const Twips& twips, double left, double top,
+              double width, double height) {
+  return place(new QLabel(caption, parent), name, twips, left, top, width, height);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const Twips& twips, double left,
+                    double top, double width, double height) {
+  auto* pushButton = place(new QPushButton(caption, parent), name, twips, left, top, width, height);
+  // Enter does not confirm: the folder is chosen with the button itself.
+  pushButton->setAutoDefault(false);
+  pushButton->setDefault(false);
+  return pushButton;
+}
+
+}  // namespace
+
+BrowserCapForm::BrowserCapForm(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("BrowserCapForm"));
+  setWindowTitle(QStringLiteral("Select Folder..."));
+  setModal(false);
+  const Twips twips = owner ? Twips::of(*owner) : Twips();
+  setFixedSize(twips.toPixels(7785), twips.toPixels(5010));
+
+  lblFolder = label(this, "lblFolder", QStringLiteral("Folders / Directories"), twips, 90, 45, 2895, 195);
+  picCapture = place(new QWidget(this), "picCapture", twips, 90, 390, 4800, 3960);
+
+  ScanFrame = place(new QGroupBox(QStringLiteral("Scan Options"), this), "ScanFrame", twips, 5085, 60, 2475, 1590);
+  SubFolderScanOpt = checkBox(ScanFrame, "SubFolderScanOpt", QStringLiteral("Scan Subfolders as well?"),
+                              QStringLiteral("Scan Subfolders of selected folder?"), twips, 225, 255, 2085, 195);
+  ListAppendOpt = checkBox(ScanFrame, "ListAppendOpt", QStringLiteral("Add files found to list?"),
+                           QStringLiteral("Add to list of files found (or clear)?"), twips, 390, 570, 1920, 195);
+  Label1 = label(ScanFrame, "Label1", QStringLiteral("Filename Pattern"), twips, 150, 855, 1335, 255);
+  FilePattern = place(new QLineEdit(QString::fromLatin1(kDefaultFilePattern), ScanFrame), "FilePattern", twips, 165,
+                      1065, 2145, 285);
+  FilePattern->setToolTip(QStringLiteral("list of file extensions separated by semicolon;"));
+
+  ContentFrame =
+      place(new QGroupBox(QStringLiteral("Content Filter"), this), "ContentFrame", twips, 5085, 1740, 2475, 2640);
+  Label8 = label(ContentFrame, "Label8", QStringLiteral("Containing words"), twips, 105, 210, 1335, 255);
+  SearchWords = place(new QLineEdit(ContentFrame), "SearchWords", twips, 120, 420, 2145, 285);
+  SearchWords->setToolTip(QStringLiteral("Words to search for, or regular expression"));
+  Label9 = label(ContentFrame, "Label9", QStringLiteral("(separate words with commas)"), twips, 105, 720, 2265, 255);
+  SearchAllWordsOpt =
+      checkBox(ContentFrame, "SearchAllWordsOpt", QStringLiteral("Must find ALL words?"),
+               QStringLiteral("File must have all words, or any of them?"), twips, 345, 1035, 1920, 195);
+  SearchWordsWholeOpt =
+      checkBox(ContentFrame, "SearchWordsWholeOpt", QStringLiteral("Find whole words only?"),
+               QStringLiteral("Look for whole words only or part of word"), twips, 255, 1320, 2010, 195);
+  Label10 = label(ContentFrame, "Label10",
+                  QStringLiteral("Or, if you know how to write regular expressions, then enter your RegExp above and "
+                                 "tick this box."),
+                  twips, 135, 1635, 2100, 825);
+  Label10->setWordWrap(true);
+  Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SearchRegExpOpt =
+      checkBox(ContentFrame, "SearchRegExpOpt", QString(),
+               QStringLiteral("Treat the text above as a Regular Expression"), twips, 1695, 2235, 555, 195);
+  // The box without caption sits over the end of the label's last line.
+  SearchRegExpOpt->raise();
+
+  FolderSelector = button(this, "FolderSelector", QStringLiteral("&Select Folder"), twips, 5025, 4500, 1215, 375);
+  FormCanceller = button(this, "FormCanceller", QStringLiteral("Cancel"), twips, 6375, 4500, 1215, 375);
+  connect(FolderSelector, &QPushButton::clicked, this, &BrowserCapForm::selectFolder);
+  connect(FormCanceller, &QPushButton::clicked, this, &BrowserCapForm::closeDialog);
+}
+
+BrowserCapForm::~BrowserCapForm() = default;
+
+bool BrowserCapForm::Open(SearchFields& fields) {
+  if (open_) return false;
+  fields_ = &fields;
+  Cancelled_ = true;
+  fillControls(fields);
+  open_ = true;
+  show();
+  raise();
+  activateWindow();
+  attachPicker(QString::fromStdString(fields.FolderNameSelected));
+
+  QEventLoop loop;
+  auto connection = connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+  if (open_) loop.exec();
+  disconnect(connection);
+  fields_ = nullptr;
+  return !Cancelled_;
+}
+
+void BrowserCapForm::fillControls(const SearchFields& fields) {
+  SubFolderScanOpt->setChecked(fields.SubFolderScan);
+  ListAppendOpt->setChecked(fields.ListAppend);
+  SearchAllWordsOpt->setChecked(fields.SearchAllWords);
+  SearchWordsWholeOpt->setChecked(fields.SearchWordsWhole);
+  SearchRegExpOpt->setChecked(fields.SearchRegExp);
+  FilePattern->setText(QString::fromStdString(fields.FilePattern));
+  SearchWords->setText(QString::fromStdString(fields.SearchWords));
+}
+
+void BrowserCapForm::copyBack(SearchFields& fields) const {
+  fields.FolderNameSelected = SelectedFolder_.toStdString();
+  fields.SubFolderScan = SubFolderScanOpt->isChecked();
+  fields.ListAppend = ListAppendOpt->isChecked();
+  fields.FilePattern = FilePattern->text().toStdString();
+  fields.SearchWords = SearchWords->text().toStdString();
+  fields.SearchAllWords = SearchAllWordsOpt->isChecked();
+  fields.SearchWordsWhole = SearchWordsWholeOpt->isChecked();
+  fields.SearchRegExp = SearchRegExpOpt->isChecked();
+}
+
+void BrowserCapForm::attachPicker(const QString& startFolder) {
+  model_ = new QFileSystemModel(this);
+  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+  model_->setReadOnly(true);
+  model_->setRootPath(QString());
+
+  tree_ = new QTreeView(picCapture);
+  tree_->setObjectName(QStringLiteral("FolderTree"));
+  tree_->setModel(model_);
+  for (int column = 1; column < model_->columnCount(); ++column) tree_->hideColumn(column);
+  tree_->setHeaderHidden(true);
+  tree_->setGeometry(picCapture->rect());
+  tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+  auto folderOf = [this](const QModelIndex& index) {
+    if (!model_ || !index.isValid() || !model_->isDir(index)) return QString();
+    return model_->filePath(index);
+  };
+  connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this, folderOf](const QModelIndex& current) { SelectedFolder_ = folderOf(current); });
+  // Should the tree go away by itself, the dialog closes with it.
+  connect(tree_, &QObject::destroyed, this, [this] {
+    tree_ = nullptr;
+    if (!closing_) closeDialog();
+  });
+
+  // A starting folder that does not exist: the tree starts in the home folder.
+  const QString start = !startFolder.isEmpty() && QFileInfo(startFolder).isDir()
+                            ? QFileInfo(startFolder).absoluteFilePath()
+                            : QDir::homePath();
+  const QModelIndex startIndex = model_->index(start);
+  tree_->setCurrentIndex(startIndex);
+  tree_->scrollTo(startIndex, QAbstractItemView::PositionAtCenter);
+  // The folders load in the background; once the start's parent is there, bring it into view again.
+  connect(model_, &QFileSystemModel::directoryLoaded, this, [this, start](const QString& loaded) {
+    if (!tree_ || !model_ || QFileInfo(start).absolutePath() != loaded) return;
+    tree_->scrollTo(model_->index(start), QAbstractItemView::PositionAtCenter);
+  });
+  // The first selection is reported at once.
+  SelectedFolder_ = folderOf(tree_->currentIndex());
+  tree_->show();
+  tree_->setFocus();
+}
+
+void BrowserCapForm::endPicker() {
+  if (tree_) {
+    disconnect(tree_, nullptr, this, nullptr);
+    tree_->selectionModel()->disconnect(this);
+    tree_->deleteLater();
+    tree_ = nullptr;
+  }
+  if (model_) {
+    model_->disconnect(this);
+    model_->deleteLater();
+    model_ = nullptr;
+  }
+}
+
+void BrowserCapForm::selectFolder() {
+  if (fields_) copyBack(*fields_);
+  Cancelled_ = false;
+  closeDialog();
+}
+
+void BrowserCapForm::closeDialog() {
+  if (closing_ || !open_) return;
+  closing_ = true;
+  endPicker();
+  if (QWidget* owner = parentWidget()) {
+    owner->setEnabled(true);
+    owner->activateWindow();
+    owner->setFocus();
+  }
+  open_ = false;
+  hide();
+  closing_ = false;
+  emit finished(Cancelled_ ? QDialog::Rejected : QDialog::Accepted);
+}
+
+void BrowserCapForm::reject() { closeDialog(); }
+
+void BrowserCapForm::closeEvent(QCloseEvent* event) {
+  closeDialog();
+  event->accept();
+}
+
+bool BrowserCapForm::event(QEvent* event) {
+  // Every time the dialog becomes the active window it counts as cancelled
+  // again until "&Select Folder" is pressed.
+  if (event->type() == QEvent::WindowActivate) Cancelled_ = true;
+  return QDialog::event(event);
+}
+
+void BrowserCapForm::changeEvent(QEvent* event) {
+  // The owner is disabled while the dialog is open; the dialog is a window of
+  // its own and stays usable.
+  if (event->type() == QEvent::EnabledChange && !isEnabled() && !testAttribute(Qt::WA_ForceDisabled)) {
+    setEnabled(true);
+  }
+  QDialog::changeEvent(event);
+}
+
+}  // namespace tessaly
