@@ -1,0 +1,44 @@
+#include "common/Hex.h"
+
+#include "common/Cp1252.h"
+
+namespace tessaly {
+namespace {
+
+// The first and the last character of a UTF-8 text; U+0000 for none.
+char32_t firstCharacter(std::string_view s) {
+  std::size_t pos = 0;
+  return s.empty() ? U'\0' : cp1252::nextCodePoint(s, pos);
+}
+
+char32_t lastCharacter(std::string_view s) {
+  if (s.empty()) return U'\0';
+  std::size_t start = s.size() - 1;
+  while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+  return firstCharacter(s.substr(start));
+}
+
+}  // namespace
+
+int HexDigit(char32_t c) {
+  if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+  if (c >= U'A' && c <= U'F') return static_cast<int>(c - U'A') + 10;
+  if (c >= U'a' && c <= U'f') return static_cast<int>(c - U'a') + 10;
+  return 0;
+}
+
+int HexDigit(std::string_view c) { return HexDigit(firstCharacter(c)); }
+
+int HexByte(std::string_view s) { return 16 * HexDigit(firstCharacter(s)) + HexDigit(lastCharacter(s)); }
+
+std::int32_t HexWord(std::string_view s) {
+  std::int32_t value = 0;
+  std::size_t pos = 0;
+  for (int i = 0; i < 4; ++i) {
+    char32_t c = pos < s.size() ? cp1252::nextCodePoint(s, pos) : U'\0';
+    value = value * 16 + HexDigit(c);
+  }
+  return value;
+}
+
+}  // namespace tessaly

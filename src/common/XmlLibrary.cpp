@@ -1,0 +1,211 @@
+#include "common/XmlLibrary.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/xmlerror.h>
+#include <libxslt/documents.h>
+#include <libxslt/xsltutils.h>
+
+namespace tessaly::xmllib {
+namespace {
+
+ErrorScope* g_scope = nullptr;
+
+// The text of the line the parser stands on, when that is the failing line.
+bool sourceLineOf(const xmlError* error, std::string& line) {
+  if (error->domain != XML_FROM_PARSER && error->domain != XML_FROM_NAMESPACE) return false;
+  auto* ctxt = static_cast<xmlParserCtxtPtr>(error->ctxt);
+  if (ctxt == nullptr || ctxt->input == nullptr) return false;
+  xmlParserInputPtr input = ctxt->input;
+  if (input->base == nullptr || input->cur == nullptr || input->end == nullptr) return false;
+  if (input->line != error->line) return false;
+  const xmlChar* begin = input->cur;
+  while (begin > input->base && begin[-1] != '\n' && begin[-1] != '\r') --begin;
+  const xmlChar* end = input->cur;
+  while (end < input->end && *end != '\n' && *end != '\r' && *end != 0) ++end;
+  line.assign(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(end - begin));
+  return true;
+}
+
+std::string trimmed(const char* text) {
+  std::string s = text ? text : "";
+  while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
+  return s;
+}
+
+#if LIBXML_VERSION >= 21200
+void onStructuredError(void*, const xmlError* error) {
+#else
+void onStructuredError(void*, xmlErrorPtr error) {
+#endif
+  if (g_scope == nullptr || error == nullptr) return;
+  CollectedError collected;
+  collected.domain = error->domain;
+  collected.code = error->code;
+  collected.level = error->level;
+  collected.message = trimmed(error->message);
+  collected.file = error->file ? error->file : "";
+  collected.line = error->line;
+  collected.column = error->int2;
+  collected.hasSourceLine = sourceLineOf(error, collected.sourceLine);
+  g_scope->add(std::move(collected));
+}
+
+// libxslt and a few libxml2 corners report through printf-like callbacks, one
+// message often over several calls; a message ends with its line feed.
+void onGenericError(void*, const char* format, ...) {
+  if (g_scope == nullptr) return;
+  char buffer[2048];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  g_scope->addText(buffer);
+}
+
+bool isNetworkUrl(const char* url) {
+  if (url == nullptr) return false;
+  const char* colon = std::strstr(url, "://");
+  if (colon == nullptr) return false;
+  return std::strncmp(url, "file://", 7) != 0;
+}
+
+xmlExternalEntityLoader g_defaultLoader = nullptr;
+
+// Only the external DTD of a document being parsed (and the parameter entities
+// it pulls in) may be read, and only from local files. Documents themselves are
+// read by our own code, so every other request is an external entity, which is
+// never expanded.
+xmlParserInputPtr guardedEntityLoader(const char* url, const char* id, xmlParserCtxtPtr ctxt) {
+  bool inExternalDtd = ctxt != nullptr && ctxt->inputNr > 0 && ctxt->inSubset == 2;
+  if (!inExternalDtd || isNetworkUrl(url)) {
+    if (g_scope != nullptr) {
+      std::string what = url ? url : (id ? id : "?");
+      g_scope->add(CollectedError{XML_FROM_IO, XML_IO_LOAD_ERROR, XML_ERR_ERROR,
+                                  "External entity \"" + what + "\" is not read", what, 0, 0, false, ""});
+    }
+    return nullptr;
+  }
+  return g_defaultLoader(url, id, ctxt);
+}
+
+// Loads documents for a stylesheet's xsl:include, xsl:import and document():
+// local files only, never through the network, external entities not read.
+xmlDocPtr guardedXsltLoader(const xmlChar* uri, xmlDictPtr dict, int options, void*, xsltLoadType) {
+  const char* path = reinterpret_cast<const char*>(uri);
+  if (path == nullptr || isNetworkUrl(path)) return nullptr;
+  xmlParserCtxtPtr pctxt = xmlNewParserCtxt();
+  if (pctxt == nullptr) return nullptr;
+  if (dict != nullptr) {
+    // The engine compares names by pointer, so the document must share its dictionary.
+    if (pctxt->dict != nullptr) xmlDictFree(pctxt->dict);
+    pctxt->dict = dict;
+    xmlDictReference(dict);
+  }
+  xmlCtxtUseOptions(pctxt, options | XML_PARSE_NONET);
+  xmlParserInputPtr input = xmlNewInputFromFile(pctxt, path);
+  if (input == nullptr) {
+    xmlFreeParserCtxt(pctxt);
+    return nullptr;
+  }
+  inputPush(pctxt, input);
+  if (pctxt->directory == nullptr) pctxt->directory = xmlParserGetDirectory(path);
+  xmlParseDocument(pctxt);
+  xmlDocPtr doc = pctxt->myDoc;
+  if (!pctxt->wellFormed) {
+    xmlFreeDoc(doc);
+    doc = nullptr;
+  }
+  pctxt->myDoc = nullptr;
+  xmlFreeParserCtxt(pctxt);
+  return doc;
+}
+
+}  // namespace
+
+void ensureInitialized() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    xmlInitParser();
+    xmlSetStructuredErrorFunc(nullptr, onStructuredError);
+    xmlSetGenericErrorFunc(nullptr, onGenericError);
+    xsltSetGenericErrorFunc(nullptr, onGenericError);
+    g_defaultLoader = xmlGetExternalEntityLoader();
+    xmlSetExternalEntityLoader(guardedEntityLoader);
+    xsltSetLoaderFunc(guardedXsltLoader);
+  });
+}
+
+ErrorScope::ErrorScope() : previous_(g_scope) {
+  ensureInitialized();
+  g_scope = this;
+}
+
+ErrorScope::~ErrorScope() { g_scope = previous_; }
+
+void ErrorScope::addText(const char* text) {
+  if (!errors_.empty() && errors_.back().domain == XML_FROM_XSLT && !errors_.back().message.empty() &&
+      errors_.back().message.back() != '\n') {
+    errors_.back().message += text;
+    return;
+  }
+  errors_.push_back(CollectedError{XML_FROM_XSLT, 0, XML_ERR_ERROR, text, "", 0, 0, false, ""});
+}
+
+std::string ErrorScope::summary(const std::string& fallback) const {
+  std::string text;
+  for (const CollectedError& error : errors_) {
+    std::string message = trimmed(error.message.c_str());
+    if (message.empty()) continue;
+    if (!text.empty()) text += '\n';
+    text += message;
+  }
+  return text.empty() ? fallback : text;
+}
+
+std::string takeString(xmlChar* text) {
+  std::string result = toString(text);
+  xmlFree(text);
+  return result;
+}
+
+bool readFile(const std::string& path, std::string& bytes, std::string& error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    error = std::strerror(S_ISDIR(info.st_mode) ? EISDIR : errno);
+    ::close(fd);
+    return false;
+  }
+  bytes.clear();
+  char buffer[65536];
+  for (;;) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return true;
+}
+
+}  // namespace tessaly::xmllib

@@ -1,0 +1,129 @@
+// XSL transformation of a node with a loaded stylesheet document.
+#include <libxml/tree.h>
+#include <libxslt/imports.h>
+#include <libxslt/security.h>
+#include <libxslt/transform.h>
+#include <libxslt/xslt.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
+
+#include "common/Dom.h"
+#include "common/XmlLibrary.h"
+
+namespace tessaly {
+namespace {
+
+// Frees what one transformation allocated, whatever step it reached.
+struct TransformResources {
+  xsltStylesheetPtr style = nullptr;
+  xmlDocPtr styleDoc = nullptr;  // owned here only until the stylesheet took it
+  xmlDocPtr sourceCopy = nullptr;
+  xsltSecurityPrefsPtr security = nullptr;
+  xsltTransformContextPtr context = nullptr;
+  xmlDocPtr result = nullptr;
+  xmlOutputBufferPtr output = nullptr;
+
+  ~TransformResources() {
+    if (output != nullptr) xmlOutputBufferClose(output);
+    if (result != nullptr) xmlFreeDoc(result);
+    if (context != nullptr) xsltFreeTransformContext(context);
+    if (security != nullptr) xsltFreeSecurityPrefs(security);
+    if (sourceCopy != nullptr) xmlFreeDoc(sourceCopy);
+    if (style != nullptr) xsltFreeStylesheet(style);
+    if (styleDoc != nullptr) xmlFreeDoc(styleDoc);
+  }
+};
+
+// A stylesheet may read local files (document(), xsl:include) but never write
+// files, create folders or use the network.
+xsltSecurityPrefsPtr restrictedPrefs() {
+  xsltSecurityPrefsPtr prefs = xsltNewSecurityPrefs();
+  if (prefs == nullptr) return nullptr;
+  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_FILE, xsltSecurityForbid);
+  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_CREATE_DIRECTORY, xsltSecurityForbid);
+  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_NETWORK, xsltSecurityForbid);
+  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_NETWORK, xsltSecurityForbid);
+  return prefs;
+}
+
+bool fail(PendingFailure& failure, const xmllib::ErrorScope& scope, const std::string& what) {
+  failure.raise(kFailureXml, what + "\n" + scope.summary("no further details"));
+  return false;
+}
+
+bool runTransform(xmlNodePtr node, const XmlDocument& stylesheet, XsltOutput& out, PendingFailure& failure) {
+  xmllib::ErrorScope scope;
+  if (stylesheet.raw() == nullptr || xmlDocGetRootElement(stylesheet.raw()) == nullptr) {
+    failure.raise(kFailureXml, "The stylesheet document is empty");
+    return false;
+  }
+  TransformResources r;
+  // The engine takes over and changes the stylesheet's tree, so it gets a copy.
+  r.styleDoc = xmlCopyDoc(stylesheet.raw(), 1);
+  if (r.styleDoc == nullptr) return fail(failure, scope, "The stylesheet cannot be copied");
+  r.style = xsltParseStylesheetDoc(r.styleDoc);
+  if (r.style == nullptr) return fail(failure, scope, "The document is no valid XSL stylesheet");
+  r.styleDoc = nullptr;  // the stylesheet frees it now
+
+  xmlDocPtr source = nullptr;
+  if (node->type == XML_DOCUMENT_NODE || node->type == XML_HTML_DOCUMENT_NODE) {
+    source = reinterpret_cast<xmlDocPtr>(node);
+  } else {
+    // Any other node is transformed as a document of its own holding a copy of it.
+    r.sourceCopy = xmlNewDoc(BAD_CAST "1.0");
+    xmlNodePtr copy = r.sourceCopy != nullptr ? xmlDocCopyNode(node, r.sourceCopy, 1) : nullptr;
+    if (copy == nullptr) return fail(failure, scope, "The node cannot be copied for the transformation");
+    xmlAddChild(reinterpret_cast<xmlNodePtr>(r.sourceCopy), copy);
+    if (node->doc != nullptr && node->doc->URL != nullptr) r.sourceCopy->URL = xmlStrdup(node->doc->URL);
+    source = r.sourceCopy;
+  }
+
+  r.context = xsltNewTransformContext(r.style, source);
+  r.security = restrictedPrefs();
+  if (r.context == nullptr || r.security == nullptr) return fail(failure, scope, "The transformation cannot start");
+  xsltSetCtxtSecurityPrefs(r.security, r.context);
+  r.result = xsltApplyStylesheetUser(r.style, source, nullptr, nullptr, nullptr, r.context);
+  if (r.result == nullptr || r.context->state == XSLT_STATE_ERROR || r.context->state == XSLT_STATE_STOPPED)
+    return fail(failure, scope, "The transformation failed");
+
+  const xmlChar* method = nullptr;
+  const xmlChar* encoding = nullptr;
+  XSLT_GET_IMPORT_PTR(method, r.style, method)
+  XSLT_GET_IMPORT_PTR(encoding, r.style, encoding)
+  out.method = r.result->type == XML_HTML_DOCUMENT_NODE ? "html" : (method ? xmllib::toString(method) : "xml");
+  out.encoding = xmllib::toString(encoding);
+  // Without an encoding the serializer writes every non-ASCII character as a
+  // character reference; naming UTF-8 keeps the text as it is.
+  if (encoding == nullptr) r.style->encoding = xmlStrdup(BAD_CAST "UTF-8");
+
+  // An output buffer without encoder receives UTF-8, whatever the declaration says.
+  r.output = xmlAllocOutputBuffer(nullptr);
+  if (r.output == nullptr || xsltSaveResultTo(r.output, r.result, r.style) < 0)
+    return fail(failure, scope, "The transformation's output cannot be written");
+  const xmlChar* content = xmlOutputBufferGetContent(r.output);
+  out.text.assign(reinterpret_cast<const char*>(content), xmlOutputBufferGetSize(r.output));
+  return true;
+}
+
+}  // namespace
+
+std::string XmlNode::transformNode(const XmlDocument& stylesheet, PendingFailure& failure) const {
+  if (node_ == nullptr) {
+    failure.raise(kFailureNoNode, kNoNodeText);
+    return "";
+  }
+  XsltOutput out;
+  return runTransform(node_, stylesheet, out, failure) ? out.text : std::string();
+}
+
+XsltOutput XmlDocument::transform(const XmlDocument& stylesheet, PendingFailure& failure) const {
+  XsltOutput out;
+  if (doc_ == nullptr) {
+    failure.raise(kFailureNoNode, kNoNodeText);
+    return out;
+  }
+  if (!runTransform(reinterpret_cast<xmlNodePtr>(doc_), stylesheet, out, failure)) out = XsltOutput{};
+  return out;
+}
+
+}  // namespace tessaly
