@@ -1,0 +1,238 @@
+// The desktop layer: picture fitting, window placement, the settings store,
+// the error box and the help command.
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include "common/desktop/DesktopErrorReporter.h"
+#include "common/desktop/Picture.h"
+#include "common/desktop/Settings.h"
+#include "common/desktop/ShellVerbs.h"
+#include "common/desktop/Twips.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TemporarySettings.h"
+#include "support/TestPaths.h"
+
+using namespace tessaly;
+using tessaly::test::ScriptedDialogs;
+using tessaly::test::TemporarySettings;
+
+class DesktopLayerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void fittedSizeKeepsSmallPicturesAndScalesLargeOnesInside_data();
+  void fittedSizeKeepsSmallPicturesAndScalesLargeOnesInside();
+  void fitPictureShowsASampleScaledDown();
+  void fitPictureReportsAPathThatIsNoPicture();
+  void placementIsBroughtBackOntoTheScreen_data();
+  void placementIsBroughtBackOntoTheScreen();
+  void placementTextThatIsNoPlacementIsRejected_data();
+  void placementTextThatIsNoPlacementIsRejected();
+  void loadPlacementKeepsTheWindowForAnUnusableSetting();
+  void placementSurvivesSaveAndLoad();
+  void twipsConvertAtTheScreensResolution();
+  void settingsGiveEveryKeysDefaultWhenAbsent();
+  void settingsFlagIsTrueOnlyForOne();
+  void settingsWrittenAreReadBackByANewStore();
+  void errorReporterShowsABoxTitledTessalyWithoutIcon();
+  void helpWithoutHelpBookTellsSoUnderTheOwnersCaption();
+  void shellVerbOnAMissingFileDoesNothing();
+};
+
+void DesktopLayerTest::fittedSizeKeepsSmallPicturesAndScalesLargeOnesInside_data() {
+  QTest::addColumn<QSize>("natural");
+  QTest::addColumn<QSize>("box");
+  QTest::addColumn<QSize>("shown");
+  QTest::newRow("small stays") << QSize(3000, 2000) << QSize(6000, 6000) << QSize(3000, 2000);
+  QTest::newRow("exact fit stays") << QSize(6000, 6000) << QSize(6000, 6000) << QSize(6000, 6000);
+  QTest::newRow("landscape") << QSize(9000, 6000) << QSize(6000, 6000) << QSize(6000, 4000);
+  QTest::newRow("portrait") << QSize(6000, 9000) << QSize(6000, 6000) << QSize(4000, 6000);
+  // Scaled by the smaller ratio, so it never spills over a box that is not square.
+  QTest::newRow("landscape too tall for a wide box") << QSize(9000, 8000) << QSize(9000, 6000) << QSize(6750, 6000);
+  QTest::newRow("portrait too wide for a tall box") << QSize(4000, 5000) << QSize(2000, 6000) << QSize(2000, 2500);
+  QTest::newRow("no picture") << QSize(0, 0) << QSize(100, 100) << QSize(0, 0);
+}
+
+void DesktopLayerTest::fittedSizeKeepsSmallPicturesAndScalesLargeOnesInside() {
+  QFETCH(QSize, natural);
+  QFETCH(QSize, box);
+  QFETCH(QSize, shown);
+  QCOMPARE(FittedSize(natural, box), shown);
+}
+
+void DesktopLayerTest::fitPictureShowsASampleScaledDown() {
+  const QString sample = QString::fromStdString((test::sourceDir() / "samples" / "sunset.jpg").string());  // 480 x 320
+  QLabel box;
+  RecordingErrorReporter reporter;
+  QVERIFY(FitPicture(box, sample, 240, 240, reporter));
+  QCOMPARE(box.size(), QSize(240, 160));
+  QVERIFY(box.hasScaledContents());
+  QVERIFY(!box.pixmap().isNull());
+
+  QVERIFY(FitPicture(box, sample, 1000, 1000, reporter));
+  QCOMPARE(box.size(), QSize(480, 320));
+  QVERIFY(!box.hasScaledContents());
+  QVERIFY(reporter.messages.empty());
+}
+
+void DesktopLayerTest::fitPictureReportsAPathThatIsNoPicture() {
+  QTemporaryDir dir;
+  const QString notPicture = dir.filePath(QStringLiteral("notes.jpg"));
+  test::writeFileBytes(notPicture.toStdString(), "just some text");
+  for (const QString& path : {notPicture, dir.filePath(QStringLiteral("missing.jpg"))}) {
+    QLabel box;
+    box.setPixmap(QPixmap(10, 10));
+    RecordingErrorReporter reporter;
+    QVERIFY(!FitPicture(box, path, 100, 100, reporter));
+    QCOMPARE(reporter.messages.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(reporter.messages[0]).section(QStringLiteral("\r\n"), 0, 0), path);
+    QVERIFY(box.pixmap().isNull());
+  }
+}
+
+void DesktopLayerTest::placementIsBroughtBackOntoTheScreen_data() {
+  QTest::addColumn<QRectF>("stored");
+  QTest::addColumn<QRectF>("placed");
+  QTest::newRow("left beyond the screen") << QRectF(20000, 100, 8000, 6000) << QRectF(0, 100, 8000, 6000);
+  QTest::newRow("too wide") << QRectF(15000, 100, 8000, 6000) << QRectF(15000, 100, 4200, 6000);
+  QTest::newRow("top beyond, too high") << QRectF(0, 15000, 8000, 16000) << QRectF(0, 0, 8000, 14400);
+  QTest::newRow("on the screen") << QRectF(0, 0, 11655, 8505) << QRectF(0, 0, 11655, 8505);
+}
+
+void DesktopLayerTest::placementIsBroughtBackOntoTheScreen() {
+  QFETCH(QRectF, stored);
+  QFETCH(QRectF, placed);
+  QCOMPARE(KeepOnScreen(stored, QSizeF(19200, 14400)), placed);
+}
+
+void DesktopLayerTest::placementTextThatIsNoPlacementIsRejected_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("one word") << QStringLiteral("window");
+  QTest::newRow("three items") << QStringLiteral("0,0,100");
+  QTest::newRow("item no number") << QStringLiteral("0,0,wide,100");
+  QTest::newRow("empty") << QString();
+}
+
+void DesktopLayerTest::placementTextThatIsNoPlacementIsRejected() {
+  QFETCH(QString, text);
+  QVERIFY(!ParsePlacement(text).has_value());
+}
+
+void DesktopLayerTest::loadPlacementKeepsTheWindowForAnUnusableSetting() {
+  TemporarySettings temp;
+  temp.settings().setText(QStringLiteral("ControlForm"), QStringLiteral("window"));
+  QWidget window;
+  window.setGeometry(30, 40, 300, 200);
+  LoadPlacement(window, temp.settings(), QStringLiteral("ControlForm"), QStringLiteral("0,0,11655,8505"));
+  QCOMPARE(window.pos(), QPoint(30, 40));
+  QCOMPARE(window.size(), QSize(300, 200));
+}
+
+void DesktopLayerTest::placementSurvivesSaveAndLoad() {
+  TemporarySettings temp;
+  QWidget window;
+  const Twips twips = Twips::of(window);
+  LoadPlacement(window, temp.settings(), QStringLiteral("SlideForm"), QStringLiteral("1500,750,6000,4500"));
+  QCOMPARE(window.size(), QSize(twips.toPixels(6000), twips.toPixels(4500)));
+  window.resize(twips.toPixels(9000), twips.toPixels(3000));
+  SavePlacement(window, temp.settings(), QStringLiteral("SlideForm"));
+  QCOMPARE(temp.stored(QStringLiteral("SlideForm")), QStringLiteral("%1,%2,9000,3000")
+                                                         .arg(std::lround(twips.toTwips(window.x())))
+                                                         .arg(std::lround(twips.toTwips(window.y()))));
+}
+
+void DesktopLayerTest::twipsConvertAtTheScreensResolution() {
+  QCOMPARE(Twips(96).toPixels(1440), 96);
+  QCOMPARE(Twips(96).toPixels(150), 10);
+  QCOMPARE(Twips(96).perPixel(), 15.0);
+  QCOMPARE(Twips(120).toPixels(12345), 1029);
+  QCOMPARE(Twips(96).toTwips(10), 150.0);
+}
+
+void DesktopLayerTest::settingsGiveEveryKeysDefaultWhenAbsent() {
+  TemporarySettings temp(QStringLiteral("/opt/tessaly"));
+  Settings& s = temp.settings();
+  const QList<QPair<QString, QString>> expected{
+      {"Folder", "/opt/tessaly"},
+      {"SearchWords", ""},
+      {"SubFolderScan", "1"},
+      {"SearchAllWords", "0"},
+      {"SearchWordsWhole", "0"},
+      {"SearchRegExp", "0"},
+      {"DecodeExif1", "1"},
+      {"DecodeMaker", "1"},
+      {"DecodeThumb", "1"},
+      {"ShowTechnical", "0"},
+      {"Keywords", "/opt/tessaly/keywords.txt"},
+      {"ControlForm", "0,0,11655,8505"},
+      {"SlideForm", "0,0,11655,8505"},
+      {"SlideFullscreen", "1"},
+      {"SlideResize", "1"},
+      {"SlideDetails", "1"},
+      {"SlideSecondsPer", "5"},
+  };
+  QCOMPARE(qsizetype(SettingKeys().size()), expected.size());
+  for (const auto& [key, value] : expected) {
+    QCOMPARE(s.text(key), value);
+    QVERIFY(!s.contains(key));
+  }
+}
+
+void DesktopLayerTest::settingsFlagIsTrueOnlyForOne() {
+  TemporarySettings temp;
+  Settings& s = temp.settings();
+  for (const char* text : {"true", "yes", "01", " 1", ""}) {
+    s.setText(QStringLiteral("SubFolderScan"), QLatin1String(text));
+    QVERIFY2(!s.flag(QStringLiteral("SubFolderScan")), text);
+  }
+  s.setText(QStringLiteral("SubFolderScan"), QStringLiteral("1"));
+  QVERIFY(s.flag(QStringLiteral("SubFolderScan")));
+}
+
+void DesktopLayerTest::settingsWrittenAreReadBackByANewStore() {
+  TemporarySettings temp;
+  temp.settings().setFlag(QStringLiteral("DecodeThumb"), false);
+  temp.settings().setText(QStringLiteral("SearchWords"), QStringLiteral("sunset, beach"));
+  Settings& again = temp.reopen();
+  QCOMPARE(again.text(QStringLiteral("DecodeThumb")), QStringLiteral("0"));
+  QCOMPARE(again.text(QStringLiteral("SearchWords")), QStringLiteral("sunset, beach"));
+  QCOMPARE(temp.stored(QStringLiteral("DecodeThumb")), QStringLiteral("0"));
+  QVERIFY(temp.iniFile().endsWith(QStringLiteral("Korvane/Tessaly.ini")));
+}
+
+void DesktopLayerTest::errorReporterShowsABoxTitledTessalyWithoutIcon() {
+  ScriptedDialogs dialogs;
+  DesktopErrorReporter reporter(dialogs);
+  PendingFailure failure;
+  failure.raise(kFailureFormat, "Not a JPEG file");
+  reporter.ReportError("", failure);
+  QCOMPARE(dialogs.shown().size(), size_t(1));
+  QCOMPARE(dialogs.shown()[0].text, QStringLiteral("\r\n-2147221503 : Not a JPEG file"));
+  QCOMPARE(dialogs.shown()[0].title, QStringLiteral("Tessaly"));
+  QCOMPARE(dialogs.shown()[0].icon, Dialogs::Icon::None);
+}
+
+void DesktopLayerTest::helpWithoutHelpBookTellsSoUnderTheOwnersCaption() {
+  QTemporaryDir emptyProgramFolder;
+  ScriptedDialogs dialogs;
+  QWidget owner;
+  owner.setWindowTitle(QStringLiteral("Tessaly File Properties"));
+  ShowHelp(&owner, emptyProgramFolder.path(), dialogs);
+  QCOMPARE(dialogs.shown().size(), size_t(1));
+  QCOMPARE(dialogs.shown()[0].text,
+           QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."));
+  QCOMPARE(dialogs.shown()[0].title, QStringLiteral("Tessaly File Properties"));
+  QCOMPARE(dialogs.shown()[0].icon, Dialogs::Icon::Information);
+}
+
+void DesktopLayerTest::shellVerbOnAMissingFileDoesNothing() {
+  QTemporaryDir dir;
+  // Nothing to check but that it returns quietly; no box can be shown from here.
+  RunShellVerb(dir.filePath(QStringLiteral("gone.jpg")), nullptr, QStringLiteral("Open"));
+  RunShellVerb(dir.filePath(QStringLiteral("gone.jpg")), nullptr, QStringLiteral("Properties"));
+}
+
+QTEST_MAIN(DesktopLayerTest)
+#include "DesktopLayerTest.moc"
