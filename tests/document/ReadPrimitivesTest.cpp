@@ -1,0 +1,175 @@
+// The six read primitives over bytes in memory, and the text escaping.
+#include <gtest/gtest.h>
+
+#include "document/JpegXml.h"
+#include "support/JpegBuilder.h"
+
+namespace tessaly {
+namespace {
+
+using test::hexBytes;
+
+// A reader attached to the given bytes; position 1 is the first byte.
+class Primitives : public ::testing::Test {
+ protected:
+  void over(const std::string& hex, bool intel = false) {
+    bytes_ = hexBytes(hex);
+    source_ = std::make_unique<MemoryByteSource>(bytes_);
+    reader_.attach(source_.get());
+    reader_.IntelByteOrder = intel;
+  }
+  JpegXml reader_;
+  std::string bytes_;
+  std::unique_ptr<MemoryByteSource> source_;
+};
+
+TEST_F(Primitives, ReadIntegerFollowsTheByteOrder) {
+  over("FF D8");
+  EXPECT_EQ(reader_.ReadInteger(1), 65496u);
+  reader_.IntelByteOrder = true;
+  EXPECT_EQ(reader_.ReadInteger(1), 55551u);
+}
+
+TEST_F(Primitives, ReadLongIsExact) {
+  over("00 00 00 08 12 34 56 78 FF FF FF FF");
+  EXPECT_EQ(reader_.ReadLong(1), 8u);
+  EXPECT_EQ(reader_.ReadLong(5), 305419896u);
+  EXPECT_EQ(reader_.ReadLong(9), 4294967295u);
+  reader_.IntelByteOrder = true;
+  EXPECT_EQ(reader_.ReadLong(5), 0x78563412u);
+}
+
+TEST_F(Primitives, NumbersRunningOverTheEndReadTheMissingBytesAsZero) {
+  over("41 12 34");
+  EXPECT_EQ(reader_.ReadLong(2), 0x12340000u);
+  EXPECT_EQ(reader_.ReadInteger(3), 0x3400u);
+  EXPECT_EQ(reader_.ReadInteger(4), 0u);
+  EXPECT_EQ(reader_.ReadInteger(1000000000000ull), 0u);
+  reader_.IntelByteOrder = true;
+  EXPECT_EQ(reader_.ReadInteger(3), 0x34u);
+}
+
+TEST_F(Primitives, ReadStringStopsAtZeroAndDropsControlBytes) {
+  struct Case {
+    const char* hex;
+    std::int64_t length;
+    std::string expected;
+  } cases[] = {
+      {"41 01 42 00 43", 5, "AB"},
+      {"30 32 32 30", 4, "0220"},
+      {"30 32 32 30", 3, "022"},
+      {"61 09 62 0A 0D 1F 7F", 7, "a\tb\n\r\x7F"},
+      {"E9 80 81 93", 4, "\xC3\xA9\xE2\x82\xAC\xC2\x81\xE2\x80\x9C"},  // é € U+0081 “
+      {"41 42", 0, ""},
+      {"41 42", -1, ""},
+      {"41 42", 4000000000, "AB"},  // stops at the end of the bytes
+  };
+  for (const auto& c : cases) {
+    over(c.hex);
+    EXPECT_EQ(reader_.ReadString(1, c.length), c.expected) << c.hex << " length " << c.length;
+  }
+}
+
+TEST_F(Primitives, ReadStringNullRunsToTheZeroOrTheEnd) {
+  over("45 78 69 66 00 00 4D 4D 01 02");
+  EXPECT_EQ(reader_.ReadStringNull(1), "Exif");
+  EXPECT_EQ(reader_.ReadStringNull(7), "MM\x01\x02");  // no filtering, ends with the bytes
+  EXPECT_EQ(reader_.ReadStringNull(20), "");
+}
+
+TEST_F(Primitives, ReadUnicodeIsLittleEndianWhateverTheByteOrder) {
+  for (bool intel : {true, false}) {
+    over("41 00 00 00 42 00", intel);
+    EXPECT_EQ(reader_.ReadUnicode(1, 6), "AB");
+    EXPECT_EQ(reader_.ReadUnicode(1, 5), "A");  // two units
+    EXPECT_EQ(reader_.ReadUnicode(1, 1), "");
+    EXPECT_EQ(reader_.ReadUnicode(1, -2), "");
+  }
+}
+
+TEST_F(Primitives, ReadUnicodeJoinsSurrogatePairsAndReplacesWhatTheDocumentCannotHold) {
+  struct Case {
+    const char* hex;
+    std::string expected;
+  } cases[] = {
+      {"FC 00 62 00",
+       "\xC3\xBC"
+       "b"},                                // üb
+      {"3D D8 00 DE", "\xF0\x9F\x98\x80"},  // U+1F600 from a pair
+      {"3D D8 41 00",
+       "\xEF\xBF\xBD"
+       "A"},  // lone high surrogate
+      {"00 DE 41 00",
+       "\xEF\xBF\xBD"
+       "A"},                                    // lone low surrogate
+      {"41 00 3D D8", "A\xEF\xBF\xBD"},         // high surrogate at the end
+      {"FF FF 01 00 09 00", "\xEF\xBF\xBD\t"},  // FFFF replaced, control unit dropped
+      {"41 00 42", "AB"},                       // the missing byte reads as zero
+  };
+  for (const auto& c : cases) {
+    over(c.hex);
+    EXPECT_EQ(reader_.ReadUnicode(1, 1000), c.expected) << c.hex;
+  }
+}
+
+TEST_F(Primitives, ReadHexStringGivesTwoDigitsPerExistingByte) {
+  over("00 0A FF");
+  EXPECT_EQ(reader_.ReadHexString(1, 3), "000AFF");
+  EXPECT_FALSE(reader_.readFailure().isPending());
+  EXPECT_EQ(reader_.ReadHexString(2, 4000000000), "0AFF");
+  EXPECT_EQ(reader_.ReadHexString(9, 5), "");
+  EXPECT_FALSE(reader_.readFailure().isPending());
+}
+
+TEST_F(Primitives, ReadHexStringOfNoBytesRaisesTheRangeFailureUntilTheNextRead) {
+  over("00 0A FF");
+  EXPECT_EQ(reader_.ReadHexString(1, 0), "");
+  EXPECT_TRUE(reader_.readFailure().isPending());
+  EXPECT_EQ(reader_.readFailure().number(), kFailureFormat);
+  reader_.ReadInteger(1);
+  EXPECT_FALSE(reader_.readFailure().isPending());
+  EXPECT_EQ(reader_.ReadHexString(1, -2), "");
+  EXPECT_TRUE(reader_.readFailure().isPending());
+}
+
+TEST(Escaping, XMLSanitizeWritesReferencesWithTheAnsiCode) {
+  struct Case {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"", ""},
+      {"a<b", "a&lt;b"},
+      {"R&D", "R&amp;D"},
+      {"\"x\" 'y' >", "&quot;x&quot; &apos;y&apos; &gt;"},
+      {"a\tb\nc\rd", "a&#9;b&#10;c&#13;d"},
+      {"\x01\x1F", "&#1;&#31;"},
+      {"\xC3\xA9", "&#233;"},      // é
+      {"\xE2\x80\x9C", "&#147;"},  // “ is byte 0x93 in Windows-1252
+      {"\xC2\x93", "&#147;"},      // U+0093 maps to the same byte
+      {"\xC2\xA0\xC3\xBF", "&#160;&#255;"},
+      {"\xE2\x82\xAC \x7F", "\xE2\x82\xAC \x7F"},  // € (128) and 127 stay
+      {"\xE6\xBC\xA2", "\xE6\xBC\xA2"},            // outside the code page: unchanged
+      {"\xC4\x80", "\xC4\x80"},                    // Ā: no best-fit substitute
+      {"a\xFF"
+       "b",
+       "a\xEF\xBF\xBD"
+       "b"},  // malformed UTF-8 becomes U+FFFD
+  };
+  for (const auto& c : cases) EXPECT_EQ(JpegXml::XMLSanitize(c.in), c.out) << c.in;
+}
+
+TEST(Escaping, XmlAttAndControlChars) {
+  EXPECT_EQ(JpegXml::xmlAtt("id", "FFE1"), " id=\"FFE1\"");
+  EXPECT_EQ(JpegXml::xmlAtt("ns", ""), " ns=\"\"");
+  EXPECT_EQ(JpegXml::xmlAtt("folder", "R&D/"), " folder=\"R&amp;D/\"");
+
+  EXPECT_TRUE(JpegXml::StringHasControlChars("a\rb"));
+  EXPECT_TRUE(JpegXml::StringHasControlChars("\t"));
+  EXPECT_TRUE(JpegXml::StringHasControlChars("x\x01"));
+  EXPECT_FALSE(JpegXml::StringHasControlChars("0220"));
+  EXPECT_FALSE(JpegXml::StringHasControlChars(""));
+  EXPECT_FALSE(JpegXml::StringHasControlChars("\xC3\xA9\xC2\x81\xE6\xBC\xA2"));  // é, U+0081 (129), CJK
+}
+
+}  // namespace
+}  // namespace tessaly
