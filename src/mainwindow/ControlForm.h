@@ -18,6 +18,8 @@ namespace tessaly {
 
 class CurrentFile;
 class Dialogs;
+class FindFiles;
+class ProgressForm;
 class NodePanel;
 class PropertyTree;
 class Settings;
@@ -50,7 +52,7 @@ class ControlForm : public QMainWindow {
   // The property tree (SelectedPath, TitleNode ... KeywordsNode) and the
   // current-node frame (CurrentNode, CurrentProt).
   PropertyTree& tree() { return *tree_; }
-  NodePanel* panel() { return panel_.get(); }
+  NodePanel& panel() { return *panel_; }
 
   // The check marks of the Options menu.
   bool DecodeMaker() const;
@@ -106,6 +108,8 @@ class ControlForm : public QMainWindow {
   std::unique_ptr<PropertyTree> tree_;
   std::unique_ptr<NodePanel> panel_;
   std::unique_ptr<CurrentFile> currentFile_;
+  ProgressForm* progress_ = nullptr;  // a child of the window
+  std::unique_ptr<tessaly::FindFiles> findFiles_;
 };
 
 }  // namespace tessaly

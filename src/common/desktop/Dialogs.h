@@ -23,9 +23,6 @@ class Dialogs {
   // A file-open dialog; filters as in QFileDialog ("Stylesheets (*.xsl *.xslt);;All files (*)").
   // Returns the chosen path, or an empty text when the user cancelled.
   virtual QString openFile(const QString& caption, const QString& folder, const QString& filters) = 0;
-  // A folder picker starting at `folder`; the chosen folder, or an empty text
-  // when the user cancelled.
-  virtual QString chooseFolder(const QString& caption, const QString& folder) = 0;
   // The busy pointer over the whole program, on or off.
   virtual void setBusy(bool busy) = 0;
 };

@@ -45,10 +45,6 @@ QString QtDialogs::openFile(const QString& caption, const QString& folder, const
   return QFileDialog::getOpenFileName(parent_, caption, folder, filters);
 }
 
-QString QtDialogs::chooseFolder(const QString& caption, const QString& folder) {
-  return QFileDialog::getExistingDirectory(parent_, caption, folder);
-}
-
 void QtDialogs::setBusy(bool busy) {
   if (busy) {
     ++busyDepth_;

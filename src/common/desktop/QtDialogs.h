@@ -12,7 +12,6 @@ class QtDialogs final : public Dialogs {
   void message(const QString& text, const QString& title, Icon icon) override;
   bool askYesNo(const QString& text, const QString& title) override;
   QString openFile(const QString& caption, const QString& folder, const QString& filters) override;
-  QString chooseFolder(const QString& caption, const QString& folder) override;
   void setBusy(bool busy) override;
 
  private:

@@ -23,10 +23,6 @@ QString ScriptedDialogs::openFile(const QString& caption, const QString& folder,
   return nextFile(Kind::OpenFile, caption, folder);
 }
 
-QString ScriptedDialogs::chooseFolder(const QString& caption, const QString& folder) {
-  return nextFile(Kind::ChooseFolder, caption, folder);
-}
-
 QString ScriptedDialogs::nextFile(Kind kind, const QString& caption, const QString& folder) {
   shown_.push_back({kind, caption, QString(), Icon::None});
   lastFolder_ = folder;

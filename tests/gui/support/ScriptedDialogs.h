@@ -15,10 +15,10 @@ namespace tessaly::test {
 
 class ScriptedDialogs final : public Dialogs {
  public:
-  enum class Kind { Message, Question, OpenFile, ChooseFolder };
+  enum class Kind { Message, Question, OpenFile };
   struct Shown {
     Kind kind;
-    QString text;  // the message or question; the caption for a file dialog or folder picker
+    QString text;  // the message or question; the caption for a file dialog
     QString title;
     Icon icon = Icon::None;
   };
@@ -26,7 +26,7 @@ class ScriptedDialogs final : public Dialogs {
   // Script: answers are used in the order they were queued.
   void answerYes() { answers_.push_back(true); }
   void answerNo() { answers_.push_back(false); }
-  // Answers the next file-open dialog or folder picker; an empty path cancels it.
+  // Answers the next file-open dialog; an empty path cancels it.
   void answerFile(const QString& path) { files_.push_back(path); }
 
   // Runs inside message() after it is recorded, e.g. to check the window's state
@@ -36,7 +36,6 @@ class ScriptedDialogs final : public Dialogs {
   void message(const QString& text, const QString& title, Icon icon) override;
   bool askYesNo(const QString& text, const QString& title) override;
   QString openFile(const QString& caption, const QString& folder, const QString& filters) override;
-  QString chooseFolder(const QString& caption, const QString& folder) override;
   void setBusy(bool busy) override;
 
   const std::vector<Shown>& shown() const { return shown_; }
