@@ -1,0 +1,133 @@
+// tessaly-cli find: the file search of the main window on the command line.
+// Prints the full path of every file found, one per line, in scan order.
+#include <unistd.h>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "actions/FileSearch.h"
+#include "cli/CliVerb.h"
+#include "cli/TerminalProgress.h"
+#include "common/ErrorReporter.h"
+
+namespace tessaly::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tessaly-cli find FOLDER [--subfolders] [--pattern PATTERNS] [--words WORDS]\n"
+    "                         [--all-words] [--whole-words] [--regexp]\n"
+    "\n"
+    "Lists the image files of FOLDER, one full path per line: first the folder's own\n"
+    "files, then (with --subfolders) each subfolder in turn, depth first, names in\n"
+    "sorted order. Hidden files and folders are left out.\n"
+    "\n"
+    "  --subfolders     scan every subfolder as well\n"
+    "  --pattern P      file-name patterns separated by \";\", \"*\" and \"?\" as\n"
+    "                   wildcards, letter case ignored (default \"*.jpg;*.jpeg\")\n"
+    "  --words W        only files whose metadata contain one of the words,\n"
+    "                   separated by \",\"; each word is a regular-expression\n"
+    "                   fragment, letter case ignored. The whole document of the\n"
+    "                   file is searched, markup and the file's path included.\n"
+    "  --all-words      every word must occur, not just one of them\n"
+    "  --whole-words    words match whole words only\n"
+    "  --regexp         W is one regular expression (\"^\" and \"$\" match at line breaks)\n"
+    "  --help           show this text\n"
+    "\n"
+    "While it works a progress bar is drawn on standard error when that is a\n"
+    "terminal; Ctrl+C stops the scan and keeps what was printed. Failures are\n"
+    "printed to standard error. Exit status: 0 when the scan ran to its end\n"
+    "(whether or not anything was found), 1 when FOLDER is not a folder, 2 for a\n"
+    "wrong command line, 130 when stopped with Ctrl+C.\n";
+
+int usageError(const std::string& message) {
+  std::cerr << "tessaly-cli find: " << message << "\n\n" << kUsage;
+  return 2;
+}
+
+// The folder as a full path, without a trailing "/" (except for the root).
+std::string fullFolderPath(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::path full = std::filesystem::absolute(folder, ec);
+  if (ec) return folder;
+  std::string text = full.lexically_normal().string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
+int runFind(const std::vector<std::string>& args) {
+  SearchFields fields;
+  fields.SubFolderScan = false;
+  bool folderGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= args.size()) return false;
+      into = args[++i];
+      return true;
+    };
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else if (arg == "--subfolders") {
+      fields.SubFolderScan = true;
+    } else if (arg == "--all-words") {
+      fields.SearchAllWords = true;
+    } else if (arg == "--whole-words") {
+      fields.SearchWordsWhole = true;
+    } else if (arg == "--regexp") {
+      fields.SearchRegExp = true;
+    } else if (arg == "--pattern") {
+      if (!value(fields.FilePattern)) return usageError("--pattern needs a value");
+    } else if (arg == "--words") {
+      if (!value(fields.SearchWords)) return usageError("--words needs a value");
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return usageError("unknown option '" + arg + "'");
+    } else if (folderGiven) {
+      return usageError("more than one folder given");
+    } else {
+      fields.FolderNameSelected = arg;
+      folderGiven = true;
+    }
+  }
+  if (!folderGiven) return usageError("no folder given");
+  if (!FolderExists(fields.FolderNameSelected)) {
+    std::cerr << "Folder not found\n";
+    return 1;
+  }
+  fields.FolderNameSelected = fullFolderPath(fields.FolderNameSelected);
+
+  static char buffer[1 << 16];
+  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+  const bool outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
+  TerminalProgress progress;
+  StderrErrorReporter reporter;
+  struct BarClearingReporter final : ErrorReporter {
+    TerminalProgress& bar;
+    ErrorReporter& inner;
+    BarClearingReporter(TerminalProgress& b, ErrorReporter& i) : bar(b), inner(i) {}
+    void show(const std::string& message) override {
+      std::fflush(stdout);
+      bar.clear();
+      inner.show(message);
+    }
+  } barReporter(progress, reporter);
+
+  ScanOutcome outcome = ScanFolders(fields, progress, barReporter, [&](const std::string& path) {
+    if (outputIsTerminal) progress.clear();
+    std::fwrite(path.data(), 1, path.size(), stdout);
+    std::fputc('\n', stdout);
+    if (outputIsTerminal) std::fflush(stdout);
+  });
+  std::fflush(stdout);
+  progress.clear();
+  return outcome == ScanOutcome::Cancelled ? 130 : 0;
+}
+
+const CliVerbRegistration registration{
+    CliVerb{"find", "list the JPEG files of a folder tree, filtered by content", runFind}};
+
+}  // namespace
+
+}  // namespace tessaly::cli
