@@ -68,12 +68,15 @@ void NodePanel::SetNodeText(const QString& text) {
 }
 
 void NodePanel::Clear() {
+  const bool busy = DisplayBusy_;
+  DisplayBusy_ = true;
   CurrentNode = XmlNode();
   w_.Image2->clear();
   SetNodeText(QString());
   w_.NodeHelp->clear();
   w_.NodeID->clear();
   w_.NodeDataType->clear();
+  DisplayBusy_ = busy;
 }
 
 void NodePanel::NodeClick(QTreeWidgetItem* node) {

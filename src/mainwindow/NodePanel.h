@@ -13,9 +13,16 @@
 //   - each edit of NodeText runs NodeTextChanged, and NodeText losing the focus
 //     runs NodeTextLeft (before the control that takes the focus acts);
 //   - a click on ViewHexOpt runs ShowNodeValue.
-// ControlForm's ClearFileDisplay calls panel.Clear(). Commands that save, export
-// or exit move the focus to a button first, which stores a pending edit; code
-// that must store it without moving the focus calls NodeTextLeft() itself.
+// ControlForm's ClearFileDisplay calls panel.Clear().
+// A pending edit is stored only when NodeText loses the focus. Commands that
+// save, export or exit move the focus to a button first; they should also call
+// NodeTextLeft() themselves (storing twice does nothing more), because setFocus
+// sends no focus-out while the window is inactive. Controls clicked right after
+// typing must take the focus on a click: the previous and next tool buttons
+// need Qt::StrongFocus (a QToolButton's default is Qt::TabFocus), or their
+// handler calls NodeTextLeft() first.
+// Keep the panel in a std::unique_ptr member declared after the state it
+// references, so it goes before the documents and before the widgets.
 // CurrentNode and CurrentProt are read by the node-delete button's handler;
 // after removing nodes it calls NodeClick for the tree's new current node.
 #include <QObject>

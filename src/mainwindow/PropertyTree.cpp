@@ -34,8 +34,9 @@ PropertyTree::PropertyTree(const PropertyTreeWidgets& widgets, const XmlDocument
       reporter_(reporter),
       showTechnical_(std::move(showTechnical)),
       clearFileDisplay_(std::move(clearFileDisplay)) {
-  // Children keep document order.
+  // Children keep document order; one column, no header.
   w_.NodeTree->setSortingEnabled(false);
+  w_.NodeTree->setHeaderHidden(true);
 }
 
 QString PropertyTree::Key(const QTreeWidgetItem& node) { return node.data(0, kKeyRole).toString(); }
@@ -54,6 +55,8 @@ void PropertyTree::Clear() {
   w_.NodeTree->clear();
   rebuilding_ = false;
   ReselectTreeNode = nullptr;
+  // The elements belong to the document that is being left.
+  TitleNode = SubjectNode = CommentsNode = KeywordsNode = XmlNode();
   w_.FileTitle->clear();
   w_.FileSubject->clear();
   w_.FileComments->clear();

@@ -59,7 +59,8 @@ class PropertyTree {
   // whose path is SelectedPath and shows it through the node click.
   void ReloadTree();
 
-  // Removes every tree node and empties the four operating-system boxes.
+  // Removes every tree node, empties the four operating-system boxes and forgets
+  // their elements, which belong to the document being left.
   void Clear();
 
   // The node click that ReloadTree runs for the node it selects again.

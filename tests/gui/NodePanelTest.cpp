@@ -274,11 +274,15 @@ class NodePanelTest : public QObject {
     QCOMPARE(f.NodeText->toPlainText(), QString("1/60"));
   }
 
-  void clearEmptiesTheFrame() {
+  void clearEmptiesTheFrameAndTheBoxes() {
     Loaded f;
     f.Click(kThumbnail);
-    f.ClearFileDisplay();
+    f.ViewHexOpt->click();  // an editable box: emptying it is no edit of the user's
+    f.tree->Clear();
+    f.panel->Clear();
     QVERIFY(!f.panel->CurrentNode);
+    QVERIFY(!f.tree->TitleNode && !f.tree->KeywordsNode);
+    QVERIFY(f.FileTitle->text().isEmpty() && f.FileComments->toPlainText().isEmpty());
     QVERIFY(f.Image2->pixmap().isNull());
     QVERIFY(f.NodeText->toPlainText().isEmpty() && f.NodeHelp->toPlainText().isEmpty());
     QVERIFY(f.NodeID->text().isEmpty() && f.NodeDataType->text().isEmpty());
