@@ -88,10 +88,12 @@ class XmlNode {
   std::string text() const;
   // Replaces the node's whole content by one text node holding value (none for
   // ""); child elements go too. On a text, CDATA, comment or attribute node the
-  // value itself is replaced. False (or a raised failure) for none and for the
-  // document node.
-  bool setText(const std::string& value);
-  bool setText(const std::string& value, PendingFailure& failure);
+  // value itself is replaced. False (or a raised failure) for none, for the
+  // document node, and for a value that is no valid UTF-8 or holds a character
+  // XML does not allow (a control character other than tab, CR, LF), since the
+  // saved document would not read back.
+  bool setText(const std::string& value) const;
+  bool setText(const std::string& value, PendingFailure& failure) const;
 
   // The node as XML text: markup of an element with all its content, the
   // escaped text of a text node, name="value" of an attribute; the whole
@@ -120,14 +122,15 @@ class XmlNode {
   XmlNode getAttributeNode(const std::string& name) const;
   // Every attribute node of an element, in document order.
   XmlNodeList attributes() const;
-  // Sets (creating when absent) the attribute; false on a node that is no element.
-  bool setAttribute(const std::string& name, const std::string& value);
-  bool setAttribute(const std::string& name, const std::string& value, PendingFailure& failure);
+  // Sets (creating when absent) the attribute; false on a node that is no
+  // element, for a name that is no XML name and for a value setText refuses.
+  bool setAttribute(const std::string& name, const std::string& value) const;
+  bool setAttribute(const std::string& name, const std::string& value, PendingFailure& failure) const;
   // Attaches an attribute node made by createAttribute, replacing a same-named
   // attribute; gives the replaced attribute node, or none.
-  XmlNode setAttributeNode(XmlNode attribute, PendingFailure& failure);
+  XmlNode setAttributeNode(XmlNode attribute, PendingFailure& failure) const;
   // Removes the named attribute; false when the element had none of that name.
-  bool removeAttribute(const std::string& name);
+  bool removeAttribute(const std::string& name) const;
 
   // XPath 1.0 with this node as the context node. The failure-less overloads
   // give none / an empty list for an XPath that does not parse.
@@ -140,12 +143,12 @@ class XmlNode {
   // XmlDocument::importNode); a node that is already in the tree is moved.
   // appendChild and insertBefore give the inserted node, removeChild the
   // removed one; none on failure. insertBefore with a none reference appends.
-  XmlNode appendChild(XmlNode child);
-  XmlNode appendChild(XmlNode child, PendingFailure& failure);
-  XmlNode insertBefore(XmlNode child, XmlNode reference);
-  XmlNode insertBefore(XmlNode child, XmlNode reference, PendingFailure& failure);
-  XmlNode removeChild(XmlNode child);
-  XmlNode removeChild(XmlNode child, PendingFailure& failure);
+  XmlNode appendChild(XmlNode child) const;
+  XmlNode appendChild(XmlNode child, PendingFailure& failure) const;
+  XmlNode insertBefore(XmlNode child, XmlNode reference) const;
+  XmlNode insertBefore(XmlNode child, XmlNode reference, PendingFailure& failure) const;
+  XmlNode removeChild(XmlNode child) const;
+  XmlNode removeChild(XmlNode child, PendingFailure& failure) const;
 
   // The output text of the stylesheet applied to this node (the document node,
   // or a copy of the subtree of any other node as a document of its own).
@@ -221,6 +224,7 @@ class XmlDocument {
   XmlNode createElement(const std::string& name, PendingFailure& failure);
   XmlNode createAttribute(const std::string& name);
   XmlNode createAttribute(const std::string& name, PendingFailure& failure);
+  // none for a text setText would refuse.
   XmlNode createTextNode(const std::string& text);
   // A copy of a node of another document (deep: with all its descendants),
   // belonging to this document and not yet in the tree.
@@ -235,7 +239,9 @@ class XmlDocument {
   XmlNodeList selectNodes(const std::string& xpath, PendingFailure& failure) const {
     return documentNode().selectNodes(xpath, failure);
   }
-  XmlNode appendChild(XmlNode child, PendingFailure& failure) { return documentNode().appendChild(child, failure); }
+  XmlNode appendChild(XmlNode child, PendingFailure& failure) const {
+    return documentNode().appendChild(child, failure);
+  }
   std::string text() const { return documentNode().text(); }
   std::string xml() const { return documentNode().xml(); }
 

@@ -239,7 +239,7 @@ XmlNode XmlDocument::createAttribute(const std::string& name, PendingFailure& fa
 }
 
 XmlNode XmlDocument::createTextNode(const std::string& text) {
-  if (doc_ == nullptr) return {};
+  if (doc_ == nullptr || !xmllib::isXmlText(text)) return {};
   xmlNodePtr node = xmlNewDocTextLen(doc_, xmllib::xmlText(text), static_cast<int>(text.size()));
   keepDetached(node);
   return XmlNode::fromRaw(node);

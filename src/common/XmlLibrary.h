@@ -54,6 +54,10 @@ std::string takeString(xmlChar* text);
 inline std::string toString(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : std::string(); }
 inline const xmlChar* xmlText(const std::string& text) { return reinterpret_cast<const xmlChar*>(text.c_str()); }
 
+// True when text is valid UTF-8 holding only characters XML 1.0 allows, so a
+// saved document reads back.
+bool isXmlText(const std::string& text);
+
 // Reads a whole local file; false with errno's text in error when it cannot.
 bool readFile(const std::string& path, std::string& bytes, std::string& error);
 

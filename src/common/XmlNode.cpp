@@ -157,6 +157,13 @@ std::string serialize(xmlNodePtr node) {
 
 void raiseNoNode(PendingFailure& failure) { failure.raise(kFailureNoNode, kNoNodeText); }
 
+// A text XML cannot hold would make the saved document unreadable.
+bool checkText(const std::string& text, PendingFailure& failure) {
+  if (xmllib::isXmlText(text)) return true;
+  failure.raise(kFailureXml, "The text holds a character that an XML document cannot hold");
+  return false;
+}
+
 // Evaluates an XPath with node as context; false (and a raised failure) when
 // the expression does not parse or gives no node-set.
 bool evaluate(xmlNodePtr node, const std::string& xpath, std::vector<XmlNode>& result, PendingFailure& failure) {
@@ -249,16 +256,17 @@ std::string XmlNode::text() const {
   return xmllib::takeString(xmlNodeGetContent(node_));
 }
 
-bool XmlNode::setText(const std::string& value) {
+bool XmlNode::setText(const std::string& value) const {
   PendingFailure ignored;
   return setText(value, ignored);
 }
 
-bool XmlNode::setText(const std::string& value, PendingFailure& failure) {
+bool XmlNode::setText(const std::string& value, PendingFailure& failure) const {
   if (node_ == nullptr) {
     raiseNoNode(failure);
     return false;
   }
+  if (!checkText(value, failure)) return false;
   switch (node_->type) {
     case XML_ELEMENT_NODE:
     case XML_DOCUMENT_FRAG_NODE:
@@ -339,12 +347,12 @@ XmlNodeList XmlNode::attributes() const {
   return XmlNodeList(std::move(nodes));
 }
 
-bool XmlNode::setAttribute(const std::string& name, const std::string& value) {
+bool XmlNode::setAttribute(const std::string& name, const std::string& value) const {
   PendingFailure ignored;
   return setAttribute(name, value, ignored);
 }
 
-bool XmlNode::setAttribute(const std::string& name, const std::string& value, PendingFailure& failure) {
+bool XmlNode::setAttribute(const std::string& name, const std::string& value, PendingFailure& failure) const {
   if (node_ == nullptr) {
     raiseNoNode(failure);
     return false;
@@ -353,6 +361,7 @@ bool XmlNode::setAttribute(const std::string& name, const std::string& value, Pe
     failure.raise(kFailureXml, "Only an element has attributes");
     return false;
   }
+  if (!checkText(value, failure)) return false;
   if (xmlAttrPtr attribute = findAttribute(node_, name)) {
     setAttributeValue(attribute, value);
     return true;
@@ -370,7 +379,7 @@ bool XmlNode::setAttribute(const std::string& name, const std::string& value, Pe
   return true;
 }
 
-XmlNode XmlNode::setAttributeNode(XmlNode attribute, PendingFailure& failure) {
+XmlNode XmlNode::setAttributeNode(XmlNode attribute, PendingFailure& failure) const {
   if (node_ == nullptr || !attribute) {
     raiseNoNode(failure);
     return {};
@@ -405,7 +414,7 @@ XmlNode XmlNode::setAttributeNode(XmlNode attribute, PendingFailure& failure) {
   return XmlNode(reinterpret_cast<xmlNodePtr>(old));
 }
 
-bool XmlNode::removeAttribute(const std::string& name) {
+bool XmlNode::removeAttribute(const std::string& name) const {
   xmlAttrPtr attribute = node_ != nullptr ? findAttribute(node_, name) : nullptr;
   if (attribute == nullptr) return false;
   xmlUnlinkNode(reinterpret_cast<xmlNodePtr>(attribute));
@@ -443,19 +452,21 @@ XmlNodeList XmlNode::selectNodes(const std::string& xpath, PendingFailure& failu
   return XmlNodeList(std::move(nodes));
 }
 
-XmlNode XmlNode::appendChild(XmlNode child) {
+XmlNode XmlNode::appendChild(XmlNode child) const {
   PendingFailure ignored;
   return appendChild(child, ignored);
 }
 
-XmlNode XmlNode::appendChild(XmlNode child, PendingFailure& failure) { return insertBefore(child, XmlNode(), failure); }
+XmlNode XmlNode::appendChild(XmlNode child, PendingFailure& failure) const {
+  return insertBefore(child, XmlNode(), failure);
+}
 
-XmlNode XmlNode::insertBefore(XmlNode child, XmlNode reference) {
+XmlNode XmlNode::insertBefore(XmlNode child, XmlNode reference) const {
   PendingFailure ignored;
   return insertBefore(child, reference, ignored);
 }
 
-XmlNode XmlNode::insertBefore(XmlNode child, XmlNode reference, PendingFailure& failure) {
+XmlNode XmlNode::insertBefore(XmlNode child, XmlNode reference, PendingFailure& failure) const {
   if (node_ == nullptr || !child) {
     raiseNoNode(failure);
     return {};
@@ -474,12 +485,12 @@ XmlNode XmlNode::insertBefore(XmlNode child, XmlNode reference, PendingFailure& 
   return child;
 }
 
-XmlNode XmlNode::removeChild(XmlNode child) {
+XmlNode XmlNode::removeChild(XmlNode child) const {
   PendingFailure ignored;
   return removeChild(child, ignored);
 }
 
-XmlNode XmlNode::removeChild(XmlNode child, PendingFailure& failure) {
+XmlNode XmlNode::removeChild(XmlNode child, PendingFailure& failure) const {
   if (node_ == nullptr || !child) {
     raiseNoNode(failure);
     return {};

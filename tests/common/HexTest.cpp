@@ -1,0 +1,66 @@
+#include "common/Hex.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tessaly {
+namespace {
+
+TEST(Hex, digitsInEitherCaseAndEverythingElseAsZero) {
+  const std::string digits = "0123456789ABCDEF";
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_EQ(HexDigit(digits.substr(static_cast<std::size_t>(i), 1)), i);
+    EXPECT_EQ(HexDigit(std::string(1, static_cast<char>(std::tolower(digits[static_cast<std::size_t>(i)])))), i);
+  }
+  for (const char* other : {"", "G", "g", " ", "-", "\xC3\xA9", "x"}) EXPECT_EQ(HexDigit(other), 0) << other;
+}
+
+TEST(Hex, bytesFromTheFirstAndTheLastCharacter) {
+  struct Case {
+    const char* text;
+    int value;
+  };
+  const std::vector<Case> cases = {
+      {"ff", 255},
+      {"FF", 255},
+      {"fF", 255},
+      {"00", 0},
+      {"7f", 127},
+      {"G1", 1},
+      {"1G", 16},
+      {"A", 170},
+      {"7", 119},
+      {"", 0},
+      {"1x2", 18},
+      {"\xC3\xA9"
+       "A",
+       10},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HexByte(c.text), c.value) << c.text;
+}
+
+TEST(Hex, wordsFromFourCharactersWithMissingOnesAsZero) {
+  struct Case {
+    const char* text;
+    std::int32_t value;
+  };
+  const std::vector<Case> cases = {
+      {"9C9B", 40091},
+      {"0110", 272},
+      {"12", 4608},
+      {"FFFF", 65535},
+      {"ffff", 65535},
+      {"", 0},
+      {"12345", 4660},
+      {"Z001", 1},
+      {"\xC3\xA9"
+       "123",
+       0x0123},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HexWord(c.text), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace tessaly
