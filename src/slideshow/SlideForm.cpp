@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <utility>
 
@@ -80,11 +81,14 @@ void SlideForm::SlideShow(bool SlideFullscreen, bool SlideResize, bool SlideDeta
   if (fullScreen_) {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QString());
+    // Covering the screen does not wait for a window manager that may not
+    // honour the full-screen state; the normal placement is kept for closing.
+    normalPlacement_ = geometry();
+    if (const QScreen* shown = screen()) setGeometry(shown->geometry());
     showFullScreen();
   } else {
     show();
   }
-  raise();
   activateWindow();
   setFocus();
 
@@ -293,7 +297,7 @@ void SlideForm::closeEvent(QCloseEvent* event) {
   refit_->stop();
   // The stored placement is the normal window's, also after a full-screen show.
   if (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized)) {
-    const QRect normal = normalGeometry();
+    const QRect normal = fullScreen_ ? normalPlacement_ : normalGeometry();
     hide();
     setWindowState(Qt::WindowNoState);
     if (normal.isValid()) setGeometry(normal);

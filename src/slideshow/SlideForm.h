@@ -4,6 +4,7 @@
 // under a line of details from each file's Exif data. A timer or the arrow keys
 // step through the list, round and round; the space bar pauses a timed show;
 // Esc or a click ends it.
+#include <QRect>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -78,6 +79,8 @@ class SlideForm final : public QWidget {
   QString currentFile_;
   QString details_;
   bool fullScreen_ = false;
+  // Where the window stood before a full-screen show covered the screen.
+  QRect normalPlacement_;
   bool resize_ = true;
   bool showDetails_ = true;
   int intervalMs_ = 0;

@@ -10,7 +10,6 @@ SlideShowOptionForm* OpenSlideShow(const QStringList& files, int currentIndex, S
                                    QWidget* parent, std::function<void(int lastIndex)> onEnded) {
   auto* form = new SlideShowOptionForm(files, currentIndex, settings, dialogs, std::move(onEnded), parent);
   form->show();
-  form->raise();
   form->activateWindow();
   return form;
 }
