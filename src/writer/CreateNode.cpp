@@ -1,0 +1,135 @@
+#include "writer/CreateNode.h"
+
+#include <array>
+#include <string_view>
+
+#include "common/NodeAccess.h"
+
+namespace tessaly {
+
+namespace {
+
+struct PointerEntry {
+  std::string_view xpath;        // the same in the document and in the definitions
+  std::string_view placeholder;  // the text until the next save lays the file out
+};
+
+struct PointerRow {
+  std::string_view path;  // the new element's path
+  std::array<PointerEntry, 3> entries;
+};
+
+// The pointer entries the writer needs to link a new part of the Exif block.
+// "9999" stands for an offset not yet known, "6" is the compression of a JPEG
+// thumbnail.
+constexpr std::array<PointerRow, 5> kPointerRows{{
+    {"/JPEG/Exif[@id='FFE1']/IFDE", {{{"/JPEG/Exif/IFD[@id='8769']", "9999"}}}},
+    {"/JPEG/Exif[@id='FFE1']/IFDI", {{{"/JPEG/Exif/IFDE/IFD[@id='A005']", "9999"}}}},
+    {"/JPEG/Exif[@id='FFE1']/IFDG", {{{"/JPEG/Exif/IFD[@id='8825']", "9999"}}}},
+    {"/JPEG/Exif[@id='FFE1']/IFDE/MAKE", {{{"/JPEG/Exif/IFDE/IFD[@id='927C']", "9999"}}}},
+    {"/JPEG/Exif[@id='FFE1']/IFD1/THUM",
+     {{{"/JPEG/Exif/IFD1/IFD[@id='0103']", "6"},
+       {"/JPEG/Exif/IFD1/IFD[@id='0201']", "9999"},
+       {"/JPEG/Exif/IFD1/IFD[@id='0202']", "0"}}}},
+}};
+
+// The first child element of parent with that name.
+XmlNode ChildNamed(XmlNode parent, const std::string& name) {
+  for (XmlNode child = parent.firstChild(); child; child = child.nextSibling()) {
+    if (child.isElement() && child.nodeName() == name) return child;
+  }
+  return XmlNode();
+}
+
+class NodeCreator {
+ public:
+  NodeCreator(XmlDocument& doc, ErrorReporter& reporter, PendingFailure& reported)
+      : doc_(doc), reporter_(reporter), reported_(reported) {}
+
+  XmlNode create(XmlNode def) {
+    // Each creation, also of an ancestor or a pointer entry, has its own
+    // failure and its own report.
+    PendingFailure failure;
+    if (!def) failure.raise(kFailureNoNode, kNoNodeText);
+    createPointers(NodePath(def), def, failure);
+
+    XmlNode defParent = def.parentNode();
+    std::string parentPath = NodePath(defParent);
+    XmlNode parent;
+    if (defParent.nodeType() == XmlNodeType::Document) {
+      parent = doc_.documentNode();
+    } else if (defParent) {
+      parent = doc_.selectSingleNode(parentPath, failure);
+      if (!parent) parent = create(defParent);
+    }
+
+    XmlNode element = doc_.createElement(def ? def.nodeName() : std::string(), failure);
+    std::string id = AttributeText(def, "id");
+    std::string d = AttributeText(def, "d");
+    if (!id.empty()) element.setAttribute("id", id, failure);
+    if (!d.empty()) element.setAttribute("d", d, failure);
+    if (id == "FFE1") element.setAttribute("byteSeq", "II", failure);
+    if (element) place(element, def, defParent, parent, failure);
+
+    if (failure) {
+      reporter_.ReportError("Create node failed " + parentPath, failure);
+      reported_.raise(failure.failure());
+    }
+    return element;
+  }
+
+ private:
+  void createPointers(const std::string& path, XmlNode def, PendingFailure& failure) {
+    for (const PointerRow& row : kPointerRows) {
+      if (row.path != path) continue;
+      for (const PointerEntry& entry : row.entries) {
+        if (entry.xpath.empty()) continue;
+        std::string xpath(entry.xpath);
+        if (doc_.selectSingleNode(xpath, failure)) continue;
+        XmlNode pointerDef = def.ownerDocument()->selectSingleNode(xpath, failure);
+        if (!pointerDef) {
+          // Without its definition the pointer entry cannot be made; the
+          // save then reports the directory it cannot link.
+          failure.raise(kFailureNoNode, kNoNodeText);
+          continue;
+        }
+        create(pointerDef).setText(std::string(entry.placeholder), failure);
+      }
+    }
+  }
+
+  // Before the first child of parent that is named like an element that comes
+  // after def among the definitions; at the end when there is none.
+  void place(XmlNode element, XmlNode def, XmlNode defParent, XmlNode parent, PendingFailure& failure) {
+    if (!parent) {
+      failure.raise(kFailureNoNode, kNoNodeText);
+      return;
+    }
+    if (parent.hasChildNodes()) {
+      std::string name = def.nodeName();
+      XmlNode sibling = defParent.firstChild();
+      while (sibling && !(sibling.isElement() && sibling.nodeName() == name)) sibling = sibling.nextSibling();
+      for (sibling = sibling ? sibling.nextSibling() : sibling; sibling; sibling = sibling.nextSibling()) {
+        if (!sibling.isElement()) continue;
+        if (XmlNode before = ChildNamed(parent, sibling.nodeName())) {
+          parent.insertBefore(element, before, failure);
+          return;
+        }
+      }
+    }
+    parent.appendChild(element, failure);
+  }
+
+  XmlDocument& doc_;
+  ErrorReporter& reporter_;
+  PendingFailure& reported_;
+};
+
+}  // namespace
+
+XmlNode CreateNode(XmlDocument& doc, XmlNode def, ErrorReporter& reporter, PendingFailure& failure) {
+  failure.clear();
+  return NodeCreator(doc, reporter, failure).create(def);
+}
+
+}  // namespace tessaly

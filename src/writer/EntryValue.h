@@ -1,0 +1,40 @@
+#pragma once
+// What kind of value a directory entry holds, how many items its count gives,
+// whether it fits in the entry's 4-byte value field, and how many bytes it takes
+// in the data area. The sizing of the Exif layout and the value writer decide by
+// the same kind, so an entry's count, its place and its bytes always agree.
+#include <cstdint>
+#include <string_view>
+
+namespace tessaly {
+
+enum class ValueKind {
+  MakerNote,      // tag 927C: the maker note's offset; the count is the maker note's size
+  SpecialHex,     // tags 9101, A300, A301, A302: raw bytes as hex
+  Bytes,          // d 1, 6: hex
+  Ascii,          // d 2: text, single bytes
+  Short,          // d 3, 8: 16-bit numbers
+  Long,           // d 4, 9: 32-bit numbers
+  Rational,       // d 5, 10: numerator/denominator pairs
+  UndefinedText,  // d 7: text, single bytes
+  Unicode,        // d 11: UTF-16 text, written as BYTE
+  Other,          // any other d: no value bytes
+};
+
+// The tag rows win over the type: the kind of an entry from its id and its d
+// (compared as text).
+ValueKind ClassifyEntry(std::string_view id, std::string_view d);
+
+struct EntrySize {
+  std::int64_t count = 0;  // the count written in the entry
+  bool inlined = true;     // the value sits in the entry's 4-byte value field
+};
+
+// The count and place of an entry of that kind with that text. makerNoteBytes
+// is the size of the maker note, for the 927C entry.
+EntrySize SizeEntry(ValueKind kind, std::string_view text, std::int64_t makerNoteBytes);
+
+// Bytes an entry of that kind and count takes in the data area.
+std::int64_t DataSize(ValueKind kind, std::int64_t count);
+
+}  // namespace tessaly

@@ -1,0 +1,109 @@
+#include "writer/TempFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tessaly {
+
+namespace {
+// Header bytes arrive a few at a time; they reach the disk in blocks of this size.
+constexpr std::size_t kBufferSize = 256 * 1024;
+
+// After the rename the folder entry itself is flushed, so that the new name
+// survives a power cut. The rename has happened by then: a failure here is not
+// a failed rewrite.
+void SyncFolder(const std::string& file) {
+  std::string folder = FolderPart(file);
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+}  // namespace
+
+std::string FolderPart(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string TempFileName(const std::string& path) {
+  std::string folder = FolderPart(path);
+  return folder + "~" + path.substr(folder.size());
+}
+
+TempFile::~TempFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool TempFile::failWith(int errorNumber) {
+  failed_ = true;
+  error_ = Failure{kFailureFile, std::string(std::strerror(errorNumber)) + "  file=" + path_};
+  return false;
+}
+
+bool TempFile::create(const std::string& path) {
+  path_ = path;
+  // Only the owner may see the half-written file; finish() gives it the old
+  // file's bits once it is complete.
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd_ < 0) return failWith(errno);
+  buffer_.reserve(kBufferSize);
+  return true;
+}
+
+bool TempFile::writeAll(const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd_, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return failWith(errno);
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool TempFile::flush() {
+  if (buffer_.empty()) return true;
+  bool ok = writeAll(buffer_.data(), buffer_.size());
+  buffer_.clear();
+  return ok;
+}
+
+bool TempFile::append(std::string_view bytes) {
+  if (failed_ || fd_ < 0) return failed_ ? false : failWith(EBADF);
+  if (buffer_.size() + bytes.size() <= kBufferSize) {
+    buffer_.append(bytes);
+    return true;
+  }
+  if (!flush()) return false;
+  if (bytes.size() < kBufferSize) {
+    buffer_.append(bytes);
+    return true;
+  }
+  return writeAll(bytes.data(), bytes.size());
+}
+
+bool TempFile::finish(mode_t mode) {
+  if (failed_ || fd_ < 0) return failed_ ? false : failWith(EBADF);
+  if (!flush()) return false;
+  if (::fchmod(fd_, mode) != 0) return failWith(errno);
+  if (::fsync(fd_) != 0) return failWith(errno);
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) return failWith(errno);
+  return true;
+}
+
+bool TempFile::commit(const std::string& target) {
+  if (failed_ || fd_ >= 0) return failed_ ? false : failWith(EBADF);
+  if (::rename(path_.c_str(), target.c_str()) != 0) return failWith(errno);
+  SyncFolder(target);
+  return true;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,54 @@
+#pragma once
+// The temporary file of a rewrite. It is created exclusively (an existing file
+// or link of that name is never written through), receives the new content
+// through a buffer, and takes the old file's name only through commit(): flush,
+// the old file's permission bits, fsync, close, then one rename over the old
+// file. At no moment does the old name hold anything but the complete old or the
+// complete new content.
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+#include "writer/WriteOutput.h"
+
+namespace tessaly {
+
+class TempFile final : public WriteOutput {
+ public:
+  TempFile() = default;
+  ~TempFile() override;
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  // Creates path exclusively; false (and error()) when it exists or cannot be made.
+  bool create(const std::string& path);
+  bool append(std::string_view bytes) override;
+  const Failure& error() const override { return error_; }
+
+  // Writes what is buffered, gives the file the permission bits mode, flushes it
+  // to disk and closes it; false (and error()) when any of that failed.
+  bool finish(mode_t mode);
+  // Renames the finished file over target in one step; false (and error())
+  // when the rename failed, in which case target is as it was.
+  bool commit(const std::string& target);
+
+  const std::string& path() const { return path_; }
+
+ private:
+  bool flush();
+  bool writeAll(const char* data, std::size_t size);
+  bool failWith(int errorNumber);
+
+  std::string path_;
+  std::string buffer_;
+  int fd_ = -1;
+  bool failed_ = false;
+  Failure error_;
+};
+
+// The folder of path with its "/", or "" when it holds none.
+std::string FolderPart(const std::string& path);
+// The temporary name of a rewrite: the folder part, "~", then the file's own name.
+std::string TempFileName(const std::string& path);
+
+}  // namespace tessaly

@@ -1,0 +1,204 @@
+#include "writer/WriteExif.h"
+
+#include <string>
+#include <vector>
+
+#include "common/NodeAccess.h"
+#include "writer/EntryValue.h"
+#include "writer/ValueText.h"
+#include "writer/WriteIfd.h"
+
+namespace tessaly {
+
+namespace {
+
+// A pointer entry whose new text would size differently from its old one (a
+// strip-offsets entry that listed several strips, say) needs the layout done
+// again; two passes settle every case the reader produces.
+constexpr int kLayoutPasses = 4;
+
+void SetAttr(JpegWriter& writer, XmlNode node, const std::string& name, const std::string& value) {
+  if (!node) {
+    writer.fail(kFailureNoNode, kNoNodeText);
+    return;
+  }
+  PendingFailure failure;
+  SetAttributeText(node, name, value, failure);
+  if (failure) writer.fail(failure.failure());
+}
+
+std::int64_t NumberAttr(XmlNode node, const char* name) { return ParseNumber("0" + node.getAttribute(name)).value_or(0); }
+
+// The parts of one Exif element, found once.
+struct ExifParts {
+  explicit ExifParts(XmlNode e)
+      : exif(e),
+        ifde(e.selectSingleNode("IFDE")),
+        ifdi(e.selectSingleNode("IFDI")),
+        ifdg(e.selectSingleNode("IFDG")),
+        ifd1(e.selectSingleNode("IFD1")),
+        make(e.selectSingleNode("IFDE/MAKE")),
+        thum(e.selectSingleNode("IFD1/THUM")),
+        makeBytes(make ? static_cast<std::int64_t>(HexByteCount(make.text())) : 0),
+        thumBytes(thum ? static_cast<std::int64_t>(HexByteCount(thum.text())) : 0) {}
+  XmlNode exif, ifde, ifdi, ifdg, ifd1, make, thum;
+  std::int64_t makeBytes;
+  std::int64_t thumBytes;
+};
+
+EntrySize EntrySizeOf(XmlNode entry, std::int64_t makeBytes) {
+  return SizeEntry(ClassifyEntry(entry.getAttribute("id"), entry.getAttribute("d")), entry.text(), makeBytes);
+}
+
+void StoreSize(JpegWriter& writer, XmlNode entry, std::int64_t makeBytes) {
+  EntrySize size = EntrySizeOf(entry, makeBytes);
+  SetAttr(writer, entry, "l", std::to_string(size.count));
+  SetAttr(writer, entry, "s", size.inlined ? "1" : "0");
+}
+
+bool SizeHolds(XmlNode entry, std::int64_t makeBytes) {
+  EntrySize size = EntrySizeOf(entry, makeBytes);
+  return entry.getAttribute("l") == std::to_string(size.count) && entry.getAttribute("s") == (size.inlined ? "1" : "0");
+}
+
+// Lays out everything after IFD0's own offset and records the pointer entries
+// whose texts it set. False when a checkpoint stopped the layout.
+class Layout {
+ public:
+  Layout(JpegWriter& writer, const ExifParts& parts) : writer_(writer), parts_(parts) {}
+
+  bool run(std::int64_t& offset) {
+    assigned_.clear();
+    CalcIfdOffsets(writer_, offset, parts_.exif);
+    if (writer_.failed()) return false;
+    if (!linkDirectory(offset, parts_.ifde, "IFD[@id='8769']")) return false;
+    if (!linkDirectory(offset, parts_.ifdi, "IFDE/IFD[@id='A005']")) return false;
+    if (!linkDirectory(offset, parts_.ifdg, "IFD[@id='8825']")) return false;
+
+    XmlNode makerNote = parts_.exif.selectSingleNode("IFDE/IFD[@id='927C']");
+    if (parts_.make) {
+      setText(makerNote, offset);
+      SetAttr(writer_, parts_.make, "o", std::to_string(offset));
+      offset += parts_.makeBytes;
+    } else if (makerNote) {
+      setText(makerNote, 0);
+    }
+    if (writer_.failed()) {
+      writer_.report("Can't tie up the MakerNote to its entry in the header (!?\?)");
+      return false;
+    }
+
+    if (!parts_.ifd1) {
+      SetAttr(writer_, parts_.exif, "lo", "0");
+      return true;
+    }
+    SetAttr(writer_, parts_.exif, "lo", std::to_string(offset));
+    CalcIfdOffsets(writer_, offset, parts_.ifd1);
+    if (writer_.failed()) return false;
+    XmlNode strips = parts_.ifd1.selectSingleNode("IFD[@id='0111']");
+    if (!strips) {
+      if (parts_.thum) {
+        setText(parts_.ifd1.selectSingleNode("IFD[@id='0201']"), offset);
+        setText(parts_.ifd1.selectSingleNode("IFD[@id='0202']"), parts_.thumBytes);
+      }
+    } else {
+      setText(strips, offset);
+      if (parts_.thum) setText(parts_.ifd1.selectSingleNode("IFD[@id='0117']"), parts_.thumBytes);
+    }
+    offset += parts_.thumBytes;
+    return true;
+  }
+
+  const std::vector<XmlNode>& assigned() const { return assigned_; }
+
+ private:
+  // The directory gets its place and its pointer entry the offset; without the
+  // directory, a pointer entry left over points to 0.
+  bool linkDirectory(std::int64_t& offset, XmlNode directory, const char* pointerPath) {
+    XmlNode pointer = parts_.exif.selectSingleNode(pointerPath);
+    if (directory) {
+      setText(pointer, offset);
+      CalcIfdOffsets(writer_, offset, directory);
+      return !writer_.failed();
+    }
+    if (pointer) setText(pointer, 0);
+    return true;
+  }
+
+  void setText(XmlNode entry, std::int64_t value) {
+    if (!entry) {
+      writer_.fail(kFailureNoNode, kNoNodeText);
+      return;
+    }
+    PendingFailure failure;
+    if (!entry.setText(std::to_string(value), failure)) writer_.fail(failure.failure());
+    assigned_.push_back(entry);
+  }
+
+  JpegWriter& writer_;
+  const ExifParts& parts_;
+  std::vector<XmlNode> assigned_;
+};
+
+}  // namespace
+
+void CalcIfdOffsets(JpegWriter& writer, std::int64_t& offset, XmlNode directory) {
+  SetAttr(writer, directory, "o", std::to_string(offset));
+  offset += 12 * static_cast<std::int64_t>(directory.selectNodes("IFD").length()) + 6;
+  for (XmlNode entry : directory.selectNodes("IFD[@s='0']")) {
+    SetAttr(writer, entry, "o", std::to_string(offset));
+    offset += DataSize(ClassifyEntry(entry.getAttribute("id"), entry.getAttribute("d")), NumberAttr(entry, "l"));
+  }
+  if (writer.failed()) writer.report("Exif Offset Calculation failed");
+}
+
+void WriteExif(JpegWriter& writer, XmlNode exif) {
+  ExifParts parts(exif);
+
+  // Sizing: the count and place of every entry below the Exif element.
+  for (XmlNode entry : exif.selectNodes(".//IFD")) StoreSize(writer, entry, parts.makeBytes);
+  if (writer.failed()) {
+    writer.report("Exif section - calculate data length");
+    return;
+  }
+
+  // Offsets, from the end of the TIFF header on. The layout's result is the
+  // size of the TIFF data.
+  Layout layout(writer, parts);
+  std::int64_t offset = 8;
+  for (int pass = 1;; ++pass) {
+    offset = 8;
+    if (!layout.run(offset)) return;
+    bool settled = true;
+    for (XmlNode entry : layout.assigned()) {
+      if (SizeHolds(entry, parts.makeBytes)) continue;
+      settled = false;
+      StoreSize(writer, entry, parts.makeBytes);
+    }
+    if (settled) break;
+    if (pass == kLayoutPasses) {
+      writer.fail(kFailureFormat, "The offsets of the pointer entries do not settle into one layout");
+      writer.report("Exif section - calculate data length");
+      return;
+    }
+  }
+
+  // Writing.
+  writer.WriteHexString("FFE1");
+  writer.WriteInteger(offset + 8);
+  SetAttr(writer, exif, "byteSeq", "II");
+  writer.IntelOrder = true;
+  writer.WriteHexString("457869660000");
+  writer.WriteHexString("49492A0008000000");
+  WriteIfd(writer, exif);
+  if (parts.ifde) WriteIfd(writer, parts.ifde);
+  if (parts.ifdi) WriteIfd(writer, parts.ifdi);
+  if (parts.ifdg) WriteIfd(writer, parts.ifdg);
+  if (parts.make) writer.WriteHexString(parts.make.text());
+  if (parts.ifd1) WriteIfd(writer, parts.ifd1);
+  if (parts.thum) writer.WriteHexString(parts.thum.text());
+  if (writer.failed()) writer.report("Exif write failed");
+  writer.IntelOrder = false;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,131 @@
+#include "writer/WriteIfd.h"
+
+#include <optional>
+#include <string>
+
+#include "common/Hex.h"
+#include "writer/EntryValue.h"
+#include "writer/ValueText.h"
+
+namespace tessaly {
+
+namespace {
+
+std::optional<std::int64_t> Number(JpegWriter& writer, std::string_view item) {
+  std::optional<std::int64_t> value = ParseNumber(item);
+  if (!value) writer.fail(kFailureTypeMismatch, "Type mismatch: '" + std::string(item) + "' is no number");
+  return value;
+}
+
+// Each item through write; false at the first item that is no number.
+template <typename Write>
+bool WriteItems(JpegWriter& writer, std::string_view text, Write write) {
+  for (std::string_view item : SplitItems(text)) {
+    std::optional<std::int64_t> value = Number(writer, item);
+    if (!value) return false;
+    write(*value);
+  }
+  return true;
+}
+
+bool WriteRational(JpegWriter& writer, std::string_view item) {
+  std::vector<std::string_view> parts = SplitItems(item, '/');
+  std::optional<std::int64_t> numerator = Number(writer, parts.empty() ? std::string_view() : parts[0]);
+  if (!numerator) return false;
+  writer.WriteLong(*numerator);
+  if (parts.size() < 2) {
+    writer.fail(kFailureTypeMismatch, "Type mismatch: '" + std::string(item) + "' is no numerator/denominator");
+    return false;
+  }
+  std::optional<std::int64_t> denominator = Number(writer, parts[1]);
+  if (!denominator) return false;
+  writer.WriteLong(*denominator);
+  return true;
+}
+
+// The integer of "0" followed by the attribute, so that a missing one counts as 0.
+std::int64_t AttributeNumber(JpegWriter& writer, XmlNode element, const char* name) {
+  return Number(writer, "0" + element.getAttribute(name)).value_or(0);
+}
+
+}  // namespace
+
+void WriteIfdValue(JpegWriter& writer, std::string_view text, std::string_view d, std::string_view id) {
+  FailureScope scope(writer);
+  switch (ClassifyEntry(id, d)) {
+    case ValueKind::Bytes:
+    case ValueKind::SpecialHex:
+      writer.WriteHexString(text);
+      break;
+    case ValueKind::Ascii:
+    case ValueKind::UndefinedText:
+      writer.WriteString(text, false);
+      break;
+    case ValueKind::Short: {
+      std::size_t items = SplitItems(text).size();
+      if (!WriteItems(writer, text, [&](std::int64_t v) { writer.WriteInteger(v); })) return;
+      if (items == 1 && !scope.failed()) writer.WriteInteger(0);
+      break;
+    }
+    case ValueKind::Long:
+    case ValueKind::MakerNote:
+      WriteItems(writer, text, [&](std::int64_t v) { writer.WriteLong(v); });
+      break;
+    case ValueKind::Rational:
+      for (std::string_view item : SplitItems(text)) {
+        if (!WriteRational(writer, item)) return;
+      }
+      break;
+    case ValueKind::Unicode:
+      writer.WriteString(text, true);
+      break;
+    case ValueKind::Other:
+      break;
+  }
+}
+
+void WriteIfd(JpegWriter& writer, XmlNode directory) {
+  // Only failures of this directory stop it and are reported here; one that an
+  // earlier directory had does not make every later one report as well.
+  FailureScope scope(writer);
+  XmlNodeList entries = directory.selectNodes("IFD");
+  std::int64_t link = AttributeNumber(writer, directory, "lo");
+  writer.WriteInteger(static_cast<std::int64_t>(entries.length()));
+
+  auto checkpoint = [&](XmlNode entry, const std::string& text) {
+    if (!scope.failed()) return true;
+    writer.report("Data format " + entry.getAttribute("d") + " error:" + text);
+    return false;
+  };
+
+  for (XmlNode entry : entries) {
+    std::string id = entry.getAttribute("id");
+    writer.WriteInteger(HexWord(id));
+    std::string text = entry.text();
+    std::string d = entry.getAttribute("d");
+    std::int64_t type = Number(writer, d).value_or(0);
+    std::int64_t count = AttributeNumber(writer, entry, "l");
+    std::int64_t offset = AttributeNumber(writer, entry, "o");
+    writer.WriteInteger(type == 11 ? 1 : type);
+    writer.WriteLong(count);
+    if (entry.getAttribute("s") == "1") {
+      std::uint64_t start = writer.bytesWritten();
+      WriteIfdValue(writer, text, d, id);
+      std::uint64_t used = writer.bytesWritten() - start;
+      if (used < 4) writer.writeBytes(std::string(4 - used, '\0'));
+      if (!checkpoint(entry, text)) return;
+    } else {
+      writer.WriteLong(offset);
+    }
+  }
+  writer.WriteLong(link);
+
+  for (XmlNode entry : entries) {
+    if (entry.getAttribute("s") == "1") continue;
+    std::string text = entry.text();
+    WriteIfdValue(writer, text, entry.getAttribute("d"), entry.getAttribute("id"));
+    if (!checkpoint(entry, text)) return;
+  }
+}
+
+}  // namespace tessaly

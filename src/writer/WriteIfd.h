@@ -1,0 +1,28 @@
+#pragma once
+// One directory element (Exif for IFD0, IFDE, IFDI, IFDG, IFD1) as the bytes of
+// a TIFF image file directory, and one entry's text as the bytes of its value.
+// The layout (l, s, o, lo) was computed by WriteExif before; WriteIfd trusts it.
+//
+//   entry count            16 bits
+//   per entry              tag 16, type 16 (11 written as 1), count 32,
+//                          value field 4: the value itself (s "1", padded with
+//                          zeros) or its offset o (s "0")
+//   next-directory link    32 bits: lo of the directory, 0 when it has none
+//   data area              the values of the s "0" entries, in entry order
+#include <string_view>
+
+#include "common/Dom.h"
+#include "writer/JpegWriter.h"
+
+namespace tessaly {
+
+// Writes the directory and its data area. A value that cannot be written is
+// reported as "Data format " + d + " error:" + text, and the rest of the
+// directory is left out; the rewrite's flag stays set.
+void WriteIfd(JpegWriter& writer, XmlNode directory);
+
+// Writes the value bytes of an entry; the first conversion that fails raises
+// its failure and ends the value.
+void WriteIfdValue(JpegWriter& writer, std::string_view text, std::string_view d, std::string_view id);
+
+}  // namespace tessaly

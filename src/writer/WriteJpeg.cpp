@@ -1,0 +1,214 @@
+#include "writer/WriteJpeg.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+#include <vector>
+
+#include "common/Hex.h"
+#include "writer/TempFile.h"
+#include "writer/ValueText.h"
+#include "writer/WriteExif.h"
+
+namespace tessaly {
+
+namespace {
+
+// The image data goes from the old file to the new one in blocks of this size.
+constexpr std::size_t kCopyBlock = 1 << 20;
+
+std::string SystemError(int errorNumber, const std::string& path) {
+  return std::string(std::strerror(errorNumber)) + "  file=" + path;
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+bool IsMarker(const std::string& id) {
+  if (id.size() != 4 || (id[0] != 'F' && id[0] != 'f') || (id[1] != 'F' && id[1] != 'f')) return false;
+  for (char c : id) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return HexWord(id) >= 0xFF01;
+}
+
+// Writes one child element of JPEG as its segment; elements that are no
+// segment (IMG, anything unknown) write nothing.
+void WriteSegmentElement(JpegWriter& writer, XmlNode element) {
+  std::string name = element.nodeName();
+  if (name == "APP0") {
+    writer.WriteHexString("FFE0");
+    writer.WriteSegment(element.text());
+  } else if (name == "Exif") {
+    WriteExif(writer, element);
+  } else if (name == "Exif1") {
+    // Identifier, a zero byte, the text, a zero byte; the length counts exactly these.
+    std::string ns = AnsiBytes(element.getAttribute("ns"));
+    std::string text = AnsiBytes(Exif1Text(element));
+    writer.WriteHexString("FFE1");
+    writer.WriteInteger(static_cast<std::int64_t>(ns.size() + text.size()) + 4);
+    if (!writer.writeBytes(ns + '\0' + text + '\0')) writer.report("Temp file write string");
+  } else if (name == "APP1") {
+    std::string id = element.getAttribute("id");
+    if (!IsMarker(id)) {
+      // Without its marker the segment would turn the rest of the file into garbage.
+      writer.fail(kFailureFormat, "Segment marker '" + id + "' is no marker FF01 to FFFF");
+      return;
+    }
+    writer.WriteHexString(id);
+    writer.WriteSegment(element.text());
+  } else if (name == "SOS") {
+    writer.WriteHexString("FFDA");
+    writer.WriteSegment(element.text());
+  }
+}
+
+// The image data: length + 1 bytes from the 1-based position offset of the old file.
+void CopyImage(JpegWriter& writer, XmlDocument& doc, int oldFile, const std::string& fileName) {
+  XmlNode img = doc.selectSingleNode("/JPEG/IMG");
+  if (!img) {
+    writer.fail(kFailureNoNode, kNoNodeText);
+    return;
+  }
+  std::optional<std::int64_t> offset = ParseNumber(img.getAttribute("offset"));
+  std::optional<std::int64_t> length = ParseNumber(img.getAttribute("length"));
+  if (!offset || !length) {
+    writer.fail(kFailureTypeMismatch, "Type mismatch: the image data's offset '" + img.getAttribute("offset") +
+                                          "' or length '" + img.getAttribute("length") + "' is no number");
+    return;
+  }
+  struct stat info {};
+  if (::fstat(oldFile, &info) != 0) {
+    writer.fail(kFailureFile, SystemError(errno, fileName));
+    return;
+  }
+  std::int64_t size = info.st_size;
+  std::int64_t count = *length + 1;
+  if (*offset < 1 || count < 0 || *offset - 1 > size || count > size - (*offset - 1)) {
+    writer.fail(kFailureFormat, "The image data at position " + std::to_string(*offset) + ", " +
+                                    std::to_string(count) + " bytes, lies outside the file of " +
+                                    std::to_string(size) + " bytes  file=" + fileName);
+    return;
+  }
+  std::vector<char> block(static_cast<std::size_t>(std::min<std::int64_t>(count, kCopyBlock)));
+  off_t position = static_cast<off_t>(*offset - 1);
+  while (count > 0) {
+    std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(count, kCopyBlock));
+    ssize_t got = ::pread(oldFile, block.data(), want, position);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      writer.fail(kFailureFile, got < 0 ? SystemError(errno, fileName)
+                                        : "The file ended before its image data  file=" + fileName);
+      return;
+    }
+    if (!writer.writeBytes(std::string_view(block.data(), static_cast<std::size_t>(got)))) return;
+    position += got;
+    count -= got;
+  }
+}
+
+}  // namespace
+
+std::string Exif1Text(XmlNode exif1) {
+  XmlNodeList children = exif1.childNodes();
+  bool hasCData = false;
+  for (XmlNode child : children) hasCData = hasCData || child.nodeType() == XmlNodeType::CData;
+  if (!hasCData) return exif1.text();
+  std::string text;
+  bool leading = true;
+  for (XmlNode child : children) {
+    XmlNodeType type = child.nodeType();
+    if (type == XmlNodeType::CData) leading = false;
+    if (type != XmlNodeType::CData && type != XmlNodeType::Text) continue;
+    std::string part = child.text();
+    if (leading && part.find_first_not_of("\r\n") == std::string::npos) continue;
+    text += part;
+  }
+  return text;
+}
+
+bool WriteJpegContent(JpegWriter& writer, XmlDocument& doc, int oldFile, const std::string& fileName,
+                      const std::string& tempName) {
+  writer.WriteHexString("FFD8");
+  if (writer.failed()) {
+    writer.report("Write to " + tempName);
+    return false;
+  }
+  for (XmlNode element : doc.selectNodes("/JPEG/*")) {
+    writer.IntelOrder = false;
+    WriteSegmentElement(writer, element);
+    if (writer.failed()) {
+      writer.report(tempName + " write failed");
+      return false;
+    }
+  }
+  CopyImage(writer, doc, oldFile, fileName);
+  if (writer.failed()) {
+    writer.report(tempName + " transfer of image from existing file failed");
+    return false;
+  }
+  writer.WriteHexString("FFD9");
+  return true;
+}
+
+void WriteJpeg(XmlDocument& doc, const std::string& fileName, ErrorReporter& reporter, PendingFailure& failure) {
+  failure.clear();
+  TempFile temp;
+  JpegWriter writer(temp, reporter);
+  auto done = [&] {
+    if (writer.failed()) failure.raise(writer.failure().failure());
+  };
+
+  FileDescriptor old(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat info {};
+  int openError = old.get() < 0 ? errno : ::fstat(old.get(), &info) != 0 ? errno : 0;
+  if (openError != 0 || !S_ISREG(info.st_mode)) {
+    writer.fail(kFailureFile, openError != 0 ? SystemError(openError, fileName) : "Not a regular file  file=" + fileName);
+    writer.report(fileName);
+    return done();
+  }
+
+  // A leftover of an earlier failed rewrite goes first; that this fails
+  // (usually because there is none) does not matter. The new file is then
+  // created exclusively, so nothing that takes its name meanwhile is written
+  // through.
+  std::string tempName = TempFileName(fileName);
+  ::unlink(tempName.c_str());
+  if (!temp.create(tempName)) {
+    writer.fail(temp.error());
+    writer.report(tempName);
+    return done();
+  }
+
+  if (!WriteJpegContent(writer, doc, old.get(), fileName, tempName)) return done();
+
+  // The new file is complete: to disk with the old file's permission bits.
+  if (!temp.finish(info.st_mode & 07777)) writer.fail(temp.error());
+  if (writer.failed()) {
+    writer.report("Write to " + tempName);
+    return done();
+  }
+  // One rename replaces the old file; there is no moment without either.
+  if (!temp.commit(fileName)) {
+    writer.fail(temp.error());
+    writer.report("Rename file " + tempName + " to " + fileName);
+  }
+  done();
+}
+
+}  // namespace tessaly
