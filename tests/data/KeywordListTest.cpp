@@ -1,0 +1,41 @@
+// The starter keyword list beside the program. The keyword list splits the file
+// at every line break (CR LF or a lone LF) and keeps every piece, an empty one
+// included, so the file must hold no break after its last keyword.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/TestPaths.h"
+
+namespace tessaly {
+namespace {
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', start)) {
+    const bool crlf = at > start && text[at - 1] == '\r';
+    pieces.push_back(text.substr(start, at - start - (crlf ? 1 : 0)));
+    start = at + 1;
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
+TEST(KeywordList, holdsDistinctPrintableKeywordsEndedBySemicolons) {
+  const std::vector<std::string> keywords = splitLines(test::readFileBytes(test::binDir() / "keywords.txt"));
+  ASSERT_GT(keywords.size(), 20u);
+  std::set<std::string> seen;
+  for (const std::string& keyword : keywords) {
+    // Windows separates the keywords of a file with semicolons.
+    ASSERT_GT(keyword.size(), 1u) << "an empty entry";
+    EXPECT_EQ(keyword.back(), ';') << keyword;
+    for (unsigned char c : keyword) EXPECT_TRUE(c > 32 && c < 127) << "byte " << int(c) << " in " << keyword;
+    EXPECT_TRUE(seen.insert(keyword).second) << keyword << " twice";
+  }
+}
+
+}  // namespace
+}  // namespace tessaly
