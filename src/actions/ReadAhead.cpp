@@ -25,7 +25,11 @@ void ReadAhead::walk() {
     std::optional<FolderListing> listing = walk_.next();
     std::unique_lock lock(mutex_);
     if (stopping_) return;
-    if (!listing) break;
+    if (!listing) {
+      walkDone_ = true;
+      changed_.notify_all();
+      return;
+    }
     std::vector<std::string> files = listing->files;
     listings_.push_back(std::move(*listing));
     changed_.notify_all();
@@ -36,8 +40,6 @@ void ReadAhead::walk() {
       changed_.notify_all();
     }
   }
-  walkDone_ = true;
-  changed_.notify_all();
 }
 
 void ReadAhead::work() {

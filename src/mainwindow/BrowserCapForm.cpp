@@ -229,9 +229,10 @@ void BrowserCapForm::closeEvent(QCloseEvent* event) {
 }
 
 bool BrowserCapForm::event(QEvent* event) {
-  // Every time the dialog becomes the active window it counts as cancelled
-  // again until "&Select Folder" is pressed.
-  if (event->type() == QEvent::WindowActivate) Cancelled_ = true;
+  // Every time the open dialog becomes the active window it counts as
+  // cancelled again until "&Select Folder" is pressed. An activation that the
+  // window system delivers after the dialog has closed changes nothing.
+  if (event->type() == QEvent::WindowActivate && open_) Cancelled_ = true;
   return QDialog::event(event);
 }
 
