@@ -288,6 +288,30 @@ class SlideFormTest : public QObject {
     QVERIFY(dialogs_->shown().empty());
   }
 
+  void aPictureThatDoesNotLoad_data() {
+    QTest::addColumn<bool>("resize");
+    QTest::newRow("fitted: reported with its path") << true;
+    QTest::newRow("natural size: the previous picture stays") << false;
+  }
+  void aPictureThatDoesNotLoad() {
+    QFETCH(bool, resize);
+    const QString good = writePicture("good.jpg", 30, 20);
+    test::writeFileBytes(*dir_ / "broken.jpg", "no picture in here");
+    // A tick while the box is up must not pile a second slide (and box) on it.
+    dialogs_->onShown = [this](const test::ScriptedDialogs::Shown&) { tick(); };
+    SlideForm& form = start({good, file("broken.jpg")}, 0, false, resize, true, 5);
+    key(Qt::Key_Right);
+    QCOMPARE(form.currentFile(), file("broken.jpg"));
+    if (resize) {
+      QCOMPARE(dialogs_->messages().size(), 1);
+      QCOMPARE(dialogs_->messages()[0].split(QLatin1Char('\n'))[0].trimmed(), file("broken.jpg"));
+    } else {
+      QVERIFY(dialogs_->shown().empty());
+      QCOMPARE(label("Image1").size(), QSize(30, 20));
+    }
+    QCOMPARE(form.index(), 1);
+  }
+
   void pauseMark_data() {
     QTest::addColumn<bool>("fullScreen");
     QTest::newRow("full screen, details off") << true;
