@@ -1,0 +1,245 @@
+#include "mainwindow/ControlForm.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "common/NodeAccess.h"
+#include "common/desktop/Dialogs.h"
+#include "common/desktop/Picture.h"
+#include "common/desktop/PictureBox.h"
+#include "common/desktop/Settings.h"
+#include "dialogs/ProgressForm.h"
+#include "mainwindow/CurrentFile.h"
+#include "mainwindow/FindFiles.h"
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/MainSettings.h"
+#include "mainwindow/NodePanel.h"
+#include "mainwindow/PropertyTree.h"
+#include "slideshow/SlideShow.h"
+
+namespace tessaly {
+
+namespace {
+constexpr auto kDefaultPlacement = "0,0,11655,8505";
+}
+
+ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      settings_(settings),
+      programFolder_(programFolder),
+      reporter_(dialogs),
+      controls_(CreateMainControls(*this, Twips::of(*this))) {
+  setObjectName(QStringLiteral("ControlForm"));
+  setWindowTitle(QStringLiteral("Tessaly File Properties"));
+  const Twips design = Twips::of(*this);
+  // The designed client area plus the menu bar.
+  resize(design.toPixels(kDesignClientWidth), design.toPixels(kDesignClientHeight) + menuBar()->sizeHint().height());
+
+  tree_ = std::make_unique<PropertyTree>(
+      PropertyTreeWidgets{controls_.NodeTree, controls_.FileTitle, controls_.FileSubject, controls_.FileComments,
+                          controls_.FileKeywords},
+      state_.RozeRiri, state_.JpegDoc, reporter_, [this] { return ShowTechnical(); }, [this] { ClearFileDisplay(); });
+  panel_ = std::make_unique<NodePanel>(
+      NodePanelWidgets{controls_.NodeID, controls_.NodeDataType, controls_.NodeHelp, controls_.NodeText,
+                       controls_.ViewHexOpt, controls_.Image2, controls_.NodeDeleter},
+      *tree_, state_.RozeRiri, state_.JpegDoc, state_.DisplayBusy, [this] { MarkChanged(); }, dialogs_, reporter_);
+  currentFile_ = std::make_unique<CurrentFile>(*this);
+  progress_ = new ProgressForm(this);
+  progress_->setObjectName(QStringLiteral("ProgressForm"));
+  findFiles_ = std::make_unique<tessaly::FindFiles>(
+      *this, *controls_.FilesFoundList, state_.Search, dialogs_, reporter_, *progress_,
+      FindFilesHooks{[this](bool ask) { return SaveIfChanged(ask); }, [this] { ClearFileDisplay(); },
+                     [this](bool enabled) { EnableFileControls(enabled); }});
+
+  const QRectF image = DesignedPlace(QStringLiteral("Image1"));
+  state_.MaxPicture = QSize(design.toPixels(image.width()), design.toPixels(image.height()));
+  // Until a file is loaded the per-file controls cannot be used.
+  EnableFileControls(false);
+  connectControls();
+  controls_.client->installEventFilter(this);
+}
+
+ControlForm::~ControlForm() = default;
+
+bool ControlForm::DecodeMaker() const { return controls_.menuDecodeMaker->isChecked(); }
+bool ControlForm::DecodeThumb() const { return controls_.menuDecodeThumb->isChecked(); }
+bool ControlForm::DecodeExif1() const { return controls_.menuDecodeExif1->isChecked(); }
+bool ControlForm::ShowTechnical() const { return controls_.menuShowTechnical->isChecked(); }
+
+void ControlForm::connectControls() {
+  const MainControls& c = controls_;
+  connect(c.FilesFoundList, &QComboBox::currentIndexChanged, this, [this] {
+    if (!state_.DisplayBusy) FileSelect();
+  });
+  connect(c.FileFinder, &QPushButton::clicked, this, [this] { FindFiles(); });
+  connect(c.FilePickerNext, &QToolButton::clicked, this, [this] { ShowNext(); });
+  connect(c.FilePickerPrev, &QToolButton::clicked, this, [this] { ShowPrevious(); });
+  connect(c.FileSaver, &QPushButton::clicked, this, [this] { SaveFile(); });
+  connect(c.FileReset, &QPushButton::clicked, this, [this] { ReloadCurrentFile(); });
+  // Menu commands move the focus to a button first, so that a box being edited stores its text.
+  connect(c.menuFileSave, &QAction::triggered, this, [this] {
+    controls_.FileSaver->setFocus();
+    SaveFile();
+  });
+  connect(c.menuFileReset, &QAction::triggered, this, [this] {
+    controls_.FileReset->setFocus();
+    ReloadCurrentFile();
+  });
+  connect(c.menuFileSaveXML, &QAction::triggered, this, [this] { SaveXml(); });
+  connect(c.SlideShower, &QPushButton::clicked, this, [this] {
+    QComboBox* list = controls_.FilesFoundList;
+    QStringList files;
+    for (int i = 0; i < list->count(); ++i) files << list->itemText(i);
+    OpenSlideShow(files, list->currentIndex(), settings_, dialogs_, this,
+                  [list](int last) { list->setCurrentIndex(last); });
+  });
+}
+
+// --- start-up and shutdown ---
+
+bool ControlForm::LoadStartupState() {
+  PendingFailure failure;
+  LoadDocument(state_.RozeRiri, QDir(programFolder_).filePath(QStringLiteral("RozeRiri.xml")).toStdString(), failure);
+  if (failure) {
+    reporter_.ReportError("RozeRiri.xml", failure);
+    return false;
+  }
+  LoadPlacement(*this, settings_, QStringLiteral("ControlForm"), QLatin1String(kDefaultPlacement));
+  ReadMainSettings(settings_, state_, controls_);
+  return true;
+}
+
+bool ControlForm::StartUp() {
+  show();
+  return FindFiles();
+}
+
+void ControlForm::WriteSettings() {
+  SavePlacement(*this, settings_, QStringLiteral("ControlForm"));
+  WriteMainSettings(settings_, state_, controls_);
+  settings_.sync();
+}
+
+void ControlForm::closeEvent(QCloseEvent* event) {
+  SaveIfChanged(true);
+  WriteSettings();
+  event->accept();
+  // Closing the main window ends the program, whatever other windows are open.
+  QCoreApplication::quit();
+}
+
+// --- the current file ---
+
+void ControlForm::FileSelect() { currentFile_->FileSelect(); }
+bool ControlForm::SaveIfChanged(bool ask) { return currentFile_->SaveIfChanged(ask); }
+bool ControlForm::SaveFile() { return currentFile_->SaveFile(); }
+void ControlForm::ReloadCurrentFile() { currentFile_->Reset(); }
+void ControlForm::SaveXml() { currentFile_->SaveXml(); }
+
+// --- file list and display ---
+
+void ControlForm::ShowFoundFiles(const QStringList& paths, bool append) {
+  QComboBox& list = *controls_.FilesFoundList;
+  const bool busy = state_.DisplayBusy;
+  state_.DisplayBusy = true;
+  if (!append) list.clear();
+  list.addItems(paths);
+  list.setToolTip(QStringLiteral("List of files found (%1)").arg(list.count()));
+  list.setCurrentIndex(-1);
+  state_.DisplayBusy = busy;
+  if (list.count() > 0) list.setCurrentIndex(0);
+}
+
+void ControlForm::ShowNext() {
+  if (!SaveIfChanged(false)) return;
+  QComboBox& list = *controls_.FilesFoundList;
+  const int n = list.count();
+  if (n == 0) return;
+  const int i = list.currentIndex();
+  list.setCurrentIndex(i != n - 1 ? i + 1 : 0);
+}
+
+void ControlForm::ShowPrevious() {
+  if (!SaveIfChanged(false)) return;
+  QComboBox& list = *controls_.FilesFoundList;
+  const int i = list.currentIndex();
+  if (i < 0) return;
+  list.setCurrentIndex(i != 0 ? i - 1 : list.count() - 1);
+}
+
+void ControlForm::ClearFileDisplay() {
+  const bool busy = state_.DisplayBusy;
+  state_.DisplayBusy = true;
+  const MainControls& c = controls_;
+  tree_->Clear();
+  panel_->Clear();
+  c.NodeTree->clear();
+  c.Image1->clear();
+  c.Image2->clear();
+  c.FileTitle->clear();
+  c.FileSubject->clear();
+  c.FileComments->clear();
+  c.FileKeywords->clear();
+  c.NodeText->clear();
+  c.NodeHelp->clear();
+  c.NodeID->clear();
+  c.NodeDataType->clear();
+  state_.DisplayBusy = busy;
+}
+
+void ControlForm::EnableFileControls(bool enabled) {
+  const MainControls& c = controls_;
+  for (QWidget* w : std::initializer_list<QWidget*>{c.NodeTree, c.Image1, c.OSFrame, c.NodeFrame, c.KeywordList,
+                                                    c.FilePickerNext, c.FilePickerPrev, c.FileSaver})
+    w->setEnabled(enabled);
+}
+
+void ControlForm::MarkChanged() {
+  controls_.SaveWarning->show();
+  state_.ChangesMade = true;
+}
+
+bool ControlForm::FindFiles() { return findFiles_->run(); }
+
+// --- layout ---
+
+bool ControlForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == controls_.client && event->type() == QEvent::Resize) LayoutPass();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void ControlForm::LayoutPass() {
+  if (isMinimized()) return;
+  const Twips t = twips();
+  const QSize client = controls_.client->size();
+  const MainLayout layout =
+      ComputeMainLayout(QSizeF(t.toTwips(client.width()), t.toTwips(client.height())), t.perPixel());
+  ApplyMainLayout(layout, controls_, t);
+  const QSize box(t.toPixels(layout.maxPicture), t.toPixels(layout.maxPicture));
+  if (box != state_.MaxPicture) {
+    state_.MaxPicture = box;
+    if (!state_.CurrentFileName.isEmpty() && controls_.FilesFoundList->currentIndex() >= 0) FitCurrentPicture();
+  }
+}
+
+void ControlForm::FitCurrentPicture() {
+  const QString path = controls_.FilesFoundList->currentText();
+  if (path.isEmpty() || state_.MaxPicture.width() <= 0 || state_.MaxPicture.height() <= 0) return;
+  FitPicture(*controls_.Image1, path, state_.MaxPicture.width(), state_.MaxPicture.height(), reporter_);
+}
+
+}  // namespace tessaly

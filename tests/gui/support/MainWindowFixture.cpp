@@ -1,0 +1,79 @@
+#include "support/MainWindowFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "document/JpegXml.h"
+#include "mainwindow/NodePanel.h"
+#include "mainwindow/PropertyTree.h"
+#include "support/TestPaths.h"
+
+namespace tessaly::test {
+
+MainWindowFixture::MainWindowFixture()
+    : form_(std::make_unique<ControlForm>(dialogs_, settings_.settings(), QString::fromStdString(binDir().string()))) {
+  if (!form_->LoadStartupState()) qFatal("the definitions file of the build could not be loaded");
+  form_->show();
+  form_->activateWindow();
+  if (!QTest::qWaitForWindowExposed(form_.get())) qWarning("main window not exposed");
+}
+
+MainWindowFixture::~MainWindowFixture() = default;
+
+QStringList MainWindowFixture::copyFiles(const QStringList& files) {
+  QStringList copies;
+  for (const QString& file : files) {
+    const QString source =
+        QFileInfo(file).isAbsolute() ? file : QString::fromStdString((corpusDir() / file.toStdString()).string());
+    const QString copy = QDir(dir_.path()).filePath(QFileInfo(source).fileName());
+    QFile::remove(copy);
+    if (!QFile::copy(source, copy)) qFatal("cannot copy %s", qPrintable(source));
+    QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    copies << copy;
+  }
+  return copies;
+}
+
+QStringList MainWindowFixture::listCopies(const QStringList& files) {
+  const QStringList copies = copyFiles(files);
+  form_->ShowFoundFiles(copies, false);
+  return copies;
+}
+
+QTreeWidgetItem* MainWindowFixture::nodeAt(const QString& path) const {
+  for (QTreeWidgetItemIterator it(controls().NodeTree); *it; ++it) {
+    if (PropertyTree::Tag(**it) == path.toStdString()) return *it;
+  }
+  return nullptr;
+}
+
+bool MainWindowFixture::clickNode(const QString& path) {
+  QTreeWidgetItem* node = nodeAt(path);
+  if (!node) return false;
+  // A change of the current item runs the node click; clicking the current one again is done by hand.
+  if (controls().NodeTree->currentItem() == node) {
+    form_->panel().NodeClick(node);
+  } else {
+    controls().NodeTree->setCurrentItem(node);
+  }
+  return true;
+}
+
+void MainWindowFixture::editValue(const QString& text) {
+  controls().NodeText->setFocus();
+  controls().NodeText->setPlainText(text);
+  form_->panel().NodeTextLeft();
+}
+
+std::string MainWindowFixture::readDocument(const QString& path) {
+  JpegXml reader;
+  bool changes = false;
+  return reader.XMLtranslate(path.toStdString(), true, true, true, changes);
+}
+
+}  // namespace tessaly::test
