@@ -1,4 +1,5 @@
 // XSL transformation of a node with a loaded stylesheet document.
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxslt/imports.h>
 #include <libxslt/security.h>
@@ -46,6 +47,21 @@ xsltSecurityPrefsPtr restrictedPrefs() {
   return prefs;
 }
 
+// A copy of the stylesheet document for the engine, which cannot compile
+// entity references: a stylesheet with a DTD is read again from its text with
+// its internal entities put in place (external entities stay unread).
+xmlDocPtr stylesheetCopy(xmlDocPtr doc) {
+  if (doc->intSubset == nullptr && doc->extSubset == nullptr) return xmlCopyDoc(doc, 1);
+  xmlChar* text = nullptr;
+  int size = 0;
+  xmlDocDumpMemoryEnc(doc, &text, &size, "UTF-8");
+  if (text == nullptr) return nullptr;
+  xmlDocPtr copy = xmlReadMemory(reinterpret_cast<const char*>(text), size, reinterpret_cast<const char*>(doc->URL),
+                                 "UTF-8", XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_DTDLOAD | XML_PARSE_HUGE);
+  xmlFree(text);
+  return copy;
+}
+
 bool fail(PendingFailure& failure, const xmllib::ErrorScope& scope, const std::string& what) {
   failure.raise(kFailureXml, what + "\n" + scope.summary("no further details"));
   return false;
@@ -59,7 +75,7 @@ bool runTransform(xmlNodePtr node, const XmlDocument& stylesheet, XsltOutput& ou
   }
   TransformResources r;
   // The engine takes over and changes the stylesheet's tree, so it gets a copy.
-  r.styleDoc = xmlCopyDoc(stylesheet.raw(), 1);
+  r.styleDoc = stylesheetCopy(stylesheet.raw());
   if (r.styleDoc == nullptr) return fail(failure, scope, "The stylesheet cannot be copied");
   r.style = xsltParseStylesheetDoc(r.styleDoc);
   if (r.style == nullptr) return fail(failure, scope, "The document is no valid XSL stylesheet");
@@ -95,6 +111,9 @@ bool runTransform(xmlNodePtr node, const XmlDocument& stylesheet, XsltOutput& ou
   // Without an encoding the serializer writes every non-ASCII character as a
   // character reference; naming UTF-8 keeps the text as it is.
   if (encoding == nullptr) r.style->encoding = xmlStrdup(BAD_CAST "UTF-8");
+
+  // Attribute values keep their characters too, rather than references.
+  if (r.result->encoding == nullptr) r.result->encoding = xmlStrdup(BAD_CAST "UTF-8");
 
   // An output buffer without encoder receives UTF-8, whatever the declaration says.
   r.output = xmlAllocOutputBuffer(nullptr);

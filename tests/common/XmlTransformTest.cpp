@@ -90,6 +90,28 @@ TEST(XmlTransform, theStylesheetDocumentStaysAsItWas) {
   EXPECT_EQ(source.transformNode(style, failure), "x");
 }
 
+TEST(XmlTransform, aStylesheetMayUseItsInternalEntitiesButNoExternalOnes) {
+  test::TempDir dir;
+  test::writeFileBytes(dir / "secret.txt", "TOPSECRET");
+  XmlDocument style;
+  style.setValidateOnParse(false);
+  ASSERT_TRUE(style.loadXML("<!DOCTYPE xsl:stylesheet [<!ENTITY nbsp \"&#160;\"><!ENTITY leak SYSTEM \"file://" +
+                            (dir / "secret.txt").string() +
+                            "\">]><xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                            "<xsl:template match=\"/\"><r a=\"1&nbsp;2\">&leak;[&nbsp;]</r></xsl:template>"
+                            "</xsl:stylesheet>"))
+      << style.parseError().reason;
+  XmlDocument source = loaded("<a/>");
+  PendingFailure failure;
+  std::string out = source.transformNode(style, failure);
+  EXPECT_EQ(out.find("TOPSECRET"), std::string::npos);
+  EXPECT_FALSE(failure.isPending()) << failure.description();
+  EXPECT_NE(out.find("<r a=\"1\xC2\xA0"
+                     "2\">[\xC2\xA0]</r>"),
+            std::string::npos)
+      << out;
+}
+
 TEST(XmlTransform, failuresAreRaisedNotPrinted) {
   XmlDocument source = loaded(kCollection);
   struct Case {
