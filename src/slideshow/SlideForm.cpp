@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 #include "common/Dom.h"
@@ -93,7 +94,7 @@ void SlideForm::SlideShow(bool SlideFullscreen, bool SlideResize, bool SlideDeta
   setFocus();
 
   ShowSlide();
-  intervalMs_ = SecondDelay > 0 ? SecondDelay * 1000 : 0;
+  intervalMs_ = std::clamp(SecondDelay, 0, kLongestSlideSeconds) * 1000;
   restartTimer();
 }
 

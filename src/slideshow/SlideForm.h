@@ -21,13 +21,16 @@ class Settings;
 class SlideForm final : public QWidget {
   Q_OBJECT
  public:
+  // The longest time per slide, a day; it keeps the timer's milliseconds well inside an int.
+  static constexpr int kLongestSlideSeconds = 86400;
+
   // files: the listed paths; currentIndex: the entry the show starts at (the
   // first when it is out of range). The window takes its stored placement.
   SlideForm(QStringList files, int currentIndex, Settings& settings, Dialogs& dialogs, QWidget* parent = nullptr);
   ~SlideForm() override;
 
   // Shows the window and starts the show. SecondDelay is the time per slide in
-  // seconds; 0 means the arrow keys step by hand.
+  // seconds (at most kLongestSlideSeconds); 0 means the arrow keys step by hand.
   void SlideShow(bool SlideFullscreen, bool SlideResize, bool SlideDetails, int SecondDelay);
 
   int index() const { return index_; }

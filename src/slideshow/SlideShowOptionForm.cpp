@@ -19,8 +19,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr int kLongestSlideSeconds = 86400;
-
 // A number as the user or the settings file wrote it: plain digits with a "."
 // decimal point, or the user's own decimal comma.
 std::optional<double> NumberOf(const QString& text) {
@@ -46,7 +44,7 @@ QString CheckValue(const QCheckBox* box) { return box->isChecked() ? QStringLite
 int SlideSeconds(const QString& text) {
   const auto value = NumberOf(text);
   if (!value || *value < 0) return 0;
-  return static_cast<int>(std::lround(std::min(*value, double(kLongestSlideSeconds))));
+  return static_cast<int>(std::lround(std::min(*value, double(SlideForm::kLongestSlideSeconds))));
 }
 
 SlideShowOptionForm::SlideShowOptionForm(QStringList files, int currentIndex, Settings& settings, Dialogs& dialogs,
