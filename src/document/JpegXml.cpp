@@ -188,18 +188,22 @@ std::string JpegXml::bytesAt(std::uint64_t Offset, std::uint64_t n) {
 
 void JpegXml::appendHex(std::string& out, std::uint64_t Offset, std::uint64_t n) {
   n = std::min(n, available(Offset));
-  out.reserve(out.size() + 2 * static_cast<std::size_t>(n));
+  std::size_t at = out.size();
+  out.resize(at + 2 * static_cast<std::size_t>(n));
   std::uint8_t buf[kChunk];
   while (n > 0) {
     const std::size_t got = fetch(Offset, static_cast<std::size_t>(std::min<std::uint64_t>(n, kChunk)), buf);
     if (got == 0) break;
+    char* dst = out.data() + at;
     for (std::size_t i = 0; i < got; ++i) {
-      out += kHexDigits[buf[i] >> 4];
-      out += kHexDigits[buf[i] & 0xF];
+      dst[2 * i] = kHexDigits[buf[i] >> 4];
+      dst[2 * i + 1] = kHexDigits[buf[i] & 0xF];
     }
+    at += 2 * got;
     Offset += got;
     n -= got;
   }
+  out.resize(at);  // a file cut short under us delivers less
 }
 
 // ------------------------------------------------------------------ primitives
@@ -231,8 +235,13 @@ std::string JpegXml::ReadString(std::uint64_t Offset, std::int64_t Length) {
     const std::size_t got = fetch(Offset, static_cast<std::size_t>(std::min<std::uint64_t>(n, kChunk)), buf);
     if (got == 0) break;
     for (std::size_t i = 0; i < got; ++i) {
-      if (buf[i] == 0) return out;
-      if (keptByReadString(buf[i])) cp1252::appendByte(out, buf[i]);
+      const std::uint8_t b = buf[i];
+      if (b == 0) return out;
+      if (b >= 32 && b < 128) {
+        out.push_back(static_cast<char>(b));
+      } else if (keptByReadString(b)) {
+        cp1252::appendByte(out, b);
+      }
     }
     Offset += got;
     n -= got;
@@ -425,13 +434,24 @@ void JpegXml::Exif1SegmentToXML(std::uint64_t markLen, std::uint64_t pointer, co
   output_ += "<![CDATA[";
   // "]]>" would end the section early, and a carriage return would come back
   // from the parser as a line feed: both are written outside the section.
-  for (char c : text) {
-    if (c == '>' && output_.size() >= 2 && output_.compare(output_.size() - 2, 2, "]]") == 0) {
-      output_ += "]]><![CDATA[>";
-    } else if (c == '\r') {
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t at = text.find_first_of("]\r", from);
+    if (at == std::string::npos) {
+      output_.append(text, from, std::string::npos);
+      break;
+    }
+    if (text[at] == '\r') {
+      output_.append(text, from, at - from);
       output_ += "]]>&#13;<![CDATA[";
+      from = at + 1;
+    } else if (text.compare(at, 3, "]]>") == 0) {
+      output_.append(text, from, at + 2 - from);
+      output_ += "]]><![CDATA[>";
+      from = at + 3;
     } else {
-      output_ += c;
+      output_.append(text, from, at + 1 - from);
+      from = at + 1;
     }
   }
   output_ += "]]></Exif1>";
