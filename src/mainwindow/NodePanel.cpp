@@ -129,7 +129,7 @@ void NodePanel::NodeClick(QTreeWidgetItem* node) {
 }
 
 void NodePanel::ShowThumbnail(const std::string& hex) {
-  const std::string bytes = HexTextBytes(hex);
+  const std::string bytes = HexPairBytes(hex);
   QPixmap picture;
   if (!picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()))) {
     PendingFailure failure;

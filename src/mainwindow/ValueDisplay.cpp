@@ -25,7 +25,7 @@ QString DataTypeName(int code) {
   return QStringLiteral("Type %1").arg(code);
 }
 
-std::string HexTextBytes(std::string_view hex) {
+std::string HexPairBytes(std::string_view hex) {
   std::string bytes;
   bytes.reserve(hex.size() / 2);
   for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
@@ -36,7 +36,7 @@ std::string HexTextBytes(std::string_view hex) {
 
 std::string DecodedByteText(std::string_view hex) {
   std::string out;
-  for (unsigned char b : HexTextBytes(hex)) {
+  for (unsigned char b : HexPairBytes(hex)) {
     if (b == 0 || b == 10) continue;
     if (b == 13) {
       out += "\r\n";

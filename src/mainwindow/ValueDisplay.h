@@ -20,7 +20,7 @@ QString DataTypeName(int code);
 
 // The bytes of a hex text: one byte per pair of digits, a lone last digit
 // ignored, any other character counting as digit 0.
-std::string HexTextBytes(std::string_view hex);
+std::string HexPairBytes(std::string_view hex);
 
 // The decoded view of a Byte value (UTF-8): 0 and 10 add nothing, 13 adds a line
 // break (CR LF), 9 a tab, other bytes below 32 the placeholder U+0152, the rest
