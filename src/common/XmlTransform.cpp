@@ -62,6 +62,33 @@ xmlDocPtr stylesheetCopy(xmlDocPtr doc) {
   return copy;
 }
 
+// The engine numbers the source's elements for its own sorting and leaves the
+// numbers behind; after the tree changed they would put later selections out of
+// document order, so they go.
+void clearOrderMarks(xmlDocPtr doc) {
+  xmlNodePtr node = xmlDocGetRootElement(doc);
+  while (node != nullptr) {
+    if (node->type == XML_ELEMENT_NODE) node->content = nullptr;
+    if (node->type == XML_ELEMENT_NODE && node->children != nullptr) {
+      node = node->children;
+      continue;
+    }
+    while (node != nullptr && node->next == nullptr) {
+      node = node->parent;
+      if (node != nullptr && node->type != XML_ELEMENT_NODE) node = nullptr;
+    }
+    if (node != nullptr) node = node->next;
+  }
+}
+
+// Clears the marks when the transformation of our own tree ends, however it ends.
+struct OrderMarksCleaner {
+  xmlDocPtr doc = nullptr;
+  ~OrderMarksCleaner() {
+    if (doc != nullptr) clearOrderMarks(doc);
+  }
+};
+
 bool fail(PendingFailure& failure, const xmllib::ErrorScope& scope, const std::string& what) {
   failure.raise(kFailureXml, what + "\n" + scope.summary("no further details"));
   return false;
@@ -82,8 +109,10 @@ bool runTransform(xmlNodePtr node, const XmlDocument& stylesheet, XsltOutput& ou
   r.styleDoc = nullptr;  // the stylesheet frees it now
 
   xmlDocPtr source = nullptr;
+  OrderMarksCleaner cleaner;
   if (node->type == XML_DOCUMENT_NODE || node->type == XML_HTML_DOCUMENT_NODE) {
     source = reinterpret_cast<xmlDocPtr>(node);
+    cleaner.doc = source;
   } else {
     // Any other node is transformed as a document of its own holding a copy of it.
     r.sourceCopy = xmlNewDoc(BAD_CAST "1.0");

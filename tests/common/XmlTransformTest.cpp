@@ -90,6 +90,18 @@ TEST(XmlTransform, theStylesheetDocumentStaysAsItWas) {
   EXPECT_EQ(source.transformNode(style, failure), "x");
 }
 
+TEST(XmlTransform, selectionsAfterATransformationAndATreeChangeStayInDocumentOrder) {
+  XmlDocument source = loaded("<a><b/><c/><d/></a>");
+  XmlDocument style = loaded(stylesheet("<xsl:output method=\"text\"/>", "<xsl:value-of select=\"count(//*)\"/>"));
+  PendingFailure failure;
+  EXPECT_EQ(source.transformNode(style, failure), "4");
+  XmlNode a = source.documentElement();
+  a.appendChild(a.firstChild());
+  std::string order;
+  for (XmlNode node : source.selectNodes("//b|//c|//d")) order += node.nodeName();
+  EXPECT_EQ(order, "cdb");
+}
+
 TEST(XmlTransform, aStylesheetMayUseItsInternalEntitiesButNoExternalOnes) {
   test::TempDir dir;
   test::writeFileBytes(dir / "secret.txt", "TOPSECRET");
