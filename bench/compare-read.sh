@@ -33,14 +33,15 @@ if [ ${#files[@]} -eq 0 ]; then
   exit 2
 fi
 
-# Median wall time in microseconds of RUNS runs of the command.
+# Median wall time in microseconds of RUNS runs of the command; the clock is
+# bash's own, so no process is started around the one measured.
 median_us() {
   local times=() start end
   for ((i = 0; i < runs; i++)); do
-    start=$(date +%s%N)
+    start=${EPOCHREALTIME/[.,]/}
     "$@" > /dev/null 2>&1 || true
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
+    end=${EPOCHREALTIME/[.,]/}
+    times+=($((10#$end - 10#$start)))
   done
   printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
 }
