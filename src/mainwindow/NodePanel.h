@@ -23,8 +23,10 @@
 // handler calls NodeTextLeft() first.
 // Keep the panel in a std::unique_ptr member declared after the state it
 // references, so it goes before the documents and before the widgets.
-// CurrentNode and CurrentProt are read by the node-delete button's handler;
-// after removing nodes it calls NodeClick for the tree's new current node.
+// CurrentNode and CurrentProt are read by the node-delete button's handler.
+// Removing tree nodes moves the tree's current node, which runs NodeClick at
+// once unless DisplayBusy is set: set it around the removals, clear it, then
+// call NodeClick for the tree's current node.
 #include <QObject>
 #include <QString>
 #include <functional>
