@@ -108,7 +108,9 @@ TEST(XmlDocumentLoad, reportsReasonLinePositionAndSourceLineOfAFailure) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     XmlDocument doc;
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(doc.loadXML(c.text));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the library's errors are never printed";
     const XmlParseError& error = doc.parseError();
     EXPECT_NE(error.errorCode, 0);
     EXPECT_FALSE(error.reason.empty());
@@ -390,7 +392,9 @@ TEST(XmlNodeXPath, anExpressionThatDoesNotParseOrGivesNoNodesFails) {
   for (const char* xpath : {"/JPEG/[", "//IFD[@id='010E'", "count(//IFD)", "/JPEG/unknown()"}) {
     SCOPED_TRACE(xpath);
     PendingFailure failure;
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(doc.selectNodes(xpath, failure).empty());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(failure.number(), kFailureXml);
     EXPECT_NE(failure.description().find(xpath), std::string::npos);
     failure.clear();
