@@ -1,0 +1,272 @@
+// The current file's life cycle in the main window: loading, editing and
+// saving, the save question when leaving a changed file, reset, the XML export
+// and the Options menu's decode items.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "common/Dom.h"
+#include "common/desktop/PictureBox.h"
+#include "mainwindow/PropertyTree.h"
+#include "support/MainWindowFixture.h"
+#include "support/TestPaths.h"
+
+using namespace tessaly;
+using tessaly::test::MainWindowFixture;
+
+namespace {
+
+const QString kMakePath = QStringLiteral("/JPEG/Exif[@id='FFE1']/IFD[@id='010F']");
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The text of the first element the XPath selects in the document the reader gives for the file now.
+std::string valueOnDisk(const QString& path, const std::string& xpath) {
+  XmlDocument doc;
+  if (!doc.loadXML(MainWindowFixture::readDocument(path))) return "<no document>";
+  const XmlNode node = doc.selectSingleNode(xpath);
+  return node ? node.text() : "<none>";
+}
+
+constexpr const char* kMakeXPath = "/JPEG/Exif/IFD[@id='010F']";
+
+}  // namespace
+
+class ControlFormFileTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void loadingAFileBuildsTheTreeAndShowsThePicture();
+  void fileThatIsNoJpegIsReportedWithAnEmptyContext();
+  void editedValueIsWrittenIntoTheFileBySave();
+  void menuSaveStoresTheEditStillOpenInNodeText();
+  void leavingAChangedFileAsksWhetherToSave_data();
+  void leavingAChangedFileAsksWhetherToSave();
+  void failedSaveKeepsTheChangedFileOnDisplay();
+  void resetRestoresTheValuesFromTheFileWithoutAsking();
+  void uncheckedDecodeOptionMarksTheNextLoadChanged_data();
+  void uncheckedDecodeOptionMarksTheNextLoadChanged();
+  void showTechnicalDataTakesEffectAtTheNextLoad();
+  void exportWritesTheDocumentWithoutTreeKeysAndLayout();
+};
+
+void ControlFormFileTest::loadingAFileBuildsTheTreeAndShowsThePicture() {
+  MainWindowFixture w;
+  const QStringList files = w.listCopies({"Canon_40D.jpg", "Nikon_D70.jpg"});
+  const MainControls& c = w.controls();
+  QCOMPARE(w.state().CurrentFileName, files[0]);
+  QCOMPARE(c.FilesFoundList->currentIndex(), 0);
+  QCOMPARE(c.FilesFoundList->toolTip(), QStringLiteral("List of files found (2)"));
+
+  QTreeWidgetItem* root = c.NodeTree->topLevelItem(0);
+  QVERIFY(root);
+  QCOMPARE(PropertyTree::Key(*root), QStringLiteral("x000001"));
+  QCOMPARE(root->text(0), QStringLiteral("JPEG File"));
+  QVERIFY(w.nodeAt(kMakePath));
+  QCOMPARE(w.nodeAt(kMakePath)->text(0), QStringLiteral("Camera Make"));
+
+  QVERIFY(!c.Image1->pixmap().isNull());
+  QVERIFY(c.Image1->width() <= w.state().MaxPicture.width());
+  QVERIFY(c.Image1->height() <= w.state().MaxPicture.height());
+  for (QWidget* control : std::initializer_list<QWidget*>{c.NodeTree, c.Image1, c.OSFrame, c.NodeFrame, c.KeywordList,
+                                                          c.FilePickerNext, c.FilePickerPrev, c.FileSaver})
+    QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+  QVERIFY(!w.state().ChangesMade);
+  QVERIFY(c.SaveWarning->isHidden());
+  QVERIFY(!w.state().DisplayBusy);
+  QCOMPARE(w.dialogs().shown().size(), size_t(0));
+}
+
+void ControlFormFileTest::fileThatIsNoJpegIsReportedWithAnEmptyContext() {
+  MainWindowFixture w;
+  const QString path = w.folder() + QStringLiteral("/notes.jpg");
+  test::writeFileBytes(path.toStdString(), "plain text, no picture");
+  w.form().ShowFoundFiles({path}, false);
+  const QStringList messages = w.dialogs().messages();
+  QVERIFY(!messages.isEmpty());
+  QVERIFY2(messages[0].startsWith(QStringLiteral("\r\n-2147221503 : Not a JPEG file")), qPrintable(messages[0]));
+  QVERIFY(!w.state().DisplayBusy);
+}
+
+void ControlFormFileTest::editedValueIsWrittenIntoTheFileBySave() {
+  MainWindowFixture w;
+  const QString file = w.listCopies({"Canon_40D.jpg"})[0];
+  QVERIFY(w.clickNode(kMakePath));
+  QCOMPARE(w.controls().NodeText->toPlainText(), QStringLiteral("Canon"));
+  w.editValue(QStringLiteral("Korvane Optics"));
+  QVERIFY(w.state().ChangesMade);
+  QVERIFY(w.controls().SaveWarning->isVisible());
+
+  QTest::mouseClick(w.controls().FileSaver, Qt::LeftButton);
+  QVERIFY(!w.state().ChangesMade);
+  QVERIFY(w.controls().SaveWarning->isHidden());
+  QCOMPARE(valueOnDisk(file, kMakeXPath), std::string("Korvane Optics"));
+  QCOMPARE(w.dialogs().shown().size(), size_t(0));
+}
+
+void ControlFormFileTest::menuSaveStoresTheEditStillOpenInNodeText() {
+  MainWindowFixture w;
+  const QString file = w.listCopies({"Canon_40D.jpg"})[0];
+  QVERIFY(w.clickNode(kMakePath));
+  w.controls().NodeText->setFocus();
+  w.controls().NodeText->moveCursor(QTextCursor::End);
+  QTest::keyClicks(w.controls().NodeText, QStringLiteral(" Typed"));
+  QVERIFY(!w.state().ChangesMade);  // still in the box
+  w.controls().menuFileSave->trigger();
+  QCOMPARE(valueOnDisk(file, kMakeXPath), std::string("Canon Typed"));
+  QVERIFY(!w.state().ChangesMade);
+}
+
+void ControlFormFileTest::leavingAChangedFileAsksWhetherToSave_data() {
+  QTest::addColumn<bool>("yes");
+  QTest::newRow("Yes saves the old file") << true;
+  QTest::newRow("No leaves the old file untouched") << false;
+}
+
+void ControlFormFileTest::leavingAChangedFileAsksWhetherToSave() {
+  QFETCH(bool, yes);
+  MainWindowFixture w;
+  const QStringList files = w.listCopies({"Canon_40D.jpg", "Nikon_D70.jpg"});
+  const QByteArray before = fileBytes(files[0]);
+  QVERIFY(w.clickNode(kMakePath));
+  w.editValue(QStringLiteral("Changed"));
+
+  yes ? w.dialogs().answerYes() : w.dialogs().answerNo();
+  w.controls().FilesFoundList->setCurrentIndex(1);
+  QCOMPARE(w.dialogs().questions(), QStringList{QStringLiteral("Save Changes to file ") + files[0] + QLatin1Char('?')});
+  QCOMPARE(w.state().CurrentFileName, files[1]);
+  QVERIFY(!w.state().ChangesMade);
+  QVERIFY(w.controls().SaveWarning->isHidden());
+  if (yes) {
+    QCOMPARE(valueOnDisk(files[0], kMakeXPath), std::string("Changed"));
+  } else {
+    QCOMPARE(fileBytes(files[0]), before);
+  }
+  // The same node stays in view in the next file.
+  QCOMPARE(w.controls().NodeText->toPlainText(), QStringLiteral("NIKON CORPORATION"));
+}
+
+void ControlFormFileTest::failedSaveKeepsTheChangedFileOnDisplay() {
+  MainWindowFixture w;
+  const QStringList files = w.listCopies({"Canon_40D.jpg", "Nikon_D70.jpg", "Kodak_CX7530.jpg"});
+  QVERIFY(w.clickNode(kMakePath));
+  w.editValue(QStringLiteral("Changed"));
+  // With the file gone the rewrite cannot read the image data.
+  QVERIFY(QFile::remove(files[0]));
+
+  w.dialogs().answerYes();
+  w.controls().FilesFoundList->setCurrentIndex(2);
+  QCOMPARE(w.dialogs().questions().size(), 1);
+  QVERIFY(!w.dialogs().messages().isEmpty());  // the rewrite's own report
+  QCOMPARE(w.controls().FilesFoundList->currentIndex(), 0);
+  QCOMPARE(w.state().CurrentFileName, files[0]);
+  QVERIFY(w.state().ChangesMade);
+  QVERIFY(w.controls().SaveWarning->isVisible());
+  QCOMPARE(w.state().JpegDoc.selectSingleNode(kMakeXPath).text(), std::string("Changed"));
+
+  // Next saves without asking; when that fails the selection stays too.
+  w.dialogs().clear();
+  QTest::mouseClick(w.controls().FilePickerNext, Qt::LeftButton);
+  QCOMPARE(w.dialogs().questions().size(), 0);
+  QCOMPARE(w.controls().FilesFoundList->currentIndex(), 0);
+  QVERIFY(w.state().ChangesMade);
+}
+
+void ControlFormFileTest::resetRestoresTheValuesFromTheFileWithoutAsking() {
+  MainWindowFixture w;
+  const QString file = w.listCopies({"Canon_40D.jpg"})[0];
+  const QByteArray before = fileBytes(file);
+  QVERIFY(w.clickNode(kMakePath));
+  w.editValue(QStringLiteral("Changed"));
+  QTest::mouseClick(w.controls().FileReset, Qt::LeftButton);
+  QCOMPARE(w.dialogs().shown().size(), size_t(0));
+  QVERIFY(!w.state().ChangesMade);
+  QVERIFY(w.controls().SaveWarning->isHidden());
+  QCOMPARE(w.state().JpegDoc.selectSingleNode(kMakeXPath).text(), std::string("Canon"));
+  QCOMPARE(w.controls().NodeText->toPlainText(), QStringLiteral("Canon"));
+  QCOMPARE(fileBytes(file), before);
+}
+
+void ControlFormFileTest::uncheckedDecodeOptionMarksTheNextLoadChanged_data() {
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("element");
+  QTest::newRow("maker notes") << "menuDecodeMaker"
+                               << "Konica_Minolta_DiMAGE_Z3.jpg"
+                               << "//MAKE";
+  QTest::newRow("thumbnails") << "menuDecodeThumb"
+                              << "Canon_40D.jpg"
+                              << "//THUM";
+  QTest::newRow("non-standard Exif") << "menuDecodeExif1"
+                                     << "gps/DSCN0010.jpg"
+                                     << "//Exif1";
+}
+
+void ControlFormFileTest::uncheckedDecodeOptionMarksTheNextLoadChanged() {
+  QFETCH(QString, item);
+  QFETCH(QString, file);
+  QFETCH(QString, element);
+  MainWindowFixture w;
+  w.listCopies({file});
+  QVERIFY(w.state().JpegDoc.selectSingleNode(element.toStdString()));
+  auto* option = w.form().findChild<QAction*>(item);
+  QVERIFY(option && option->isChecked());
+
+  option->trigger();
+  QVERIFY(!option->isChecked());
+  // Toggling reloads nothing.
+  QVERIFY(w.state().JpegDoc.selectSingleNode(element.toStdString()));
+  QVERIFY(!w.state().ChangesMade);
+
+  QTest::mouseClick(w.controls().FileReset, Qt::LeftButton);
+  QVERIFY(!w.state().JpegDoc.selectSingleNode(element.toStdString()));
+  QVERIFY(w.state().ChangesMade);
+  QVERIFY(w.controls().SaveWarning->isVisible());
+  QCOMPARE(
+      w.dialogs().messages(),
+      QStringList{"All previous edits have been ignored, except for\r\nnodes removed according to the Options menu."});
+}
+
+void ControlFormFileTest::showTechnicalDataTakesEffectAtTheNextLoad() {
+  MainWindowFixture w;
+  w.listCopies({"Konica_Minolta_DiMAGE_Z3.jpg"});
+  const QString makerNote = QStringLiteral("/JPEG/Exif[@id='FFE1']/IFDE/MAKE");
+  QVERIFY(!w.nodeAt(makerNote));
+  w.controls().menuShowTechnical->trigger();
+  QVERIFY(!w.nodeAt(makerNote));
+  QTest::mouseClick(w.controls().FileReset, Qt::LeftButton);
+  QVERIFY(w.nodeAt(makerNote));
+  QVERIFY(!w.state().ChangesMade);
+}
+
+void ControlFormFileTest::exportWritesTheDocumentWithoutTreeKeysAndLayout() {
+  MainWindowFixture w;
+  const QString file = w.listCopies({"Canon_40D.jpg"})[0];
+  // The layout attributes a save records.
+  XmlNode exif = w.state().JpegDoc.selectSingleNode("/JPEG/Exif");
+  for (const char* name : {"o", "l", "s", "lo"}) exif.setAttribute(name, "12");
+
+  w.controls().menuFileSaveXML->trigger();
+  QCOMPARE(w.dialogs().shown().size(), size_t(0));
+  XmlDocument exported;
+  QVERIFY(exported.load((file + QStringLiteral(".XML")).toStdString()));
+  QVERIFY(exported.selectSingleNode("/JPEG/Exif/IFD[@id='010F'][@label='Camera Make']"));
+  for (const char* xpath : {"//@leafIndex", "//@o", "//@l", "//@s", "//@lo"})
+    QVERIFY2(exported.selectNodes(xpath).empty(), xpath);
+  // The document in the window keeps its keys.
+  QVERIFY(w.state().JpegDoc.selectSingleNode("//@leafIndex"));
+}
+
+QTEST_MAIN(ControlFormFileTest)
+#include "ControlFormFileTest.moc"
