@@ -20,6 +20,7 @@
 #include "common/desktop/DesktopErrorReporter.h"
 #include "common/desktop/Dialogs.h"
 #include "common/desktop/Picture.h"
+#include "common/desktop/QtDialogs.h"
 #include "common/desktop/Settings.h"
 #include "document/JpegXml.h"
 #include "slideshow/SlideDetails.h"
@@ -69,6 +70,7 @@ SlideForm::SlideForm(QStringList files, int currentIndex, Settings& settings, Di
     if (!busy_ && !ended_) layoutPicture(Layout::Refit);
   });
 
+  if (dynamic_cast<QtDialogs*>(&dialogs_)) overShow_ = std::make_unique<QtDialogs>(this);
   if (!files_.isEmpty()) index_ = currentIndex >= 0 && currentIndex < files_.size() ? currentIndex : 0;
   LoadPlacement(*this, settings_, kPlacementKey, kPlacementDefault);
 }
@@ -98,6 +100,8 @@ void SlideForm::SlideShow(bool SlideFullscreen, bool SlideResize, bool SlideDeta
   restartTimer();
 }
 
+Dialogs& SlideForm::boxes() { return overShow_ ? *overShow_ : dialogs_; }
+
 bool SlideForm::paused() const { return intervalMs_ > 0 && !Timer1->isActive() && !ended_; }
 
 int SlideForm::wrapped(int index) const {
@@ -121,7 +125,7 @@ void SlideForm::ShowSlide(int direction) {
     ended_ = true;
     Timer1->stop();
     busy_ = true;
-    dialogs_.message(QStringLiteral("There are no pictures to show."));
+    boxes().message(QStringLiteral("There are no pictures to show."));
     busy_ = false;
     close();
     return;
@@ -159,7 +163,7 @@ void SlideForm::layoutPicture(Layout how) {
   const int area = height() - top;
   if (how == Layout::Load) {
     if (resize_) {
-      DesktopErrorReporter reporter(dialogs_);
+      DesktopErrorReporter reporter(boxes());
       pictureShown_ = FitPicture(*Image1, currentFile_, w, area, reporter);
     } else {
       // At natural size a picture that cannot be loaded is passed over in
@@ -221,7 +225,7 @@ void SlideForm::TogglePause() {
 
 void SlideForm::ShowKeyHelp() {
   busy_ = true;
-  dialogs_.message(
+  boxes().message(
       QStringLiteral("Press ESC or click the image to exit show,\nleft/right arrow to skip slides,\nspace to "
                      "pause/unpause."));
   busy_ = false;

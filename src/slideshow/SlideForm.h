@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QTimer;
@@ -61,6 +62,8 @@ class SlideForm final : public QWidget {
   void ShowKeyHelp();
   void restartTimer();
   int wrapped(int index) const;
+  // The boxes of the show; see overShow_.
+  Dialogs& boxes();
   // Load: the current file's picture, fitted or at natural size; Refit: the
   // same picture fitted into the window's new size; Centre: only moved.
   enum class Layout { Load, Refit, Centre };
@@ -71,6 +74,9 @@ class SlideForm final : public QWidget {
   QStringList files_;
   Settings& settings_;
   Dialogs& dialogs_;
+  // Real message boxes that belong to this window: one that belongs to the main
+  // window stays hidden under a full-screen show, which is kept on top.
+  std::unique_ptr<Dialogs> overShow_;
 
   QLabel* Image1;
   QLabel* FileDetails;
