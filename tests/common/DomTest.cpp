@@ -292,11 +292,16 @@ TEST(XmlNodeText, refusesTextThatASavedDocumentCouldNotHold) {
 
 TEST(XmlNodeText, textNodesAndAttributesTakeTheirNewValue) {
   XmlDocument doc;
-  ASSERT_TRUE(doc.loadXML("<a k=\"v\">old</a>"));
+  doc.setPreserveWhiteSpace(true);
+  // Short and white-space texts are shared by the parser; changing them must not free them.
+  ASSERT_TRUE(doc.loadXML("<a k=\"v\">\r\n<b>ab</b><!--c--><?p q?></a>"));
   XmlNode a = doc.documentElement();
   ASSERT_TRUE(a.firstChild().setText("fresh"));
+  ASSERT_TRUE(a.selectSingleNode("b").firstChild().setText("longer text"));
+  ASSERT_TRUE(a.selectSingleNode("comment()").setText("cc"));
+  ASSERT_TRUE(a.selectSingleNode("processing-instruction()").setText("qq"));
   ASSERT_TRUE(a.getAttributeNode("k").setText("w&"));
-  EXPECT_EQ(a.xml(), "<a k=\"w&amp;\">fresh</a>");
+  EXPECT_EQ(a.xml(), "<a k=\"w&amp;\">fresh<b>longer text</b><!--cc--><?p qq?></a>");
 }
 
 TEST(XmlNodeXml, serializesElementsAttributesTextAndTheDocument) {
