@@ -12,6 +12,8 @@
 
 #include "actions/ContentFilter.h"
 #include "actions/FileSearch.h"
+#include "actions/FolderWalk.h"
+#include "actions/ReadAhead.h"
 #include "support/JpegBuilder.h"
 #include "support/TestPaths.h"
 
@@ -285,6 +287,34 @@ TEST_F(FileSearchTest, ContentFilterCases) {
       }
     }
   }
+}
+
+// Reading ahead through the smallest window hands out the same listings and
+// verdicts, in the same order, as the walk on one thread.
+TEST_F(FileSearchTest, ReadAheadKeepsTheOrderThroughASmallWindow) {
+  SearchFields f = fields(true);
+  f.SearchWords = "red";
+  ContentFilter filter(f);
+  FolderWalk walk(f);
+  ReadAhead ahead(FolderWalk(f), filter, 3, 1);
+  while (std::optional<FolderListing> expected = walk.next()) {
+    std::optional<FolderListing> listing = ahead.nextListing();
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->files, expected->files);
+    for (const auto& path : expected->files) EXPECT_EQ(ahead.nextVerdict().passes, filter.check(path).passes) << path;
+  }
+  EXPECT_FALSE(ahead.nextListing());
+}
+
+TEST_F(FileSearchTest, StoppingReadAheadEarlyLeavesNothingRunning) {
+  SearchFields f = fields(true);
+  f.SearchWords = "red";
+  ContentFilter filter(f);
+  for (std::size_t window : {1u, 512u}) {
+    ReadAhead ahead(FolderWalk(f), filter, 4, window);
+    ASSERT_TRUE(ahead.nextListing());
+    ahead.nextVerdict();
+  }  // the destructor stops and joins every thread
 }
 
 TEST(SearchWords, SplitTrimAndJoin) {
