@@ -37,7 +37,8 @@ class XmlDocument;
 class XmlNodeList;
 
 // The number a failed DOM call raises (an XPath that does not parse, a tree
-// change the DOM refuses, a transformation or save that fails).
+// change the DOM refuses, a transformation that fails, saving an empty
+// document). A file that cannot be written raises kFailureFile.
 inline constexpr std::int32_t kFailureXml = -2147467259;
 // The number of an operation on no node, with the description kNoNodeText.
 inline constexpr std::int32_t kFailureNoNode = 91;
@@ -251,7 +252,7 @@ class XmlDocument {
 
   // Writes the document as UTF-8 with an XML declaration, replacing the file;
   // the text reads back into the same tree. False and a raised failure when the
-  // document is empty or the file cannot be written.
+  // document is empty (kFailureXml) or the file cannot be written (kFailureFile).
   bool save(const std::string& path, PendingFailure& failure) const;
 
   // The libxml2 document, for code in this folder only.
