@@ -1,10 +1,53 @@
 #include "writer/EntryValue.h"
 
 #include <algorithm>
+#include <string>
 
 #include "writer/ValueText.h"
 
 namespace tessaly {
+
+namespace {
+
+struct UndefinedTag {
+  std::string_view directory;
+  std::uint16_t tag;
+};
+
+// The UNDEFINED tags of the Exif standard, and those Windows and printers add. The reader keeps their
+// values as hex with d "1" when the text form would alter them.
+constexpr UndefinedTag kUndefinedTags[] = {
+    {"Exif", 0x8773},  // InterColorProfile
+    {"Exif", 0xC4A5},  // PrintImageMatching
+    {"Exif", 0xEA1C},  // Padding
+    {"IFDE", 0x8828},  // OECF
+    {"IFDE", 0x9000},  // ExifVersion
+    {"IFDE", 0x9101},  // ComponentsConfiguration
+    {"IFDE", 0x927C},  // MakerNote
+    {"IFDE", 0x9286},  // UserComment
+    {"IFDE", 0xA000},  // FlashpixVersion
+    {"IFDE", 0xA20C},  // SpatialFrequencyResponse
+    {"IFDE", 0xA300},  // FileSource
+    {"IFDE", 0xA301},  // SceneType
+    {"IFDE", 0xA302},  // CFAPattern
+    {"IFDE", 0xA40B},  // DeviceSettingDescription
+    {"IFDE", 0xC4A5},  // PrintImageMatching
+    {"IFDE", 0xEA1C},  // Padding
+    {"IFDI", 0x0002},  // InteropVersion
+    {"IFDG", 0x001B},  // GPSProcessingMethod
+    {"IFDG", 0x001C},  // GPSAreaInformation
+};
+
+}  // namespace
+
+std::int64_t FieldType(std::string_view directory, std::uint16_t tag, std::int64_t type) {
+  if (type == 11) return 1;
+  if (type != 1) return type;
+  for (const UndefinedTag& undefined : kUndefinedTags) {
+    if (undefined.directory == directory && undefined.tag == tag) return 7;
+  }
+  return type;
+}
 
 ValueKind ClassifyEntry(std::string_view id, std::string_view d) {
   if (id == "927C") return ValueKind::MakerNote;
@@ -19,7 +62,9 @@ ValueKind ClassifyEntry(std::string_view id, std::string_view d) {
   return ValueKind::Other;
 }
 
-EntrySize SizeEntry(ValueKind kind, std::string_view text, std::int64_t makerNoteBytes) {
+bool IsOneByteTag(std::string_view id) { return id == "A300" || id == "A301"; }
+
+EntrySize SizeEntry(ValueKind kind, std::string_view text, std::int64_t makerNoteBytes, bool oneByteTag) {
   auto fits = [](std::int64_t count, std::int64_t limit) { return EntrySize{count, count <= limit}; };
   auto length = [&] { return static_cast<std::int64_t>(CharCount(text)); };
   auto items = [&] { return static_cast<std::int64_t>(SplitItems(text).size()); };
@@ -27,14 +72,22 @@ EntrySize SizeEntry(ValueKind kind, std::string_view text, std::int64_t makerNot
     case ValueKind::MakerNote:
       return EntrySize{makerNoteBytes, true};
     case ValueKind::SpecialHex:
-      // Four bytes inline as the reader keeps them; a longer value (a CFA
-      // pattern, say) with all its bytes in the data area.
-      if (CharCount(text) <= 8) return EntrySize{4, true};
-      return fits(static_cast<std::int64_t>(HexByteCount(text)), 4);
+      // A longer value (a CFA pattern, say) with all its bytes in the data area.
+      if (CharCount(text) > 8) return fits(static_cast<std::int64_t>(HexByteCount(text)), 4);
+      // The reader keeps the four bytes of the value field; FileSource and
+      // SceneType are one byte, and a count of 4 would make their padding part
+      // of the value ("Digital Camera" would read as another source).
+      if (oneByteTag) {
+        std::string bytes = HexTextBytes(text);
+        if (bytes.find_first_not_of('\0', 1) == std::string::npos) return EntrySize{1, true};
+      }
+      return EntrySize{4, true};
     case ValueKind::Bytes:
       return fits(static_cast<std::int64_t>(HexByteCount(text)), 4);
     case ValueKind::Ascii:
-      return fits(std::max<std::int64_t>(length(), 3) + 1, 4);
+      // The characters and their zero byte; a short text still fills the
+      // value field with zeros, but its count stays that of the text.
+      return fits(length() + 1, 4);
     case ValueKind::Short:
       return fits(items(), 2);
     case ValueKind::Long:
@@ -42,7 +95,9 @@ EntrySize SizeEntry(ValueKind kind, std::string_view text, std::int64_t makerNot
     case ValueKind::Rational:
       return EntrySize{items(), false};
     case ValueKind::UndefinedText:
-      return fits(length() + 1, 4);
+      // UNDEFINED bytes carry no terminator: ExifVersion 0230 stays four bytes.
+      // An empty value (all zero bytes in the file) keeps one zero byte.
+      return fits(std::max<std::int64_t>(length(), 1), 4);
     case ValueKind::Unicode:
       return fits((static_cast<std::int64_t>(Utf16Units(text).size()) + 1) * 2, 4);
     case ValueKind::Other:

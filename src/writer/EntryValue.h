@@ -16,7 +16,7 @@ enum class ValueKind {
   Short,          // d 3, 8: 16-bit numbers
   Long,           // d 4, 9: 32-bit numbers
   Rational,       // d 5, 10: numerator/denominator pairs
-  UndefinedText,  // d 7: text, single bytes
+  UndefinedText,  // d 7: text, single bytes without a terminator
   Unicode,        // d 11: UTF-16 text, written as BYTE
   Other,          // any other d: no value bytes
 };
@@ -30,9 +30,19 @@ struct EntrySize {
   bool inlined = true;     // the value sits in the entry's 4-byte value field
 };
 
+// Tags whose value is one byte: FileSource (A300) and SceneType (A301).
+bool IsOneByteTag(std::string_view id);
+
 // The count and place of an entry of that kind with that text. makerNoteBytes
-// is the size of the maker note, for the 927C entry.
-EntrySize SizeEntry(ValueKind kind, std::string_view text, std::int64_t makerNoteBytes);
+// is the size of the maker note, for the 927C entry; oneByteTag tells whether
+// the entry is one of the one-byte special tags.
+EntrySize SizeEntry(ValueKind kind, std::string_view text, std::int64_t makerNoteBytes, bool oneByteTag = false);
+
+// The field type written for an entry whose d is type, in the directory named
+// directory (Exif for IFD0, IFDE, IFDI, IFDG, IFD1): 11 (Unicode text) becomes
+// BYTE, and a tag the Exif standard defines as UNDEFINED that the document
+// keeps as hex (d 1) becomes UNDEFINED again.
+std::int64_t FieldType(std::string_view directory, std::uint16_t tag, std::int64_t type);
 
 // Bytes an entry of that kind and count takes in the data area.
 std::int64_t DataSize(ValueKind kind, std::int64_t count);

@@ -47,7 +47,8 @@ struct ExifParts {
 };
 
 EntrySize EntrySizeOf(XmlNode entry, std::int64_t makeBytes) {
-  return SizeEntry(ClassifyEntry(entry.getAttribute("id"), entry.getAttribute("d")), entry.text(), makeBytes);
+  std::string id = entry.getAttribute("id");
+  return SizeEntry(ClassifyEntry(id, entry.getAttribute("d")), entry.text(), makeBytes, IsOneByteTag(id));
 }
 
 void StoreSize(JpegWriter& writer, XmlNode entry, std::int64_t makeBytes) {
@@ -56,9 +57,15 @@ void StoreSize(JpegWriter& writer, XmlNode entry, std::int64_t makeBytes) {
   SetAttr(writer, entry, "s", size.inlined ? "1" : "0");
 }
 
+// Whether the layout still holds for an entry whose text the layout just set:
+// its new value fits where the sizing put the old one. An inline value stays
+// inline with the count it had (a pointer of count 0 keeps it); a value in
+// the data area must keep its size.
 bool SizeHolds(XmlNode entry, std::int64_t makeBytes) {
   EntrySize size = EntrySizeOf(entry, makeBytes);
-  return entry.getAttribute("l") == std::to_string(size.count) && entry.getAttribute("s") == (size.inlined ? "1" : "0");
+  bool inlined = entry.getAttribute("s") == "1";
+  if (inlined || size.inlined) return inlined == size.inlined;
+  return entry.getAttribute("l") == std::to_string(size.count);
 }
 
 // Lays out everything after IFD0's own offset and records the pointer entries

@@ -58,8 +58,10 @@ void WriteIfdValue(JpegWriter& writer, std::string_view text, std::string_view d
       writer.WriteHexString(text);
       break;
     case ValueKind::Ascii:
-    case ValueKind::UndefinedText:
       writer.WriteString(text, false);
+      break;
+    case ValueKind::UndefinedText:
+      if (!writer.writeBytes(AnsiBytes(text))) writer.report("Temp file write string");
       break;
     case ValueKind::Short: {
       std::size_t items = SplitItems(text).size();
@@ -98,15 +100,17 @@ void WriteIfd(JpegWriter& writer, XmlNode directory) {
     return false;
   };
 
+  std::string directoryName = directory.nodeName();
   for (XmlNode entry : entries) {
     std::string id = entry.getAttribute("id");
-    writer.WriteInteger(HexWord(id));
+    std::int32_t tag = HexWord(id);
+    writer.WriteInteger(tag);
     std::string text = entry.text();
     std::string d = entry.getAttribute("d");
     std::int64_t type = Number(writer, d).value_or(0);
     std::int64_t count = AttributeNumber(writer, entry, "l");
     std::int64_t offset = AttributeNumber(writer, entry, "o");
-    writer.WriteInteger(type == 11 ? 1 : type);
+    writer.WriteInteger(FieldType(directoryName, static_cast<std::uint16_t>(tag), type));
     writer.WriteLong(count);
     if (entry.getAttribute("s") == "1") {
       std::uint64_t start = writer.bytesWritten();

@@ -4,7 +4,8 @@
 // The layout (l, s, o, lo) was computed by WriteExif before; WriteIfd trusts it.
 //
 //   entry count            16 bits
-//   per entry              tag 16, type 16 (11 written as 1), count 32,
+//   per entry              tag 16, type 16 (11 written as 1, UNDEFINED tags
+//                          kept as hex as 7), count 32,
 //                          value field 4: the value itself (s "1", padded with
 //                          zeros) or its offset o (s "0")
 //   next-directory link    32 bits: lo of the directory, 0 when it has none

@@ -1,0 +1,97 @@
+// tessaly-cli apply: writes a document (an exported and edited one, say) into
+// the JPEG file it was made from.
+#include <iostream>
+#include <optional>
+
+#include "cli/CliVerb.h"
+#include "cli/FileDocument.h"
+#include "common/ErrorReporter.h"
+#include "common/NodeAccess.h"
+#include "writer/ValueText.h"
+#include "writer/WriteJpeg.h"
+
+namespace tessaly::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tessaly-cli apply DOC.xml FILE\n"
+    "\n"
+    "Writes the document in DOC.xml (for example one exported with \"Save XML\" and\n"
+    "edited with any XML tool) into the JPEG file FILE: the segments and the Exif\n"
+    "block come from the document, the image data from FILE. The document must\n"
+    "have been made from FILE as it is now: the offset and length of its IMG\n"
+    "element must be those of FILE's image data, or nothing is written.\n"
+    "\n"
+    "  --help  show this text\n"
+    "\n"
+    "Failures are printed to standard error; the exit status is then 1, otherwise 0.\n";
+
+struct ImageSpan {
+  std::optional<std::int64_t> offset;
+  std::optional<std::int64_t> length;
+  bool operator==(const ImageSpan&) const = default;
+};
+
+ImageSpan SpanOf(const XmlDocument& doc) {
+  XmlNode img = doc.selectSingleNode("/JPEG/IMG");
+  if (!img) return ImageSpan{};
+  return ImageSpan{ParseNumber(img.getAttribute("offset")), ParseNumber(img.getAttribute("length"))};
+}
+
+std::string Describe(const ImageSpan& span) {
+  if (!span.offset || !span.length) return "no image data";
+  return "offset " + std::to_string(*span.offset) + " and length " + std::to_string(*span.length);
+}
+
+int runApply(const std::vector<std::string>& args) {
+  std::vector<std::string> operands;
+  for (const auto& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    operands.push_back(arg);
+  }
+  if (operands.size() != 2) {
+    std::cerr << "tessaly-cli apply: give the document and the file\n\n" << kUsage;
+    return 2;
+  }
+  const std::string& docPath = operands[0];
+  const std::string& file = operands[1];
+  StderrErrorReporter reporter;
+
+  XmlDocument doc;
+  doc.setValidateOnParse(true);
+  doc.setPreserveWhiteSpace(true);
+  if (!doc.load(docPath)) {
+    // The loader's own account of the parse error.
+    XmlDocument failed;
+    PendingFailure failure;
+    LoadDocument(failed, docPath, failure);
+    reporter.ReportError(docPath, failure);
+    return 1;
+  }
+
+  XmlDocument current;
+  if (!ReadFileDocument(file, current, reporter)) return 1;
+  ImageSpan wanted = SpanOf(doc);
+  ImageSpan actual = SpanOf(current);
+  if (!(wanted == actual) || !actual.offset) {
+    std::cerr << "tessaly-cli apply: " << docPath << " gives " << Describe(wanted) << " for the image data, but "
+              << file << " has its image data at " << Describe(actual) << ".\n"
+              << "The document was not made from this file as it is now; nothing was written.\n";
+    return 1;
+  }
+
+  PendingFailure failure;
+  WriteJpeg(doc, file, reporter, failure);
+  return failure.isPending() ? 1 : 0;
+}
+
+const CliVerbRegistration registration{
+    CliVerb{"apply", "write a document (an edited XML export) into its JPEG file", runApply}};
+
+}  // namespace
+
+}  // namespace tessaly::cli
