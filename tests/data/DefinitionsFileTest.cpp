@@ -221,21 +221,62 @@ TEST_F(DefinitionsFile, ordersChildrenAsTheReaderDoes) {
   EXPECT_EQ(names("/JPEG/Exif/IFD1"), (Names{"IFD", "THUM"}));
 }
 
+// Every corpus file as the reader gives it with all three decode options on.
+struct CorpusDocument {
+  std::string name;
+  XmlDocument doc;
+};
+
+const std::vector<CorpusDocument>& corpusDocuments() {
+  static const std::vector<CorpusDocument> documents = [] {
+    std::vector<CorpusDocument> out;
+    for (const auto& file : test::corpusFiles()) {
+      JpegXml reader;
+      bool changes = false;
+      const std::string text = reader.XMLtranslate(file.string(), true, true, true, changes);
+      CorpusDocument entry{file.lexically_relative(test::corpusDir()).string(), XmlDocument()};
+      if (!text.empty() && !entry.doc.loadXML(text))
+        ADD_FAILURE() << entry.name << ": " << entry.doc.parseError().reason;
+      out.push_back(std::move(entry));
+    }
+    return out;
+  }();
+  return documents;
+}
+
 TEST_F(DefinitionsFile, definesEveryElementTheReaderProducesForTheCorpus) {
   std::map<std::string, std::string> missing;  // path -> first file that has it
-  for (const auto& file : test::corpusFiles()) {
-    JpegXml reader;
-    bool changes = false;
-    const std::string text = reader.XMLtranslate(file.string(), true, true, true, changes);
-    if (text.empty()) continue;
-    XmlDocument doc;
-    ASSERT_TRUE(doc.loadXML(text)) << file << ": " << doc.parseError().reason;
-    for (XmlNode element : doc.selectNodes("//*")) {
+  for (const CorpusDocument& file : corpusDocuments()) {
+    for (XmlNode element : file.doc.selectNodes("//*")) {
       const std::string path = NodePath(element);
-      if (!defs().selectSingleNode(path)) missing.emplace(path, file.filename().string());
+      if (!defs().selectSingleNode(path)) missing.emplace(path, file.name);
     }
   }
   for (const auto& [path, file] : missing) ADD_FAILURE() << "no definition for " << path << " (" << file << ")";
+}
+
+TEST_F(DefinitionsFile, givesEachTagTheTypeCamerasWriteForIt) {
+  // An entry created from its definition must be able to hold what cameras
+  // store there. The standard lets some tags be SHORT or LONG, and the reader
+  // keeps an UNDEFINED value as text or as hex depending on its bytes.
+  const auto compatible = [](const std::string& defined, const std::string& read) {
+    if (defined == read) return true;
+    if ((defined == "3" || defined == "4") && (read == "3" || read == "4")) return true;
+    return (defined == "1" || defined == "7") && (read == "1" || read == "7");
+  };
+  std::set<std::string> reported;
+  for (const CorpusDocument& file : corpusDocuments()) {
+    for (XmlNode entry : file.doc.selectNodes("//IFD")) {
+      const std::string path = NodePath(entry);
+      XmlNode definition = defs().selectSingleNode(path);
+      if (!definition) continue;
+      const std::string defined = definition.getAttribute("d");
+      const std::string read = entry.getAttribute("d");
+      if (!compatible(defined, read) && reported.insert(path).second) {
+        ADD_FAILURE() << path << " is defined with d " << defined << " but " << file.name << " has d " << read;
+      }
+    }
+  }
 }
 
 }  // namespace
