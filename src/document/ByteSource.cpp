@@ -11,10 +11,10 @@
 namespace tessaly {
 
 namespace {
-// The headers of a camera file (APP segments, Exif block with its thumbnail,
-// tables, start of scan) nearly always fit in the first block.
-constexpr std::size_t kBlockSize = 64 * 1024;
-constexpr std::size_t kBlockCount = 4;
+// Most headers (APP segments, the Exif block with its thumbnail, tables, start
+// of scan) take one or two blocks; larger reads stay cheap for small files.
+constexpr std::size_t kBlockSize = 32 * 1024;
+constexpr std::size_t kBlockCount = 8;
 }  // namespace
 
 std::size_t MemoryByteSource::read(std::uint64_t pos, std::size_t n, std::uint8_t* out) {

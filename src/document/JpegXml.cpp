@@ -234,14 +234,16 @@ std::string JpegXml::ReadString(std::uint64_t Offset, std::int64_t Length) {
   while (n > 0) {
     const std::size_t got = fetch(Offset, static_cast<std::size_t>(std::min<std::uint64_t>(n, kChunk)), buf);
     if (got == 0) break;
-    for (std::size_t i = 0; i < got; ++i) {
-      const std::uint8_t b = buf[i];
+    for (std::size_t i = 0; i < got;) {
+      // Runs of printable ASCII go in at once.
+      std::size_t run = i;
+      while (run < got && buf[run] >= 32 && buf[run] < 128) ++run;
+      out.append(reinterpret_cast<const char*>(buf + i), run - i);
+      if (run == got) break;
+      const std::uint8_t b = buf[run];
       if (b == 0) return out;
-      if (b >= 32 && b < 128) {
-        out.push_back(static_cast<char>(b));
-      } else if (keptByReadString(b)) {
-        cp1252::appendByte(out, b);
-      }
+      if (keptByReadString(b)) cp1252::appendByte(out, b);
+      i = run + 1;
     }
     Offset += got;
     n -= got;
@@ -419,7 +421,8 @@ void JpegXml::Exif1SegmentToXML(std::uint64_t markLen, std::uint64_t pointer, co
   if (!binary) {
     std::string data = bytesAt(zeroAt + 1, segmentEnd - (zeroAt + 1));
     while (!data.empty() && data.back() == '\0') data.pop_back();
-    for (unsigned char b : data) binary = binary || b == 0 || !keptByReadString(b);
+    binary = std::any_of(data.begin(), data.end(),
+                         [](char c) { return c == 0 || !keptByReadString(static_cast<std::uint8_t>(c)); });
   }
   if (binary) {
     MarkerScan(0xFFE1, markLen, "APP1", pointer);
@@ -436,8 +439,9 @@ void JpegXml::Exif1SegmentToXML(std::uint64_t markLen, std::uint64_t pointer, co
   // from the parser as a line feed: both are written outside the section.
   std::size_t from = 0;
   for (;;) {
-    const std::size_t at = text.find_first_of("]\r", from);
-    if (at == std::string::npos) {
+    std::size_t at = from;
+    while (at < text.size() && text[at] != ']' && text[at] != '\r') ++at;
+    if (at == text.size()) {
       output_.append(text, from, std::string::npos);
       break;
     }
