@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -14,11 +13,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The targets of href="..." and src="..." that name a file of the book (no
+// scheme such as http:, no fragment).
 std::set<std::string> localLinks(const std::string& html) {
   std::set<std::string> links;
-  static const std::regex href(R"re((?:href|src)="([^"#:]+)(#[^"]*)?")re");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), href); it != std::sregex_iterator(); ++it) {
-    links.insert((*it)[1].str());
+  for (const std::string attribute : {"href=\"", "src=\""}) {
+    for (std::size_t at = html.find(attribute); at != std::string::npos; at = html.find(attribute, at + 1)) {
+      const std::size_t start = at + attribute.size();
+      const std::size_t end = html.find('"', start);
+      if (end == std::string::npos) break;
+      std::string target = html.substr(start, end - start);
+      target = target.substr(0, target.find('#'));
+      if (!target.empty() && target.find(':') == std::string::npos) links.insert(target);
+    }
   }
   return links;
 }
