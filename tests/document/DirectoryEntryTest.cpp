@@ -225,5 +225,19 @@ TEST(DirectoryEntry, CountsPastTheEndOfTheFileStopThere) {
   EXPECT_EQ(xpathText(r.text, "/JPEG/Exif/IFD[@id='0005']")->size(), 2 * left);
 }
 
+TEST(DirectoryEntry, MakerNoteAndThumbnailPastTheEndGiveTheBytesThatExist) {
+  TiffBuilder tiff;
+  const auto ifd0 = tiff.directory(), exif = tiff.directory(), ifd1 = tiff.directory();
+  tiff.at(ifd0).pointer(0x8769, exif).next(ifd1);
+  tiff.at(exif).field(0x927C, kUndefined, 4000000000u, 8);
+  tiff.at(ifd1).longs(0x0201, {8}).longs(0x0202, {4000000000u});
+  const std::string file = fileWithExif(tiff);
+  const auto r = readJpeg(file);
+  const std::uint64_t left = file.size() - (12 + 8);
+  EXPECT_EQ(xpathText(r.text, "/JPEG/Exif/IFDE/MAKE")->size(), 2 * left);
+  EXPECT_EQ(xpathText(r.text, "/JPEG/Exif/IFD1/THUM")->size(), 2 * left);
+  EXPECT_FALSE(r.failure.isPending());
+}
+
 }  // namespace
 }  // namespace tessaly
