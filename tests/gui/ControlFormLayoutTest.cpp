@@ -1,0 +1,237 @@
+// The main window as designed: every control's caption and tooltip, the menus
+// with their shortcuts, and the layout pass at two window sizes.
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "common/desktop/PictureBox.h"
+#include "common/desktop/Twips.h"
+#include "mainwindow/MainLayout.h"
+#include "support/MainWindowFixture.h"
+
+using namespace tessaly;
+using tessaly::test::MainWindowFixture;
+
+namespace {
+
+QString captionOf(const QWidget* w) {
+  if (auto* box = qobject_cast<const QGroupBox*>(w)) return box->title();
+  const QVariant text = w->property("text");
+  return text.isValid() ? text.toString() : QString();
+}
+
+// Resizes the window so that its client area gets the given size in pixels.
+QSize resizeClient(ControlForm& form, QSize client) {
+  const QSize frame = form.size() - form.controls().client->size();
+  form.resize(client + frame);
+  QCoreApplication::processEvents();
+  return form.controls().client->size();
+}
+
+}  // namespace
+
+class ControlFormLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void controlsCarryTheirCaptionsAndTooltips_data();
+  void controlsCarryTheirCaptionsAndTooltips();
+  void menusHoldTheirItemsInOrderWithShortcuts();
+  void previousAndNextShowArrows();
+  void layoutOfTheDesignedClientArea();
+  void widerAndTallerWindowMovesAndStretchesTheControls();
+  void windowTooSmallKeepsSizesThatWouldBeNegative();
+};
+
+void ControlFormLayoutTest::controlsCarryTheirCaptionsAndTooltips_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("tooltip");
+  const QList<QStringList> rows{
+      {"FilesFoundList", "", "List of images found"},
+      {"FileFinder", "Find Files", "Select & scan a folder for image files"},
+      {"FilePickerPrev", "", "Save & show previous image in list"},
+      {"FileSaver", "&Save", "Save changes made to this file"},
+      {"FilePickerNext", "", "Save & show next image in list"},
+      {"FileReset", "&Reset", "Undo ALL changes made to this file"},
+      {"SlideShower", "S&lide Show", "Show files listed in a slide-show"},
+      {"BatchShower", "&Batch", "Change all files listed"},
+      {"KeywordLoader", "&Keywords", "Load a different keyword list from a file"},
+      {"KeywordList", "", "Your list of favourite keywords"},
+      {"NodeTree", "", "File Property Tree"},
+      {"Image1", "", "Left click to open, right click for properties"},
+      {"OSFrame", "OS Properties", ""},
+      {"NodeFrame", "Current Node", ""},
+      {"Label2", "Title:", ""},
+      {"FileTitle", "", ""},
+      {"Label6", "Subject:", ""},
+      {"FileSubject", "", ""},
+      {"Label5", "Comments", ""},
+      {"FileComments", "", ""},
+      {"Label7", "Keywords", ""},
+      {"FileKeywords", "", ""},
+      {"FilePropPaster", "Ditto", "Repeat from previous image"},
+      {"Label3", "Value", ""},
+      {"ViewHexOpt", "Show as Hex?", "Translate to hexadecimal code?"},
+      {"NodeText", "", "Value of property selected in tree"},
+      {"Image2", "", ""},
+      {"NodeHelp", "", ""},
+      {"NodeIDL", "ID", ""},
+      {"NodeID", "", "Name of current file"},
+      {"NodeDatatypeLabel", "Data type", ""},
+      {"NodeDataType", "", "Name of current file"},
+      {"NodeAdder", "&Add Node", "Add new node"},
+      {"NodeDeleter", "&Delete Node", "CAUTION: use at own risk!"},
+  };
+  for (const QStringList& row : rows) QTest::newRow(qPrintable(row[0])) << row[0] << row[1] << row[2];
+}
+
+void ControlFormLayoutTest::controlsCarryTheirCaptionsAndTooltips() {
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  QFETCH(QString, tooltip);
+  MainWindowFixture w;
+  QCOMPARE(w.form().windowTitle(), QStringLiteral("Tessaly File Properties"));
+  auto* control = w.form().findChild<QWidget*>(name);
+  QVERIFY(control);
+  QCOMPARE(captionOf(control), caption);
+  QCOMPARE(control->toolTip(), tooltip);
+}
+
+void ControlFormLayoutTest::menusHoldTheirItemsInOrderWithShortcuts() {
+  MainWindowFixture w;
+  struct Item {
+    QString name, caption, shortcut;
+    bool checkable;
+  };
+  const QList<QPair<QString, QList<Item>>> menus{
+      {"&File",
+       {{"menuFileSave", "&Save", "Ctrl+S", false},
+        {"menuFileSaveXML", "Save &XML", "F12", false},
+        {"menuFileReset", "Reset", "Ctrl+R", false},
+        {"menuGenerate", "&Generate Report", "Ctrl+G", false},
+        {"menuFileExit", "&Exit", "", false}}},
+      {"&Options",
+       {{"menuDecodeMaker", "Keep Maker Notes?", "", true},
+        {"menuDecodeThumb", "Keep Thumbnails?", "", true},
+        {"menuDecodeExif1", "Keep Non-standard Exif?", "", true},
+        {"menuShowTechnical", "Show Technical Data?", "", true}}},
+      {"&Image", {{"menuImageOpen", "&Open", "Ctrl+O", false}, {"menuImageProps", "OS &Properties", "Ctrl+P", false}}},
+      {"Help", {{"menuHelpAbout", "About", "", false}, {"menuHelpContents", "Contents", "", false}}},
+  };
+  const QList<QAction*> bar = w.form().menuBar()->actions();
+  QCOMPARE(bar.size(), menus.size());
+  for (int m = 0; m < menus.size(); ++m) {
+    QCOMPARE(bar[m]->text(), menus[m].first);
+    const QList<QAction*> items = bar[m]->menu()->actions();
+    QCOMPARE(items.size(), menus[m].second.size());
+    for (int i = 0; i < items.size(); ++i) {
+      const Item& item = menus[m].second[i];
+      QCOMPARE(items[i]->objectName(), item.name);
+      QCOMPARE(items[i]->text(), item.caption);
+      QCOMPARE(items[i]->shortcut().toString(), item.shortcut);
+      QCOMPARE(items[i]->isCheckable(), item.checkable);
+    }
+  }
+}
+
+void ControlFormLayoutTest::previousAndNextShowArrows() {
+  MainWindowFixture w;
+  QVERIFY(!w.controls().FilePickerPrev->icon().isNull());
+  QVERIFY(!w.controls().FilePickerNext->icon().isNull());
+  QVERIFY(w.controls().FilePickerPrev->text().isEmpty());
+}
+
+void ControlFormLayoutTest::layoutOfTheDesignedClientArea() {
+  // 12345 x 7440 twips at 15 twips per pixel.
+  const MainLayout layout = ComputeMainLayout(QSizeF(12345, 7440), 15);
+  const QList<QPair<QString, QRectF>> expected{
+      {"KeywordList", {11000, 570, 1335, 6860}}, {"KeywordLoader", {11000, 150, 1335, 315}},
+      {"BatchShower", {10200, 150, 795, 315}},   {"SlideShower", {9190, 150, 1005, 315}},
+      {"FileReset", {8390, 150, 795, 315}},      {"FilePickerNext", {8070, 150, 315, 315}},
+      {"FileSaver", {7515, 150, 555, 315}},      {"FilePickerPrev", {7200, 150, 315, 315}},
+      {"SaveWarning", {7197, 147, 1190, 320}},   {"FileFinder", {6295, 150, 900, 315}},
+      {"FilesFoundList", {150, 150, 6140, 315}}, {"OSFrame", {4275, 600, 6720, 1620}},
+      {"NodeFrame", {4275, 2235, 6720, 5195}},   {"NodeDeleter", {5445, 4775, 1110, 345}},
+      {"NodeAdder", {4470, 4775, 960, 345}},     {"NodeIDL", {105, 4775, 345, 270}},
+      {"NodeHelp", {120, 4100, 6450, 600}},      {"NodeText", {120, 510, 6450, 3515}},
+      {"Image1", {150, 3170, 2955, 2955}},       {"NodeTree", {150, 555, 4260, 2610}},
+  };
+  for (const auto& [name, place] : expected) QCOMPARE(layout.places.value(name), place);
+  QCOMPARE(layout.maxPicture, 4260);
+}
+
+void ControlFormLayoutTest::widerAndTallerWindowMovesAndStretchesTheControls() {
+  MainWindowFixture w;
+  w.listCopies({"exif-org/nikon-e950.jpg"});  // 800 x 600, larger than the box
+  ControlForm& form = w.form();
+  const MainControls& c = w.controls();
+  const Twips twips = Twips::of(form);
+  const QSize small = resizeClient(form, QSize(twips.toPixels(12345), twips.toPixels(7440)));
+
+  const QList<QWidget*> moved{c.KeywordList,    c.KeywordLoader, c.BatchShower, c.SlideShower,
+                              c.FileReset,      c.FileSaver,     c.FileFinder,  c.FilePickerNext,
+                              c.FilePickerPrev, c.SaveWarning,   c.OSFrame,     c.NodeFrame};
+  QList<QRect> before;
+  for (QWidget* control : moved) before << control->geometry();
+  const QRect list = c.FilesFoundList->geometry(), tree = c.NodeTree->geometry(), image = c.Image1->geometry(),
+              text = c.NodeText->geometry(), help = c.NodeHelp->geometry(), deleter = c.NodeDeleter->geometry(),
+              adder = c.NodeAdder->geometry(), keywords = c.KeywordList->geometry(), frame = c.NodeFrame->geometry();
+  const QSize box = w.state().MaxPicture;
+  QCOMPARE(image.width(), box.width());  // landscape, scaled to the full width
+
+  const QSize large = resizeClient(form, small + QSize(90, 150));
+  const int dx = large.width() - small.width(), dy = large.height() - small.height();
+  QCOMPARE(dx, 90);
+  QCOMPARE(dy, 150);
+  for (int i = 0; i < moved.size(); ++i)
+    QCOMPARE(moved[i]->pos(), before[i].topLeft() + QPoint(dx, 0));  // the button row, the keyword column, the frames
+  QCOMPARE(c.FilesFoundList->width(), list.width() + dx);
+  QCOMPARE(c.NodeTree->width(), tree.width() + dx);
+  QCOMPARE(w.state().MaxPicture, box + QSize(dx, dx));
+  QCOMPARE(c.Image1->width(), box.width() + dx);  // the picture is fitted again
+  QCOMPARE(c.Image1->y(), image.y() + dy - dx);   // its lower edge stays at the bottom
+  QCOMPARE(c.NodeTree->height(), tree.height() + dy - dx);
+  QCOMPARE(c.KeywordList->height(), keywords.height() + dy);
+  QCOMPARE(c.NodeFrame->height(), frame.height() + dy);
+  QCOMPARE(c.NodeText->height(), text.height() + dy);
+  QCOMPARE(c.NodeHelp->y(), help.y() + dy);
+  QCOMPARE(c.NodeDeleter->y(), deleter.y() + dy);
+  QCOMPARE(c.NodeAdder->y(), adder.y() + dy);
+  QCOMPARE(c.NodeAdder->x(), adder.x());
+
+  // The red outline frames exactly previous, save and next.
+  const QRect outline = c.SaveWarning->geometry();
+  QVERIFY(outline.left() <= c.FilePickerPrev->x());
+  QVERIFY(outline.right() >= c.FilePickerNext->geometry().right());
+  QVERIFY(outline.top() <= c.FilePickerPrev->y());
+  QVERIFY(outline.bottom() >= c.FilePickerPrev->geometry().bottom());
+  QVERIFY(outline.right() < c.FileReset->x());
+  QVERIFY(outline.left() > c.FileFinder->geometry().right());
+}
+
+void ControlFormLayoutTest::windowTooSmallKeepsSizesThatWouldBeNegative() {
+  MainWindowFixture w;
+  ControlForm& form = w.form();
+  const MainControls& c = w.controls();
+  const Twips twips = Twips::of(form);
+  resizeClient(form, QSize(twips.toPixels(12345), twips.toPixels(7440)));
+  const QSize list = c.FilesFoundList->size(), text = c.NodeText->size();
+  resizeClient(form, QSize(200, 150));
+  QCOMPARE(c.FilesFoundList->size(), list);
+  QCOMPARE(c.NodeText->size(), text);
+  QVERIFY(c.KeywordList->x() < 200);  // the rest still moved
+}
+
+QTEST_MAIN(ControlFormLayoutTest)
+#include "ControlFormLayoutTest.moc"
