@@ -32,6 +32,7 @@ TEST(KeywordList, holdsDistinctPrintableKeywordsEndedBySemicolons) {
     // Windows separates the keywords of a file with semicolons.
     ASSERT_GT(keyword.size(), 1u) << "an empty entry";
     EXPECT_EQ(keyword.back(), ';') << keyword;
+    // Plain ASCII reads the same whether the list is taken as UTF-8 or as Windows-1252.
     for (unsigned char c : keyword) EXPECT_TRUE(c > 32 && c < 127) << "byte " << int(c) << " in " << keyword;
     EXPECT_TRUE(seen.insert(keyword).second) << keyword << " twice";
   }
