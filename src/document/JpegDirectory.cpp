@@ -55,6 +55,7 @@ void JpegXml::DirectoryToXML(std::uint64_t base, std::uint64_t offset, bool gps)
     return;
   }
   for (std::uint32_t i = 1; i <= N; ++i) {
+    if (spent()) return;
     const std::uint64_t e = D + 2 + 12 * std::uint64_t{i - 1};
     const std::uint32_t tag = ReadInteger(e);
     if (tag == 0x927C && !codifyMakerNote_) {

@@ -44,6 +44,8 @@ void JpegXml::reset() {
   failure_.clear();
   readFailure_.clear();
   changesMade_ = false;
+  overBudget_ = false;
+  budget_ = std::numeric_limits<std::uint64_t>::max();
   IntelByteOrder = false;
   ExifOffset = InteropOffset = GpsOffset = MakerNoteOffset = MakerNoteLength = ThumbOffset = ThumbLength = 0;
 }
@@ -108,11 +110,15 @@ std::string JpegXml::translate(const std::string& picFile, bool& ChangesMade) {
   output_ += kCrLf;
 
   const std::uint64_t size = src_->size();
+  // Offsets may point any number of directories and segments at the same bytes;
+  // no real file comes near this much text, so it ends the read.
+  budget_ = 16 * size + 16 * 1024 * 1024;
   std::uint64_t p = 3;
   std::uint64_t L = 0;
   bool sosFound = false;
   bool sosReadFailed = false;
   for (;;) {
+    if (spent()) break;
     IntelByteOrder = false;
     const std::uint32_t marker = ReadInteger(p);
     L = ReadInteger(p + 2);
@@ -140,7 +146,9 @@ std::string JpegXml::translate(const std::string& picFile, bool& ChangesMade) {
     }
   }
 
-  if (src_->failed()) {
+  if (overBudget_) {
+    failure_.raise(kFailureFormat, "Header seems corrupted - more metadata than the file can hold " + picFile);
+  } else if (src_->failed()) {
     // A read error is no end of file: the text may miss data, so it gets no IMG
     // and cannot be written back.
     failure_.raise(kFailureFile, std::string(std::strerror(src_->errorNumber())) + "  file=" + picFile);
@@ -165,6 +173,11 @@ std::string JpegXml::translate(const std::string& picFile, bool& ChangesMade) {
   output_ += "</JPEG>";
   ChangesMade = changesMade_;
   return std::move(output_);
+}
+
+bool JpegXml::spent() {
+  if (output_.size() > budget_) overBudget_ = true;
+  return overBudget_;
 }
 
 // ------------------------------------------------------------------ raw access

@@ -81,6 +81,8 @@ class JpegXml {
  private:
   std::string translate(const std::string& picFile, bool& ChangesMade);
   void reset();
+  // Whether the text has outgrown what the file can account for.
+  bool spent();
   // Raw access, 1-based; only bytes that exist are delivered.
   std::size_t fetch(std::uint64_t Offset, std::size_t n, std::uint8_t* out);
   std::uint64_t available(std::uint64_t Offset) const;
@@ -103,6 +105,8 @@ class JpegXml {
   bool codifyThumb_ = true;
   bool codifyExif1_ = true;
   bool changesMade_ = false;
+  std::uint64_t budget_ = UINT64_MAX;
+  bool overBudget_ = false;
   // Offsets (from the TIFF header) and lengths found while decoding directories.
   std::uint64_t ExifOffset = 0;
   std::uint64_t InteropOffset = 0;

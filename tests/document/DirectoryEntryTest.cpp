@@ -239,5 +239,31 @@ TEST(DirectoryEntry, MakerNoteAndThumbnailPastTheEndGiveTheBytesThatExist) {
   EXPECT_FALSE(r.failure.isPending());
 }
 
+// A hundred Exif segments whose IFD0 is one shared directory of 200 entries,
+// each of them the hex of everything up to the end of the file.
+TEST(DirectoryEntry, SharedCorruptDirectoriesCannotExhaustMemory) {
+  const int segments = 100;
+  const std::size_t exifSize = 2 + 2 + 6 + 8;
+  const std::uint64_t directoryAt = 3 + segments * exifSize + 4;  // the payload of the COM segment after them
+  JpegBuilder builder;
+  for (int i = 0; i < segments; ++i) {
+    const std::uint64_t base = builder.nextPosition() + 10;
+    builder.exifBytes("II" + le16(42) + le32(static_cast<std::uint32_t>(directoryAt - base)));
+  }
+  std::string directory = le16(200);
+  for (int i = 0; i < 200; ++i) directory += le16(0x0100) + le16(kByte) + le32(4000000000u) + le32(0);
+  directory += le32(0);
+  ASSERT_EQ(builder.nextPosition() + 4, directoryAt);
+  const std::string file =
+      builder.segment(0xFFFE, directory).segment(0xFFFE, std::string(60000, '\x77')).finish().bytes();
+
+  const auto r = readJpeg(file);
+  ASSERT_TRUE(r.failure.isPending());
+  EXPECT_EQ(r.failure.description(), "Header seems corrupted - more metadata than the file can hold /pics/a.jpg");
+  EXPECT_LT(r.text.size(), 16 * file.size() + 16 * 1024 * 1024 + 4 * file.size());
+  EXPECT_EQ(r.text.find("<IMG"), std::string::npos);
+  EXPECT_EQ(parseError(r.text), "");
+}
+
 }  // namespace
 }  // namespace tessaly
