@@ -1,0 +1,71 @@
+#pragma once
+// The batch action: one change, setting one property to a value or deleting
+// it, applied to every file of a list. Each file is read with all three decode
+// options on, loaded into a document of its own, changed and rewritten; a file
+// the change leaves as it was is not rewritten. The batch dialog and the
+// command line both run this loop through the Progress interface.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "actions/Progress.h"
+#include "common/Dom.h"
+#include "common/ErrorReporter.h"
+
+namespace tessaly {
+
+inline constexpr const char* kNoDataTypeMessage =
+    "I don't know what type of data this node requires - can't set its value.";
+// A directory's text is the text of all its entries; setting it would drop them.
+inline constexpr const char* kContainerValueMessage =
+    "This node holds other nodes - its value can't be set, only the values of the nodes inside it.";
+
+enum class BatchKind { Set, Delete };
+
+struct BatchAction {
+  BatchKind kind = BatchKind::Set;
+  XmlNode definition;  // an element of the definitions document
+  std::string value;   // the text to set (Set only), stored as typed
+};
+
+// The definitions the batch offers: every element that is not hidden while
+// technical data is shown, else only those without a positive visibility.
+std::string BatchDefinitionsXPath(bool showTechnical);
+XmlNodeList BatchDefinitions(const XmlDocument& definitions, bool showTechnical);
+
+// Why the value of def cannot be set: kNoDataTypeMessage for a definition
+// without data type, kContainerValueMessage for one that holds other
+// definitions; "" when it can.
+std::string SetRefusal(XmlNode def);
+
+enum class BatchOutcome {
+  Completed,  // every file was visited
+  Cancelled,  // the user asked to stop; the file in hand was finished first
+  Failed,     // a file failed; it was reported by name and the loop stopped there
+};
+
+struct BatchResult {
+  BatchOutcome outcome = BatchOutcome::Completed;
+  std::size_t filesVisited = 0;    // files read (including the failed one)
+  std::size_t filesRewritten = 0;  // files written anew
+  std::string failedFile;          // the file the batch stopped at
+};
+
+enum class FileChange { Untouched, Rewritten, Failed };
+
+// The change on one file. Reports a document that does not load (its parse
+// error, then "loadXML" when a failure is pending) and goes on with what
+// loaded. Failed leaves the failure of the change or the rewrite pending in
+// failure (node creation and the rewrite have reported theirs already).
+FileChange ApplyBatchAction(const std::string& file, const BatchAction& action, ErrorReporter& reporter,
+                            PendingFailure& failure);
+
+// Runs the action over files in order. The progress range is 0 .. count - 1;
+// per file the label shows its path, the value its index, events run once and
+// then the cancel flag is read. At the first failed file the reporter shows
+// the file's name with the failure and the loop stops: the files before it
+// are rewritten, those after it untouched.
+BatchResult RunBatch(const std::vector<std::string>& files, const BatchAction& action, Progress& progress,
+                     ErrorReporter& reporter);
+
+}  // namespace tessaly

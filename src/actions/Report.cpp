@@ -1,0 +1,266 @@
+#include "actions/Report.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "common/Cp1252.h"
+#include "common/NodeAccess.h"
+#include "document/JpegXml.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr std::size_t kFlushSize = 1 << 16;
+
+void AppendUnit(std::string& out, char16_t unit) {
+  out.push_back(static_cast<char>(unit & 0xFF));
+  out.push_back(static_cast<char>(unit >> 8));
+}
+
+bool StartsWith(std::string_view text, std::size_t pos, std::string_view prefix) {
+  return text.size() >= pos && text.substr(pos).starts_with(prefix);
+}
+
+std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\r' || text[pos] == '\n')) ++pos;
+  return pos;
+}
+
+// The position after the markup that starts at pos, when it is an XML
+// declaration, a processing instruction, a comment or a document type;
+// npos otherwise.
+std::size_t AfterProlog(std::string_view text, std::size_t pos) {
+  if (StartsWith(text, pos, "<?")) {
+    std::size_t end = text.find("?>", pos + 2);
+    return end == std::string_view::npos ? end : end + 2;
+  }
+  if (StartsWith(text, pos, "<!--")) {
+    std::size_t end = text.find("-->", pos + 4);
+    return end == std::string_view::npos ? end : end + 3;
+  }
+  if (StartsWith(text, pos, "<!")) {
+    // A document type may hold an internal subset in brackets.
+    std::size_t close = text.find('>', pos + 2);
+    std::size_t open = text.find('[', pos + 2);
+    if (open != std::string_view::npos && open < close) {
+      std::size_t end = text.find("]", open);
+      if (end == std::string_view::npos) return end;
+      close = text.find('>', end);
+    }
+    return close == std::string_view::npos ? close : close + 1;
+  }
+  return std::string_view::npos;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+std::string JoinFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+}  // namespace
+
+// --- the collection ---
+
+CollectResult CollectDocuments(const std::vector<std::string>& files, const DecodeOptions& options, Progress& progress,
+                               const std::function<void(std::string_view text)>& write) {
+  CollectResult result;
+  progress.setRange(0, static_cast<std::int64_t>(files.size()) - 1);
+  progress.setValue(0);
+  write("<JPEGs>");
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    progress.setLabel(files[i]);
+    progress.setValue(static_cast<std::int64_t>(i));
+    progress.processEvents();
+    if (progress.cancelled()) {
+      result.outcome = CollectOutcome::Cancelled;
+      break;
+    }
+    JpegXml reader;
+    bool changesMade = false;
+    write(reader.XMLtranslate(files[i], options.makerNotes, options.thumbnails, options.exif1, changesMade));
+    ++result.filesRead;
+  }
+  write("</JPEGs>");
+  return result;
+}
+
+// --- UTF-16 text files ---
+
+Utf16TextFile::~Utf16TextFile() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+bool Utf16TextFile::create(const std::string& path) {
+  if (file_ != nullptr) std::fclose(file_);
+  path_ = path;
+  buffer_.clear();
+  failure_.clear();
+  file_ = std::fopen(path.c_str(), "wb");
+  if (file_ == nullptr) {
+    failure_.raise(kFailureFile, "The file cannot be created: " + std::string(std::strerror(errno)));
+    return false;
+  }
+  buffer_ = "\xFF\xFE";
+  return true;
+}
+
+bool Utf16TextFile::write(std::string_view utf8) {
+  if (file_ == nullptr || failure_) return false;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    char32_t c = cp1252::nextCodePoint(utf8, pos);
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      AppendUnit(buffer_, static_cast<char16_t>(0xD800 + (c >> 10)));
+      AppendUnit(buffer_, static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    } else {
+      AppendUnit(buffer_, static_cast<char16_t>(c));
+    }
+    if (buffer_.size() >= kFlushSize && !flush()) return false;
+  }
+  return true;
+}
+
+bool Utf16TextFile::flush() {
+  if (buffer_.empty()) return true;
+  if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
+    failure_.raise(kFailureFile, "The file cannot be written: " + std::string(std::strerror(errno)));
+    buffer_.clear();
+    return false;
+  }
+  buffer_.clear();
+  return true;
+}
+
+bool Utf16TextFile::close() {
+  if (file_ == nullptr) return false;
+  if (!failure_) flush();
+  if (std::fclose(file_) != 0 && !failure_) {
+    failure_.raise(kFailureFile, "The file cannot be written: " + std::string(std::strerror(errno)));
+  }
+  file_ = nullptr;
+  return !failure_;
+}
+
+// --- stylesheet and transformation ---
+
+bool LoadStylesheet(XmlDocument& stylesheet, const std::string& path, ErrorReporter& reporter) {
+  PendingFailure failure;
+  LoadDocument(stylesheet, path, failure);
+  if (!failure) return true;
+  reporter.ReportError(path, failure);
+  return false;
+}
+
+std::optional<std::string> TransformCollection(const XmlDocument& collection, const XmlDocument& stylesheet,
+                                               ErrorReporter& reporter) {
+  PendingFailure failure;
+  XsltOutput output = collection.transform(stylesheet, failure);
+  if (failure) {
+    reporter.ReportError("Transform XML", failure);
+    return std::nullopt;
+  }
+  return std::move(output.text);
+}
+
+// --- the report file ---
+
+std::string ReportExtension(std::string_view output) {
+  std::size_t pos = 0;
+  if (StartsWith(output, 0, "<")) {
+    for (std::size_t next = AfterProlog(output, pos); next != std::string_view::npos; next = AfterProlog(output, pos)) {
+      pos = SkipBlanks(output, next);
+    }
+  }
+  if (!StartsWith(output, pos, "<")) return "txt";
+  std::string extension;
+  ++pos;
+  for (int i = 0; i < 3 && pos < output.size(); ++i) {
+    char32_t c = cp1252::nextCodePoint(output, pos);
+    // Neither a folder separator nor a control character belongs in a file name.
+    if (c == U'/' || c < 0x20) c = U'_';
+    cp1252::appendUtf8(extension, c);
+  }
+  return extension;
+}
+
+std::string ReportFileName(std::string_view output) {
+  const std::string extension = ReportExtension(output);
+  if (EqualsIgnoringCase(extension, "xml")) return "Report.out." + extension;
+  return "Report." + extension;
+}
+
+std::string ReportFolder(const std::string& programFolder, const std::string& userDataFolder) {
+  if (userDataFolder.empty() || ::access(programFolder.c_str(), W_OK) == 0) return programFolder;
+  std::error_code ignored;
+  std::filesystem::create_directories(userDataFolder, ignored);
+  return userDataFolder;
+}
+
+// --- the whole report ---
+
+std::string MakeReport(const ReportJob& job, Progress& progress, ErrorReporter& reporter, const ReportHooks& hooks) {
+  XmlDocument stylesheet;
+  if (!LoadStylesheet(stylesheet, job.stylesheet, reporter)) return "";
+
+  const std::string collectionPath = JoinFolder(job.folder, kCollectionFileName);
+  Utf16TextFile collection;
+  const bool created = collection.create(collectionPath);
+  if (!created) reporter.ReportError(collectionPath, collection.failure());
+
+  {
+    // The window comes back however the loop ends.
+    struct LoopScope {
+      const ReportHooks& hooks;
+      explicit LoopScope(const ReportHooks& h) : hooks(h) {
+        if (hooks.loopStarting) hooks.loopStarting();
+      }
+      ~LoopScope() {
+        if (hooks.loopEnded) hooks.loopEnded();
+      }
+    } scope(hooks);
+    CollectDocuments(job.files, job.options, progress, [&](std::string_view text) { collection.write(text); });
+  }
+  if (created && !collection.close()) {
+    reporter.ReportError(collectionPath, collection.failure());
+    return "";
+  }
+  if (!created) return "";
+
+  XmlDocument collected;
+  PendingFailure failure;
+  LoadDocument(collected, collectionPath, failure);
+  if (failure) {
+    reporter.ReportError(collectionPath, failure);
+    return "";
+  }
+  std::optional<std::string> output = TransformCollection(collected, stylesheet, reporter);
+  if (!output) return "";
+
+  const std::string reportPath = JoinFolder(job.folder, ReportFileName(*output));
+  Utf16TextFile report;
+  if (!report.create(reportPath)) {
+    reporter.ReportError("Create file " + reportPath, report.failure());
+    return "";
+  }
+  if (!report.write(*output) || !report.close()) {
+    reporter.ReportError("Write file " + reportPath, report.failure());
+    return "";
+  }
+  return reportPath;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,111 @@
+// tessaly-cli report: the collection of the given files' documents turned
+// into a report by an XSL stylesheet.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "actions/Report.h"
+#include "cli/BatchVerb.h"
+#include "cli/CliVerb.h"
+#include "cli/TerminalProgress.h"
+
+namespace tessaly::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tessaly-cli report --xsl STYLESHEET [--out FILE] [--no-maker-notes]\n"
+    "                          [--no-thumbnails] [--no-exif1] FILE...\n"
+    "\n"
+    "Reads every JPEG file into its document, puts the documents in the given order\n"
+    "inside one JPEGs element (the collection the Generate Report command builds)\n"
+    "and applies the XSL stylesheet to it. The output goes to FILE, or to standard\n"
+    "output, as UTF-8. Example stylesheets are in the reports folder beside the\n"
+    "program.\n"
+    "\n"
+    "  --xsl STYLESHEET  the stylesheet\n"
+    "  --out FILE        write the output to FILE instead of standard output\n"
+    "  --no-maker-notes  leave out the maker notes\n"
+    "  --no-thumbnails   leave out the thumbnails\n"
+    "  --no-exif1        leave out FF E1 segments that are not Exif (XMP and others)\n"
+    "  --help            show this text\n"
+    "\n"
+    "A file that cannot be read adds what could be read of it, without a message.\n"
+    "A stylesheet that does not load or a transformation that fails is reported on\n"
+    "standard error with exit status 1. Ctrl+C stops reading and reports on the\n"
+    "files read so far.\n";
+
+int runReport(const std::vector<std::string>& args) {
+  auto fail = [](const std::string& text) {
+    std::cerr << "tessaly-cli report: " << text << "\n\n" << kUsage;
+    return 2;
+  };
+  std::string stylesheetPath, outPath;
+  DecodeOptions options;
+  std::vector<std::string> files;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      files.push_back(arg);
+    } else if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--no-maker-notes") {
+      options.makerNotes = false;
+    } else if (arg == "--no-thumbnails") {
+      options.thumbnails = false;
+    } else if (arg == "--no-exif1") {
+      options.exif1 = false;
+    } else if (arg == "--xsl" || arg == "--out") {
+      if (i + 1 >= args.size()) return fail("'" + arg + "' needs a value");
+      (arg == "--xsl" ? stylesheetPath : outPath) = args[++i];
+    } else {
+      return fail("unknown option '" + arg + "'");
+    }
+  }
+  if (stylesheetPath.empty()) return fail("no --xsl given");
+  if (files.empty()) return fail("no file given");
+
+  TerminalProgress progress;
+  BarClearingReporter reporter(progress);
+  XmlDocument stylesheet;
+  if (!LoadStylesheet(stylesheet, stylesheetPath, reporter)) return 1;
+
+  std::string text;
+  CollectDocuments(files, options, progress, [&](std::string_view part) { text.append(part); });
+  progress.clear();
+  XmlDocument collection;
+  collection.setValidateOnParse(true);
+  if (!collection.loadXML(text)) {
+    const XmlParseError& e = collection.parseError();
+    std::cerr << "tessaly-cli report: the collection does not load: " << e.reason << " line:" << e.line
+              << " pos:" << e.linepos << "\n";
+    return 1;
+  }
+  std::optional<std::string> output = TransformCollection(collection, stylesheet, reporter);
+  if (!output) return 1;
+
+  if (outPath.empty()) {
+    std::fwrite(output->data(), 1, output->size(), stdout);
+    std::fflush(stdout);
+    return std::ferror(stdout) ? 1 : 0;
+  }
+  std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
+  out.write(output->data(), static_cast<std::streamsize>(output->size()));
+  out.close();
+  if (!out) {
+    std::cerr << "tessaly-cli report: " << outPath << " cannot be written\n";
+    return 1;
+  }
+  return 0;
+}
+
+const CliVerbRegistration registration{
+    CliVerb{"report", "turn the metadata of JPEG files into a report with an XSL stylesheet", runReport}};
+
+}  // namespace
+
+}  // namespace tessaly::cli
