@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
+#include <algorithm>
 
 #include "common/desktop/Twips.h"
 
@@ -56,6 +57,13 @@ BrowserCapForm::BrowserCapForm(QWidget* owner) : QDialog(owner) {
   setModal(false);
   const Twips twips = owner ? Twips::of(*owner) : Twips();
   setFixedSize(twips.toPixels(7785), twips.toPixels(5010));
+  // The positions were laid out for an 8-point sans-serif of Arial's width;
+  // with the desktop's usual wider and bigger font the captions would not fit.
+  QFont designFont = font();
+  designFont.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                          QStringLiteral("Helvetica"), designFont.family()});
+  designFont.setPointSizeF(8);
+  setFont(designFont);
 
   lblFolder = label(this, "lblFolder", QStringLiteral("Folders / Directories"), twips, 90, 45, 2895, 195);
   picCapture = place(new QWidget(this), "picCapture", twips, 90, 390, 4800, 3960);
@@ -88,11 +96,25 @@ BrowserCapForm::BrowserCapForm(QWidget* owner) : QDialog(owner) {
                   twips, 135, 1635, 2100, 825);
   Label10->setWordWrap(true);
   Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A font with taller lines than the design's gets the room it needs below,
+  // inside the frame, rather than losing the last line.
+  const int wrapped = Label10->heightForWidth(Label10->width());
+  const int room = ContentFrame->height() - Label10->y();
+  if (wrapped > Label10->height()) Label10->resize(Label10->width(), std::min(wrapped, room));
   SearchRegExpOpt =
       checkBox(ContentFrame, "SearchRegExpOpt", QString(),
                QStringLiteral("Treat the text above as a Regular Expression"), twips, 1695, 2235, 555, 195);
   // The box without caption sits over the end of the label's last line.
   SearchRegExpOpt->raise();
+
+  // Captions wider in this font than in the design's get the room they need
+  // to the right, as far as their frame or the dialog reaches.
+  for (QWidget* captioned : std::initializer_list<QWidget*>{lblFolder, SubFolderScanOpt, ListAppendOpt, Label1, Label8,
+                                                            Label9, SearchAllWordsOpt, SearchWordsWholeOpt}) {
+    const int room = captioned->parentWidget()->width() - captioned->x();
+    const int needed = captioned->sizeHint().width();
+    if (needed > captioned->width()) captioned->resize(std::min(needed, room), captioned->height());
+  }
 
   FolderSelector = button(this, "FolderSelector", QStringLiteral("&Select Folder"), twips, 5025, 4500, 1215, 375);
   FormCanceller = button(this, "FormCanceller", QStringLiteral("Cancel"), twips, 6375, 4500, 1215, 375);
@@ -172,17 +194,18 @@ void BrowserCapForm::attachPicker(const QString& startFolder) {
   const QString start = !startFolder.isEmpty() && QFileInfo(startFolder).isDir()
                             ? QFileInfo(startFolder).absoluteFilePath()
                             : QDir::homePath();
+  tree_->show();
   const QModelIndex startIndex = model_->index(start);
   tree_->setCurrentIndex(startIndex);
   tree_->scrollTo(startIndex, QAbstractItemView::PositionAtCenter);
-  // The folders load in the background; once the start's parent is there, bring it into view again.
+  // The folders load in the background and every folder on the way down moves
+  // the rows below it; bring the start into view again as each one arrives.
   connect(model_, &QFileSystemModel::directoryLoaded, this, [this, start](const QString& loaded) {
-    if (!tree_ || !model_ || QFileInfo(start).absolutePath() != loaded) return;
+    if (!tree_ || !model_ || !(start == loaded || start.startsWith(loaded))) return;
     tree_->scrollTo(model_->index(start), QAbstractItemView::PositionAtCenter);
   });
   // The first selection is reported at once.
   SelectedFolder_ = folderOf(tree_->currentIndex());
-  tree_->show();
   tree_->setFocus();
 }
 

@@ -107,7 +107,19 @@ class BrowserCapFormTest : public QObject {
       QCOMPARE(c.widget->objectName(), QLatin1String(c.name));
       QCOMPARE(caption(c.widget), c.caption);
       QCOMPARE(c.widget->toolTip(), c.tip);
-      QCOMPARE(c.widget->geometry(), c.place);
+      QCOMPARE(c.widget->pos(), c.place.topLeft());
+      if (c.widget == form_->Label10) {
+        // The several-line label may grow downwards to fit the font's lines,
+        QCOMPARE(c.widget->width(), c.place.width());
+        QVERIFY(c.widget->height() >= c.place.height());
+      } else if (qobject_cast<QLabel*>(c.widget) || qobject_cast<QCheckBox*>(c.widget)) {
+        // a caption to the right, inside its frame.
+        QVERIFY(c.widget->width() >= c.place.width());
+        QVERIFY(c.widget->geometry().right() < c.widget->parentWidget()->width());
+        QCOMPARE(c.widget->height(), c.place.height());
+      } else {
+        QCOMPARE(c.widget->geometry(), c.place);
+      }
     }
     QCOMPARE(form_->SubFolderScanOpt->parentWidget(), form_->ScanFrame);
     QCOMPARE(form_->SearchRegExpOpt->parentWidget(), form_->ContentFrame);
