@@ -5,9 +5,9 @@
 // the old file's permission bits, fsync, close, then one rename over the old
 // file. At no moment does the old name hold anything but the complete old or the
 // complete new content.
+#include <sys/types.h>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 #include "writer/WriteOutput.h"
 

@@ -27,7 +27,9 @@ void SetAttr(JpegWriter& writer, XmlNode node, const std::string& name, const st
   if (failure) writer.fail(failure.failure());
 }
 
-std::int64_t NumberAttr(XmlNode node, const char* name) { return ParseNumber("0" + node.getAttribute(name)).value_or(0); }
+std::int64_t NumberAttr(XmlNode node, const char* name) {
+  return ParseNumber("0" + node.getAttribute(name)).value_or(0);
+}
 
 // The parts of one Exif element, found once.
 struct ExifParts {

@@ -1,10 +1,10 @@
 #include "writer/WriteJpeg.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include <optional>
 #include <vector>
@@ -100,9 +100,9 @@ void CopyImage(JpegWriter& writer, XmlDocument& doc, int oldFile, const std::str
   std::int64_t size = info.st_size;
   std::int64_t count = *length + 1;
   if (*offset < 1 || count < 0 || *offset - 1 > size || count > size - (*offset - 1)) {
-    writer.fail(kFailureFormat, "The image data at position " + std::to_string(*offset) + ", " +
-                                    std::to_string(count) + " bytes, lies outside the file of " +
-                                    std::to_string(size) + " bytes  file=" + fileName);
+    writer.fail(kFailureFormat, "The image data at position " + std::to_string(*offset) + ", " + std::to_string(count) +
+                                    " bytes, lies outside the file of " + std::to_string(size) +
+                                    " bytes  file=" + fileName);
     return;
   }
   std::vector<char> block(static_cast<std::size_t>(std::min<std::int64_t>(count, kCopyBlock)));
@@ -112,8 +112,8 @@ void CopyImage(JpegWriter& writer, XmlDocument& doc, int oldFile, const std::str
     ssize_t got = ::pread(oldFile, block.data(), want, position);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
-      writer.fail(kFailureFile, got < 0 ? SystemError(errno, fileName)
-                                        : "The file ended before its image data  file=" + fileName);
+      writer.fail(kFailureFile,
+                  got < 0 ? SystemError(errno, fileName) : "The file ended before its image data  file=" + fileName);
       return;
     }
     if (!writer.writeBytes(std::string_view(block.data(), static_cast<std::size_t>(got)))) return;
@@ -178,7 +178,8 @@ void WriteJpeg(XmlDocument& doc, const std::string& fileName, ErrorReporter& rep
   struct stat info {};
   int openError = old.get() < 0 ? errno : ::fstat(old.get(), &info) != 0 ? errno : 0;
   if (openError != 0 || !S_ISREG(info.st_mode)) {
-    writer.fail(kFailureFile, openError != 0 ? SystemError(openError, fileName) : "Not a regular file  file=" + fileName);
+    writer.fail(kFailureFile,
+                openError != 0 ? SystemError(openError, fileName) : "Not a regular file  file=" + fileName);
     writer.report(fileName);
     return done();
   }

@@ -32,13 +32,13 @@ TEST_P(APrimitive, writesItsBytesAndReportsOnlyItsOwnFailure) {
   }
 }
 
-const std::string kEAcute = "\xC3\xA9";           // U+00E9
-const std::string kU8000 = "\xE8\x80\x80";        // U+8000
-const std::string kSmiley = "\xF0\x9F\x98\x80";   // U+1F600, a surrogate pair in UTF-16
-const std::string kC1Dash = "\xC2\x96";           // U+0096, how the document holds an en dash
-const std::string kEuro = "\xE2\x82\xAC";         // U+20AC, byte 80
-const std::string kC1Quote = "\xC2\x93";          // U+0093, byte 93
-const std::string kIdeograph = "\xE4\xB8\xAD";    // outside the code page
+const std::string kEAcute = "\xC3\xA9";          // U+00E9
+const std::string kU8000 = "\xE8\x80\x80";       // U+8000
+const std::string kSmiley = "\xF0\x9F\x98\x80";  // U+1F600, a surrogate pair in UTF-16
+const std::string kC1Dash = "\xC2\x96";          // U+0096, how the document holds an en dash
+const std::string kEuro = "\xE2\x82\xAC";        // U+20AC, byte 80
+const std::string kC1Quote = "\xC2\x93";         // U+0093, byte 93
+const std::string kIdeograph = "\xE4\xB8\xAD";   // outside the code page
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, APrimitive,
@@ -61,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrimitiveCase{"IntegerNegative", true, [](JpegWriter& w) { w.WriteInteger(-1); }, "FFFF",
                       "Temp file write integer -1"},
         PrimitiveCase{"LongLargest", true, [](JpegWriter& w) { w.WriteLong(4294967295LL); }, "FFFFFFFF", nullptr},
-        PrimitiveCase{"LongHighBitIntel", true, [](JpegWriter& w) { w.WriteLong(2147483648LL); }, "00000080",
-                      nullptr},
+        PrimitiveCase{"LongHighBitIntel", true, [](JpegWriter& w) { w.WriteLong(2147483648LL); }, "00000080", nullptr},
         PrimitiveCase{"LongMotorola", false, [](JpegWriter& w) { w.WriteLong(0x01020304); }, "01020304", nullptr},
         PrimitiveCase{"LongIntel", true, [](JpegWriter& w) { w.WriteLong(0x01020304); }, "04030201", nullptr},
         PrimitiveCase{"LongNegative", true, [](JpegWriter& w) { w.WriteLong(-1); }, "FFFFFFFF",
@@ -71,21 +70,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "Temp file write long 4294967296"},
         PrimitiveCase{"WideAcuteIntel", true, [](JpegWriter& w) { w.WriteString(kEAcute, true); }, "E900 0000",
                       nullptr},
-        PrimitiveCase{"Wide8000Intel", true, [](JpegWriter& w) { w.WriteString(kU8000, true); }, "0080 0000",
-                      nullptr},
+        PrimitiveCase{"Wide8000Intel", true, [](JpegWriter& w) { w.WriteString(kU8000, true); }, "0080 0000", nullptr},
         PrimitiveCase{"WideMotorola", false, [](JpegWriter& w) { w.WriteString("A", true); }, "0041 0000", nullptr},
         PrimitiveCase{"WideEmpty", true, [](JpegWriter& w) { w.WriteString("", true); }, "00000000", nullptr},
-        PrimitiveCase{"WideSurrogatePair", true, [](JpegWriter& w) { w.WriteString(kSmiley, true); },
-                      "3DD8 00DE 0000", nullptr},
+        PrimitiveCase{"WideSurrogatePair", true, [](JpegWriter& w) { w.WriteString(kSmiley, true); }, "3DD8 00DE 0000",
+                      nullptr},
         PrimitiveCase{"WideCodePageControlIsItsCharacter", true, [](JpegWriter& w) { w.WriteString(kC1Dash, true); },
                       "1320 0000", nullptr},
         PrimitiveCase{"SingleEmpty", false, [](JpegWriter& w) { w.WriteString("", false); }, "00000000", nullptr},
-        PrimitiveCase{"SingleOneLetter", false, [](JpegWriter& w) { w.WriteString("a", false); }, "61000000",
-                      nullptr},
+        PrimitiveCase{"SingleOneLetter", false, [](JpegWriter& w) { w.WriteString("a", false); }, "61000000", nullptr},
         PrimitiveCase{"SingleThreeLetters", false, [](JpegWriter& w) { w.WriteString("abc", false); }, "61626300",
                       nullptr},
-        PrimitiveCase{"SingleFourLetters", false, [](JpegWriter& w) { w.WriteString("abcd", false); },
-                      "6162636400", nullptr},
+        PrimitiveCase{"SingleFourLetters", false, [](JpegWriter& w) { w.WriteString("abcd", false); }, "6162636400",
+                      nullptr},
         PrimitiveCase{"SingleCodePage", false,
                       [](JpegWriter& w) { w.WriteString(kEAcute + kEuro + kC1Quote + kIdeograph, false); },
                       "E980933F00", nullptr}),
@@ -129,11 +126,21 @@ struct NumberCase {
 
 TEST(ParseNumber, readsDecimalIntegersExactlyAndRoundsOtherNumbersHalfToEven) {
   const NumberCase cases[] = {
-      {"0", 0},          {"305419896", 305419896},   {"18446744073709551615", std::nullopt},
-      {" 42 ", 42},      {"+7", 7},                  {"-5", -5},
-      {"2.5", 2},        {"3.5", 4},                 {"1.6777216E+07", 16777216},
-      {"", std::nullopt}, {"1,2", std::nullopt},     {"abc", std::nullopt},
-      {"0-5", std::nullopt}, {"9223372036854775807", 9223372036854775807LL}, {"1e400", std::nullopt},
+      {"0", 0},
+      {"305419896", 305419896},
+      {"18446744073709551615", std::nullopt},
+      {" 42 ", 42},
+      {"+7", 7},
+      {"-5", -5},
+      {"2.5", 2},
+      {"3.5", 4},
+      {"1.6777216E+07", 16777216},
+      {"", std::nullopt},
+      {"1,2", std::nullopt},
+      {"abc", std::nullopt},
+      {"0-5", std::nullopt},
+      {"9223372036854775807", 9223372036854775807LL},
+      {"1e400", std::nullopt},
   };
   for (const NumberCase& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << "'" << c.text << "'";
 }
