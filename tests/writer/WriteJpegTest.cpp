@@ -1,0 +1,248 @@
+// The rewrite of a whole file: the segments in document order, the image data
+// copied from the old file, the failures with their messages, and what is left
+// on disk after each of them.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/TestPaths.h"
+#include "writer/TempFile.h"
+#include "writer/WriteJpeg.h"
+#include "writer/WriterTestSupport.h"
+
+namespace tessaly::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An old file whose image data are the bytes 11 22 33 at positions 5 to 7
+// (1-based), followed by its end-of-image marker.
+const std::string kOldFile = hexBytes("FFD8 AAAA 112233 FFD9");
+const char* kImg = "<IMG offset=\"5\" length=\"2\" d=\"1\"></IMG>";
+
+class ARewrite : public testing::Test {
+ protected:
+  ARewrite() : file_((dir_ / "a.jpg").string()), temp_((dir_ / "~a.jpg").string()) {
+    writeFileBytes(file_, kOldFile);
+  }
+
+  // Writes the JPEG element's content into the old file.
+  void rewrite(const std::string& content) {
+    doc_ = LoadXml("<JPEG d=\"1\" folder=\"\" fileName=\"a.jpg\">\r\n" + content + "</JPEG>");
+    WriteJpeg(doc_, file_, reporter_, failure_);
+  }
+  std::string fileBytes() const { return readFileBytes(file_); }
+
+  TempDir dir_;
+  std::string file_;
+  std::string temp_;
+  XmlDocument doc_;
+  RecordingErrorReporter reporter_;
+  PendingFailure failure_;
+};
+
+TEST_F(ARewrite, writesTheSegmentsInDocumentOrderThenTheImageData) {
+  rewrite(
+      "<APP0 d=\"1\">4A46494600010100</APP0>\r\n"
+      "<APP1 id=\"FFDB\" d=\"1\">0011</APP1>\r\n"
+      "<APP1 id=\"FFC0\" d=\"1\">22</APP1>\r\n"
+      "<COM d=\"1\">99</COM>\r\n"
+      "<APP1 id=\"ffc4\" d=\"1\"></APP1>\r\n"
+      "<SOS d=\"1\">010203</SOS>\r\n" +
+      std::string(kImg));
+  EXPECT_EQ(Hex(fileBytes()), Hex(hexBytes("FFD8 FFE0 000A 4A46494600010100 FFDB 0004 0011 FFC0 0003 22"
+                                           "FFC4 0002 FFDA 0005 010203 112233 FFD9")));
+  EXPECT_FALSE(failure_.isPending());
+  EXPECT_TRUE(reporter_.messages.empty());
+  EXPECT_FALSE(fs::exists(temp_));
+}
+
+TEST_F(ARewrite, writesTheExifSegmentWhereItsElementIs) {
+  rewrite("<APP0 d=\"1\"></APP0>\r\n<Exif id=\"FFE1\" byteSeq=\"MM\" d=\"7\">\r\n<IFD id=\"0112\" d=\"3\">6</IFD>\r\n"
+          "</Exif>\r\n<SOS d=\"1\"></SOS>\r\n" +
+          std::string(kImg));
+  EXPECT_EQ(Hex(fileBytes()), Hex(hexBytes("FFD8 FFE0 0002 FFE1 0022 457869660000 49492A0008000000 0100"
+                                           "1201 0300 01000000 06000000 00000000 FFDA 0002 112233 FFD9")));
+  EXPECT_EQ(doc_.selectSingleNode("/JPEG/Exif").getAttribute("byteSeq"), "II");
+}
+
+TEST_F(ARewrite, givesAnAppZeroOfThirtyTwoDigitsTheLengthEighteen) {
+  rewrite("<APP0 d=\"1\">" + std::string(32, '0') + "</APP0>" + kImg);
+  EXPECT_EQ(Hex(fileBytes().substr(2, 4)), "FF E0 00 12");
+}
+
+struct Exif1Case {
+  const char* element;
+  const char* bytes;
+};
+
+TEST_F(ARewrite, writesAnExif1SegmentAsIdentifierZeroTextZero) {
+  const Exif1Case cases[] = {
+      {"<Exif1 id=\"FFE1\" ns=\"abc\" d=\"2\"><![CDATA[xy]]></Exif1>", "FFE1 0009 616263 00 7879 00"},
+      // The line break the reader puts before the text is no part of it.
+      {"<Exif1 id=\"FFE1\" ns=\"abc\" d=\"2\">\r\n<![CDATA[xy]]></Exif1>", "FFE1 0009 616263 00 7879 00"},
+      {"<Exif1 id=\"FFE1\" ns=\"abc\" d=\"2\">\r\n<![CDATA[\nx]]]]><![CDATA[>y]]></Exif1>",
+       "FFE1 000D 616263 00 0A785D5D3E79 00"},
+      {"<Exif1 id=\"FFE1\" ns=\"\" d=\"2\"><![CDATA[]]></Exif1>", "FFE1 0004 00 00"},
+      {"<Exif1 id=\"FFE1\" ns=\"n\" d=\"2\">typed text</Exif1>", "FFE1 000F 6E 00 74797065642074657874 00"},
+  };
+  for (const Exif1Case& c : cases) {
+    writeFileBytes(file_, kOldFile);
+    rewrite(std::string(c.element) + kImg);
+    EXPECT_EQ(Hex(fileBytes()), Hex(hexBytes(std::string("FFD8") + c.bytes + "112233 FFD9"))) << c.element;
+  }
+}
+
+TEST_F(ARewrite, keepsThePermissionBitsOfTheOldFile) {
+  ::chmod(file_.c_str(), 0640);
+  rewrite(kImg);
+  struct stat info {};
+  ASSERT_EQ(::stat(file_.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(Hex(fileBytes()), "FF D8 11 22 33 FF D9");
+}
+
+TEST_F(ARewrite, replacesALeftoverTemporaryFile) {
+  writeFileBytes(temp_, "leftover of an earlier failed rewrite");
+  rewrite(kImg);
+  EXPECT_FALSE(failure_.isPending());
+  EXPECT_EQ(Hex(fileBytes()), "FF D8 11 22 33 FF D9");
+  EXPECT_FALSE(fs::exists(temp_));
+}
+
+TEST_F(ARewrite, neverWritesThroughALinkAtTheTemporaryName) {
+  std::string other = (dir_ / "other.txt").string();
+  writeFileBytes(other, "keep me");
+  fs::create_symlink(other, temp_);
+  rewrite(kImg);
+  EXPECT_FALSE(failure_.isPending());
+  EXPECT_EQ(readFileBytes(other), "keep me");
+  EXPECT_EQ(Hex(fileBytes()), "FF D8 11 22 33 FF D9");
+}
+
+// Each failure: its messages in order, and the old file as it was.
+struct FailureCase {
+  const char* name;
+  std::string content;
+  std::vector<std::string> contexts;  // "~" stands for the temporary name
+  bool tempLeft;
+};
+
+TEST_F(ARewrite, leavesTheOldFileAsItWasAfterAnyFailure) {
+  const FailureCase cases[] = {
+      {"no IMG", "<APP0 d=\"1\">00</APP0>", {"~ transfer of image from existing file failed"}, true},
+      {"IMG offset no number", "<IMG offset=\"x\" length=\"2\" d=\"1\"></IMG>",
+       {"~ transfer of image from existing file failed"}, true},
+      {"image data beyond the end", "<IMG offset=\"5\" length=\"9\" d=\"1\"></IMG>",
+       {"~ transfer of image from existing file failed"}, true},
+      {"segment too long", "<APP0 d=\"1\">" + std::string(131070, '0') + "</APP0>" + kImg,
+       {"Temp file write integer 65537", "~ write failed"}, true},
+      {"APP1 without a marker", "<APP1 d=\"1\">00</APP1>" + std::string(kImg), {"~ write failed"}, true},
+      {"bad Exif value",
+       "<Exif id=\"FFE1\" byteSeq=\"II\" d=\"7\"><IFD id=\"011A\" d=\"5\">72</IFD></Exif>" + std::string(kImg),
+       {"Data format 5 error:72", "Exif write failed", "~ write failed"}, true},
+  };
+  for (const FailureCase& c : cases) {
+    writeFileBytes(file_, kOldFile);
+    fs::remove(temp_);
+    reporter_.messages.clear();
+    rewrite(c.content);
+    std::vector<std::string> expected;
+    for (std::string context : c.contexts) {
+      if (context[0] == '~') context = temp_ + context.substr(1);
+      expected.push_back(context);
+    }
+    EXPECT_EQ(Contexts(reporter_), expected) << c.name;
+    EXPECT_TRUE(failure_.isPending()) << c.name;
+    EXPECT_EQ(fileBytes(), kOldFile) << c.name;
+    EXPECT_EQ(fs::exists(temp_), c.tempLeft) << c.name;
+  }
+}
+
+TEST_F(ARewrite, reportsAnOldFileThatCannotBeOpenedByItsNameAlone) {
+  fs::remove(file_);
+  rewrite(kImg);
+  EXPECT_EQ(Contexts(reporter_), std::vector<std::string>{file_});
+  EXPECT_EQ(failure_.number(), kFailureFile);
+  EXPECT_NE(failure_.description().find("  file=" + file_), std::string::npos);
+  EXPECT_FALSE(fs::exists(temp_));
+  EXPECT_FALSE(fs::exists(file_));
+}
+
+TEST_F(ARewrite, reportsATemporaryFileThatCannotBeMadeByItsNameAlone) {
+  fs::create_directory(temp_);
+  writeFileBytes(temp_ + "/inside", "x");
+  rewrite(kImg);
+  EXPECT_EQ(Contexts(reporter_), std::vector<std::string>{temp_});
+  EXPECT_EQ(fileBytes(), kOldFile);
+}
+
+TEST_F(ARewrite, copiesNothingForAnEmptyImage) {
+  writeFileBytes(file_, hexBytes("FFD8 AAAA FFD9"));
+  rewrite("<IMG offset=\"5\" length=\"-1\" d=\"1\"></IMG>");
+  EXPECT_FALSE(failure_.isPending());
+  EXPECT_EQ(Hex(fileBytes()), "FF D8 FF D9");
+}
+
+// A disk that fills up at a given byte of the new file.
+struct FullDiskCase {
+  std::size_t limit;
+  std::vector<std::string> contexts;
+};
+
+TEST(AFullDisk, isReportedByThePrimitiveThenByTheRewritesCheckpoint) {
+  TempDir dir;
+  std::string old = (dir / "a.jpg").string();
+  writeFileBytes(old, kOldFile);
+  const FullDiskCase cases[] = {
+      {0, {"Temp file write failed", "Write to ~a.jpg"}},
+      {3, {"Temp file write failed", "~a.jpg write failed"}},
+      {8, {"~a.jpg transfer of image from existing file failed"}},
+      {11, {"Temp file write failed"}},  // the end-of-image marker; the caller's checkpoint follows
+  };
+  for (const FullDiskCase& c : cases) {
+    XmlDocument doc = LoadXml(std::string("<JPEG><APP0 d=\"1\">00</APP0>") + kImg + "</JPEG>");
+    FailingOutput output(c.limit);
+    RecordingErrorReporter reporter;
+    JpegWriter writer(output, reporter);
+    int fd = ::open(old.c_str(), O_RDONLY);
+    WriteJpegContent(writer, doc, fd, old, "~a.jpg");
+    ::close(fd);
+    EXPECT_EQ(Contexts(reporter), c.contexts) << c.limit;
+    EXPECT_TRUE(writer.failed()) << c.limit;
+  }
+}
+
+TEST(ATempFile, leavesTheTargetAsItWasWhenTheRenameFails) {
+  TempDir dir;
+  TempFile temp;
+  ASSERT_TRUE(temp.create((dir / "~t").string()));
+  ASSERT_TRUE(temp.append("new"));
+  ASSERT_TRUE(temp.finish(0644));
+  fs::create_directory(dir / "t");
+  writeFileBytes(dir / "t" / "inside", "old");
+  EXPECT_FALSE(temp.commit((dir / "t").string()));
+  EXPECT_EQ(temp.error().number, kFailureFile);
+  EXPECT_EQ(readFileBytes(dir / "t" / "inside"), "old");
+  EXPECT_EQ(readFileBytes(dir / "~t"), "new");
+}
+
+TEST(ATempFile, isNotCreatedOverAnExistingFile) {
+  TempDir dir;
+  writeFileBytes(dir / "~t", "there");
+  TempFile temp;
+  EXPECT_FALSE(temp.create((dir / "~t").string()));
+  EXPECT_EQ(readFileBytes(dir / "~t"), "there");
+}
+
+TEST(TempFileName, putsTheTildeBeforeTheFilesOwnName) {
+  EXPECT_EQ(TempFileName("/pics/a.jpg"), "/pics/~a.jpg");
+  EXPECT_EQ(TempFileName("a.jpg"), "~a.jpg");
+  EXPECT_EQ(TempFileName("dir/sub/b.JPG"), "dir/sub/~b.JPG");
+}
+
+}  // namespace
+}  // namespace tessaly::test
