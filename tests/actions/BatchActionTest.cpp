@@ -1,0 +1,297 @@
+// The batch action over lists of built files: setting and deleting one
+// property, files left alone when nothing changes, the paired deletions, the
+// stop at the first failed file, cancel, and the definitions it offers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "actions/BatchAction.h"
+#include "actions/PairedDeletion.h"
+#include "common/NodeAccess.h"
+#include "document/JpegXml.h"
+#include "support/JpegBuilder.h"
+#include "support/TestPaths.h"
+
+namespace tessaly {
+namespace {
+
+constexpr const char* kDescription = "/JPEG/Exif[@id='FFE1']/IFD[@id='010E']";
+constexpr const char* kDateTaken = "/JPEG/Exif[@id='FFE1']/IFDE/IFD[@id='9003']";
+constexpr const char* kThumbnail = "/JPEG/Exif[@id='FFE1']/IFD1/THUM";
+
+// A file whose IFD0 holds an image description (none for an empty text).
+std::string FileWithDescription(const std::string& description) {
+  test::TiffBuilder tiff(true);
+  auto ifd0 = tiff.directory();
+  tiff.at(ifd0).ascii(0x010F, "Canon");
+  if (!description.empty()) tiff.at(ifd0).ascii(0x010E, description);
+  return test::JpegBuilder().app0().exif(tiff).finish().bytes();
+}
+
+std::string FileWithThumbnail() {
+  test::TiffBuilder tiff(false);
+  auto ifd0 = tiff.directory();
+  auto ifd1 = tiff.directory();
+  auto thumb = tiff.block(test::hexBytes("FFD8 FFDB 0004 0102 FFD9"));
+  tiff.at(ifd0).ascii(0x010F, "Nikon").next(ifd1);
+  tiff.at(ifd1).shorts(0x0103, {6}).blockOffset(0x0201, thumb).longs(0x0202, {8});
+  return test::JpegBuilder().app0().exif(tiff).finish().bytes();
+}
+
+// Counts the passes of the loop and asks to stop at the given one.
+class RecordingProgress final : public Progress {
+ public:
+  explicit RecordingProgress(int cancelAtPass = -1) : cancelAtPass_(cancelAtPass) {}
+  void setLabel(const std::string& text) override { labels.push_back(text); }
+  void setRange(std::int64_t minimum, std::int64_t maximum) override { range = {minimum, maximum}; }
+  void setValue(std::int64_t value) override { values.push_back(value); }
+  void processEvents() override {
+    if (++passes == cancelAtPass_) cancel = true;
+  }
+  bool cancelled() const override { return cancel; }
+
+  std::vector<std::string> labels;
+  std::vector<std::int64_t> values;
+  std::pair<std::int64_t, std::int64_t> range{99, 99};
+  int passes = 0;
+  bool cancel = false;
+
+ private:
+  int cancelAtPass_;
+};
+
+class BatchActionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PendingFailure failure;
+    LoadDocument(definitions_, (test::binDir() / "RozeRiri.xml").string(), failure);
+    ASSERT_FALSE(failure) << failure.description();
+  }
+
+  XmlNode def(const std::string& path) {
+    XmlNode node = definitions_.selectSingleNode(path);
+    EXPECT_TRUE(node) << path;
+    return node;
+  }
+
+  std::string file(const std::string& name, const std::string& bytes) {
+    const std::string path = (dir_ / name).string();
+    test::writeFileBytes(path, bytes);
+    return path;
+  }
+
+  // The file's document as the batch reads it.
+  static XmlDocument Read(const std::string& path) {
+    JpegXml reader;
+    bool changes = false;
+    XmlDocument doc;
+    EXPECT_TRUE(doc.loadXML(reader.XMLtranslate(path, true, true, true, changes))) << path;
+    return doc;
+  }
+
+  BatchResult Run(const std::vector<std::string>& files, BatchAction action, Progress* progress = nullptr) {
+    NullProgress none;
+    return RunBatch(files, action, progress ? *progress : none, reporter_);
+  }
+
+  test::TempDir dir_;
+  XmlDocument definitions_;
+  RecordingErrorReporter reporter_;
+};
+
+TEST_F(BatchActionTest, setRewritesTheFilesWhoseTextDiffersAndCreatesTheMissingProperty) {
+  const std::string old = file("old.jpg", FileWithDescription("old"));
+  const std::string same = file("same.jpg", FileWithDescription("new"));
+  const std::string without = file("without.jpg", FileWithDescription(""));
+  const std::string sameBytes = test::readFileBytes(same);
+
+  BatchResult result = Run({old, same, without}, {BatchKind::Set, def(kDescription), "new"});
+
+  EXPECT_EQ(result.outcome, BatchOutcome::Completed);
+  EXPECT_EQ(result.filesVisited, 3u);
+  EXPECT_EQ(result.filesRewritten, 2u);
+  EXPECT_TRUE(reporter_.messages.empty());
+  EXPECT_EQ(Read(old).selectSingleNode(kDescription).text(), "new");
+  EXPECT_EQ(Read(without).selectSingleNode(kDescription).text(), "new");
+  EXPECT_EQ(test::readFileBytes(same), sameBytes);
+}
+
+TEST_F(BatchActionTest, setCreatesAMissingDirectoryWithItsPointerEntry) {
+  const std::string path = file("a.jpg", FileWithDescription("x"));
+  ASSERT_FALSE(Read(path).selectSingleNode("/JPEG/Exif/IFDE"));
+
+  BatchResult result = Run({path}, {BatchKind::Set, def(kDateTaken), "2024:07:31 18:05:00"});
+
+  EXPECT_EQ(result.filesRewritten, 1u);
+  XmlDocument doc = Read(path);
+  EXPECT_EQ(doc.selectSingleNode(kDateTaken).text(), "2024:07:31 18:05:00");
+  EXPECT_TRUE(doc.selectSingleNode("/JPEG/Exif/IFD[@id='8769']"));
+  EXPECT_EQ(doc.selectSingleNode(kDescription).text(), "x");
+}
+
+TEST_F(BatchActionTest, setWithAnEmptyValueOnAFileWithoutThePropertyRewritesNothing) {
+  const std::string path = file("a.jpg", FileWithDescription(""));
+  const std::string before = test::readFileBytes(path);
+
+  BatchResult result = Run({path}, {BatchKind::Set, def(kDescription), ""});
+
+  EXPECT_EQ(result.outcome, BatchOutcome::Completed);
+  EXPECT_EQ(result.filesRewritten, 0u);
+  EXPECT_EQ(test::readFileBytes(path), before);
+}
+
+TEST_F(BatchActionTest, deletingTheThumbnailTakesItsDirectoryAndLeavesOtherFilesAlone) {
+  const std::string with = file("with.jpg", FileWithThumbnail());
+  const std::string without = file("without.jpg", FileWithDescription("x"));
+  const std::string withoutBytes = test::readFileBytes(without);
+  ASSERT_TRUE(Read(with).selectSingleNode(kThumbnail));
+
+  BatchResult result = Run({with, without}, {BatchKind::Delete, def(kThumbnail), ""});
+
+  EXPECT_EQ(result.filesRewritten, 1u);
+  XmlDocument doc = Read(with);
+  EXPECT_FALSE(doc.selectSingleNode("/JPEG/Exif/IFD1"));
+  EXPECT_EQ(doc.selectSingleNode("/JPEG/Exif/IFD[@id='010F']").text(), "Nikon");
+  EXPECT_EQ(test::readFileBytes(without), withoutBytes);
+}
+
+TEST_F(BatchActionTest, aFailureInTheThirdOfFiveFilesStopsThere) {
+  std::vector<std::string> files;
+  std::vector<std::string> before;
+  for (int i = 1; i <= 5; ++i) {
+    files.push_back(file(std::to_string(i) + ".jpg", i == 3 ? std::string("no JPEG") : FileWithDescription("old")));
+    before.push_back(test::readFileBytes(files.back()));
+  }
+
+  BatchResult result = Run(files, {BatchKind::Set, def(kDescription), "new"});
+
+  EXPECT_EQ(result.outcome, BatchOutcome::Failed);
+  EXPECT_EQ(result.failedFile, files[2]);
+  EXPECT_EQ(result.filesVisited, 3u);
+  EXPECT_EQ(result.filesRewritten, 2u);
+  for (int i : {0, 1}) EXPECT_EQ(Read(files[i]).selectSingleNode(kDescription).text(), "new");
+  for (int i : {2, 3, 4}) EXPECT_EQ(test::readFileBytes(files[i]), before[i]) << files[i];
+  ASSERT_FALSE(reporter_.messages.empty());
+  // The file that did not load is reported, then by name where the batch stopped.
+  EXPECT_TRUE(std::any_of(reporter_.messages.begin(), reporter_.messages.end(),
+                          [](const std::string& m) { return m.rfind("loadXML\r\n", 0) == 0; }));
+  EXPECT_EQ(reporter_.messages.back().rfind(files[2] + "\r\n", 0), 0u) << reporter_.messages.back();
+}
+
+TEST_F(BatchActionTest, deletingFromAFileThatDoesNotLoadReportsItAndGoesOn) {
+  const std::string broken = file("broken.jpg", "no JPEG");
+  const std::string good = file("good.jpg", FileWithThumbnail());
+
+  BatchResult result = Run({broken, good}, {BatchKind::Delete, def(kThumbnail), ""});
+
+  EXPECT_EQ(result.outcome, BatchOutcome::Completed);
+  EXPECT_EQ(result.filesRewritten, 1u);
+  ASSERT_EQ(reporter_.messages.size(), 2u);
+  EXPECT_NE(reporter_.messages[0].find(" line:"), std::string::npos);
+  EXPECT_EQ(reporter_.messages[1].rfind("loadXML\r\n", 0), 0u);
+  EXPECT_EQ(test::readFileBytes(broken), "no JPEG");
+}
+
+TEST_F(BatchActionTest, cancelAfterTwoOfFiveFinishesThoseAndLeavesTheRest) {
+  std::vector<std::string> files;
+  for (int i = 1; i <= 5; ++i) files.push_back(file(std::to_string(i) + ".jpg", FileWithDescription("old")));
+  const std::string untouched = test::readFileBytes(files[4]);
+  RecordingProgress progress(3);
+
+  BatchResult result = Run(files, {BatchKind::Set, def(kDescription), "new"}, &progress);
+
+  EXPECT_EQ(result.outcome, BatchOutcome::Cancelled);
+  EXPECT_EQ(result.filesRewritten, 2u);
+  EXPECT_EQ(progress.range, (std::pair<std::int64_t, std::int64_t>{0, 4}));
+  EXPECT_EQ(progress.labels, (std::vector<std::string>{files[0], files[1], files[2]}));
+  EXPECT_EQ(progress.values, (std::vector<std::int64_t>{0, 0, 1, 2}));
+  for (int i : {0, 1}) EXPECT_EQ(Read(files[i]).selectSingleNode(kDescription).text(), "new");
+  for (int i : {2, 3, 4}) EXPECT_EQ(Read(files[i]).selectSingleNode(kDescription).text(), "old");
+  EXPECT_EQ(test::readFileBytes(files[4]), untouched);
+}
+
+TEST_F(BatchActionTest, anEmptyListRunsNoPass) {
+  RecordingProgress progress;
+  BatchResult result = Run({}, {BatchKind::Delete, def(kThumbnail), ""}, &progress);
+  EXPECT_EQ(result.outcome, BatchOutcome::Completed);
+  EXPECT_EQ(progress.range, (std::pair<std::int64_t, std::int64_t>{0, -1}));
+  EXPECT_EQ(progress.passes, 0);
+}
+
+TEST_F(BatchActionTest, definitionsWithoutDataTypeOrWithInnerDefinitionsCannotBeSet) {
+  XmlDocument defs;
+  ASSERT_TRUE(
+      defs.loadXML("<JPEG d='1'><Exif id='FFE1' d='7'><IFD id='010E' d='2'/><IFD id='0001'/>"
+                   "<IFD id='0002' d=''/></Exif></JPEG>"));
+  EXPECT_EQ(SetRefusal(defs.selectSingleNode("//IFD[@id='010E']")), "");
+  EXPECT_EQ(SetRefusal(defs.selectSingleNode("//IFD[@id='0001']")), kNoDataTypeMessage);
+  EXPECT_EQ(SetRefusal(defs.selectSingleNode("//IFD[@id='0002']")), kNoDataTypeMessage);
+  EXPECT_EQ(SetRefusal(defs.selectSingleNode("/JPEG/Exif")), kContainerValueMessage);
+
+  // The loop refuses them too, before a file is read.
+  const std::string path = file("a.jpg", FileWithDescription("x"));
+  const std::string before = test::readFileBytes(path);
+  BatchResult result = Run({path}, {BatchKind::Set, def("/JPEG/Exif[@id='FFE1']/IFDE"), "x"});
+  EXPECT_EQ(result.outcome, BatchOutcome::Failed);
+  EXPECT_EQ(test::readFileBytes(path), before);
+}
+
+TEST(BatchDefinitions, technicalDataDecidesWhichDefinitionsAreOffered) {
+  XmlDocument defs;
+  ASSERT_TRUE(defs.loadXML("<JPEG><a/><b vis='0'/><c vis='1'/><d vis='2'/><e vis='3'/><f vis=''/></JPEG>"));
+  auto names = [&](bool technical) {
+    std::string out;
+    for (XmlNode node : BatchDefinitions(defs, technical)) out += node.nodeName();
+    return out;
+  };
+  EXPECT_EQ(names(true), "JPEGabcef");
+  EXPECT_EQ(names(false), "JPEGabf");
+}
+
+struct PairedCase {
+  const char* deleted;
+  const char* alsoGone;  // "" when nothing goes with it
+  bool fromTree;
+};
+
+TEST(PairedDeletions, removeWhatWouldPointToNothing) {
+  const PairedCase cases[] = {
+      {"/JPEG/Exif[@id='FFE1']/IFDE", "/JPEG/Exif/IFD[@id='8769']", false},
+      {"/JPEG/Exif[@id='FFE1']/IFDI", "/JPEG/Exif/IFDE/IFD[@id='A005']", false},
+      {"/JPEG/Exif[@id='FFE1']/IFDG", "/JPEG/Exif/IFD[@id='8825']", false},
+      {"/JPEG/Exif[@id='FFE1']/IFDE/MAKE", "/JPEG/Exif/IFDE/IFD[@id='927C']", false},
+      {"/JPEG/Exif[@id='FFE1']/IFD1/THUM", "/JPEG/Exif/IFD1", true},
+      {"/JPEG/Exif[@id='FFE1']/IFD1", "/JPEG/Exif/IFD1/THUM", true},
+      {"/JPEG/Exif[@id='FFE1']/IFD[@id='010E']", "", false},
+      {"/JPEG/Exif/IFDE", "", false},  // compared exactly
+  };
+  const std::string text =
+      "<JPEG><Exif id='FFE1'><IFD id='010E'/><IFD id='8769'/><IFD id='8825'/><IFDE><IFD id='927C'/>"
+      "<IFD id='A005'/><MAKE/></IFDE><IFDI/><IFDG/><IFD1><IFD id='0201'/><THUM/></IFD1></Exif></JPEG>";
+  for (const PairedCase& c : cases) {
+    SCOPED_TRACE(c.deleted);
+    XmlDocument doc;
+    ASSERT_TRUE(doc.loadXML(text));
+    const std::size_t before = doc.selectNodes("//*").length();
+    const PairedDeletion* row = FindPairedDeletion(c.deleted);
+    XmlNode removed = RemovePairedElement(doc, c.deleted);
+    if (*c.alsoGone == '\0') {
+      EXPECT_EQ(row, nullptr);
+      EXPECT_FALSE(removed);
+      EXPECT_EQ(doc.selectNodes("//*").length(), before);
+      continue;
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->alsoFromTree, c.fromTree);
+    ASSERT_TRUE(removed);
+    EXPECT_FALSE(doc.selectSingleNode(c.alsoGone));
+    EXPECT_FALSE(removed.parentNode());
+    // Only the first match goes, with what it holds.
+    EXPECT_EQ(doc.selectNodes("//*").length(), before - 1 - removed.selectNodes(".//*").length());
+  }
+}
+
+}  // namespace
+}  // namespace tessaly
