@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "common/Cp1252.h"
+#include "document/HexText.h"
 #include "document/JpegXml.h"
 
 namespace tessaly {
@@ -15,11 +16,6 @@ namespace tessaly {
 namespace {
 
 constexpr std::uint32_t kMaxEntries = 200;
-
-std::string hex4(std::uint32_t v) {
-  static constexpr char digits[] = "0123456789ABCDEF";
-  return {digits[(v >> 12) & 0xF], digits[(v >> 8) & 0xF], digits[(v >> 4) & 0xF], digits[v & 0xF]};
-}
 
 void appendNumber(std::string& out, std::uint64_t v) {
   char buf[24];
@@ -70,7 +66,7 @@ void JpegXml::DirectoryToXML(std::uint64_t base, std::uint64_t offset, bool gps)
     std::uint32_t code = type;
     const std::string text = entryText(base, e, tag, type, count, code);
     output_ += "<IFD";
-    output_ += xmlAtt("id", hex4(tag));
+    output_ += xmlAtt("id", hextext::word(tag));
     recordPosition(tag, text, e, count);
     output_ += xmlAtt("d", std::to_string(code));
     output_ += '>';

@@ -10,20 +10,14 @@
 #include <limits>
 
 #include "common/Cp1252.h"
+#include "document/HexText.h"
 
 namespace tessaly {
 
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 constexpr std::size_t kChunk = 4096;
-
-std::string hex4(std::uint32_t v) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%04X", static_cast<unsigned>(v & 0xFFFF));
-  return buf;
-}
 
 std::string hexNoLeadingZeros(std::uint32_t v) {
   char buf[16];
@@ -209,8 +203,7 @@ void JpegXml::appendHex(std::string& out, std::uint64_t Offset, std::uint64_t n)
     if (got == 0) break;
     char* dst = out.data() + at;
     for (std::size_t i = 0; i < got; ++i) {
-      dst[2 * i] = kHexDigits[buf[i] >> 4];
-      dst[2 * i + 1] = kHexDigits[buf[i] & 0xF];
+      hextext::put(dst + 2 * i, buf[i]);
     }
     at += 2 * got;
     Offset += got;
@@ -342,7 +335,7 @@ void JpegXml::MarkerScan(std::uint32_t markNo, std::uint64_t markLen, const std:
                          std::uint64_t pointer) {
   output_ += '<';
   output_ += markName;
-  if (markName == "APP1") output_ += xmlAtt("id", hex4(markNo));
+  if (markName == "APP1") output_ += xmlAtt("id", hextext::word(markNo));
   output_ += " d=\"1\">";
   output_ += ReadHexString(pointer + 4, static_cast<std::int64_t>(markLen) - 2);
   output_ += "</";

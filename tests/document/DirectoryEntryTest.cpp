@@ -179,12 +179,8 @@ TEST(DirectoryEntry, MoreThan200EntriesIsACorruptDirectory) {
   ifd0.shorts(0x0100, {1}).countField(201);
   tiff.block(std::string(200, '\x5A'));
   const std::string tiffBytes = tiff.build();
-  std::string expected = "IFD directory seems corrupted: more than 200 entries! ";
-  for (unsigned char b : tiffBytes.substr(8, 100)) {
-    static const char digits[] = "0123456789ABCDEF";
-    expected += digits[b >> 4];
-    expected += digits[b & 15];
-  }
+  const std::string expected =
+      "IFD directory seems corrupted: more than 200 entries! " + toHex(tiffBytes.substr(8, 100));
   EXPECT_EQ(exifContentOf(tiff), expected);
   EXPECT_EQ(expected.size(), 54u + 200u);
 }

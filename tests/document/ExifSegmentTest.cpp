@@ -214,12 +214,7 @@ TEST(Exif1Segment, BinarySegmentsAreKeptAsHex) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string file = JpegBuilder().segment(0xFFE1, c.payload).finish().bytes();
-    std::string hex;
-    for (unsigned char b : c.payload) {
-      static const char digits[] = "0123456789ABCDEF";
-      hex += digits[b >> 4];
-      hex += digits[b & 15];
-    }
+    const std::string hex = toHex(c.payload);
     const auto on = readJpeg(file);
     EXPECT_NE(on.text.find("<APP1 id=\"FFE1\" d=\"1\">" + hex + "</APP1>\r\n<SOS"), std::string::npos) << on.text;
     EXPECT_FALSE(on.changesMade);

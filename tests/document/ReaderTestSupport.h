@@ -26,6 +26,17 @@ inline ReadResult readJpeg(const std::string& bytes, bool makerNote = true, bool
   return r;
 }
 
+// Two upper-case hex digits per byte.
+inline std::string toHex(const std::string& bytes) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string hex;
+  for (unsigned char b : bytes) {
+    hex += digits[b >> 4];
+    hex += digits[b & 15];
+  }
+  return hex;
+}
+
 // A file of the usual shape around one Exif segment.
 inline std::string fileWithExif(const TiffBuilder& tiff) { return JpegBuilder().exif(tiff).finish().bytes(); }
 
