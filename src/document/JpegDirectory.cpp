@@ -42,7 +42,8 @@ bool isKeptAsHexTag(std::uint32_t tag) {
 }  // namespace
 
 void JpegXml::DirectoryToXML(std::uint64_t base, std::uint64_t offset, bool gps) {
-  const std::uint64_t D = base + offset;
+  // A recorded offset may come from any text of digits; past the end it reads nothing.
+  const std::uint64_t D = offset > std::numeric_limits<std::uint64_t>::max() - base ? 0 : base + offset;
   const std::uint32_t N = ReadInteger(D);
   if (N == 0) return;
   if (N > kMaxEntries) {
