@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <array>
+#include <type_traits>
 
 #include "common/desktop/PictureBox.h"
 #include "common/desktop/Twips.h"
@@ -84,6 +85,12 @@ class Builder {
     if (!tooltip.isEmpty()) widget->setToolTip(tooltip);
     const QRectF place = DesignedPlace(QLatin1String(name));
     widget->setGeometry(twips_.rect(place.left(), place.top(), place.width(), place.height()));
+    // A caption in a wider font than the window was designed for gets the room
+    // it needs to the right, instead of being cut off.
+    if constexpr (std::is_same_v<W, QLabel>) {
+      if (!caption.isEmpty() && widget->sizeHint().width() > widget->width())
+        widget->resize(widget->sizeHint().width(), widget->height());
+    }
     return widget;
   }
 

@@ -65,11 +65,13 @@ MainLayout ComputeMainLayout(QSizeF client, double px) {
   QRectF& text = place("NodeText");
   text.setHeight(help.top() - text.top() - 5 * px);
 
-  layout.maxPicture = static_cast<int>(std::floor(nodeFrame.left() - 15));
+  // The left column ends 15 twips before the frames, so neither the tree nor
+  // the picture covers the frames' edge and caption.
   QRectF& image = place("Image1");
+  layout.maxPicture = static_cast<int>(std::floor(nodeFrame.left() - 15 - image.left()));
   setTop(image, H - layout.maxPicture - 10);
   QRectF& tree = place("NodeTree");
-  tree.setWidth(nodeFrame.left() - 15);
+  tree.setWidth(nodeFrame.left() - 15 - tree.left());
   tree.setHeight(image.top() - tree.top() - 5);
   return layout;
 }

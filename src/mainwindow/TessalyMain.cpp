@@ -2,6 +2,7 @@
 // the find-files command; cancelling that first dialog ends the program at
 // once, without writing any setting.
 #include <QApplication>
+#include <QFont>
 
 #include "common/desktop/QtDialogs.h"
 #include "common/desktop/Settings.h"
@@ -11,6 +12,13 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessaly"));
   QApplication::setOrganizationName(QStringLiteral("Korvane"));
+  // The windows are laid out in twips for a small dialog font with the widths
+  // of Arial; the desktop's usual larger default would clip their captions.
+  QFont font = QApplication::font();
+  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                    QStringLiteral("Helvetica"), font.family()});
+  font.setPointSizeF(8);
+  QApplication::setFont(font);
 
   const QString programFolder = QCoreApplication::applicationDirPath();
   tessaly::QtDialogs dialogs;

@@ -165,10 +165,12 @@ void ControlFormLayoutTest::layoutOfTheDesignedClientArea() {
       {"NodeFrame", {4275, 2235, 6720, 5195}},   {"NodeDeleter", {5445, 4775, 1110, 345}},
       {"NodeAdder", {4470, 4775, 960, 345}},     {"NodeIDL", {105, 4775, 345, 270}},
       {"NodeHelp", {120, 4100, 6450, 600}},      {"NodeText", {120, 510, 6450, 3515}},
-      {"Image1", {150, 3170, 2955, 2955}},       {"NodeTree", {150, 555, 4260, 2610}},
+      {"Image1", {150, 3320, 2955, 2955}},       {"NodeTree", {150, 555, 4110, 2760}},
   };
   for (const auto& [name, place] : expected) QCOMPARE(layout.places.value(name), place);
-  QCOMPARE(layout.maxPicture, 4260);
+  QCOMPARE(layout.maxPicture, 4110);
+  // The left column stops short of the frames.
+  QVERIFY(layout.places.value("NodeTree").right() < layout.places.value("NodeFrame").left());
 }
 
 void ControlFormLayoutTest::widerAndTallerWindowMovesAndStretchesTheControls() {
