@@ -19,13 +19,6 @@ std::string pcre2Message(int code) {
   return std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
 }
 
-std::string trimBlanks(const std::string& text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 // What one matching thread keeps between files: a match context with a JIT
 // stack big enough for long document texts.
 struct MatchResources {
@@ -108,7 +101,7 @@ std::vector<std::string> SearchWordList(const std::string& SearchWords, bool Sea
   std::size_t start = 0;
   while (true) {
     std::size_t comma = SearchWords.find(',', start);
-    std::string word = trimBlanks(SearchWords.substr(start, comma == std::string::npos ? comma : comma - start));
+    std::string word = TrimBlanks(SearchWords.substr(start, comma == std::string::npos ? comma : comma - start));
     words.push_back(SearchWordsWhole ? "\\b" + word + "\\b" : word);
     if (comma == std::string::npos) break;
     start = comma + 1;

@@ -7,6 +7,7 @@
 // run this one loop through the Progress interface.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "actions/Progress.h"
 #include "common/ErrorReporter.h"
@@ -37,6 +38,10 @@ bool FileNameMatches(const std::string& name, const std::string& patterns);
 
 // True if folder names an existing folder; false for an empty text.
 bool FolderExists(const std::string& folder);
+
+// text without its leading and trailing blanks (only blanks, not tabs), as
+// search words and file-name patterns are taken.
+std::string TrimBlanks(std::string_view text);
 
 // The full path of a file in a folder: the folder, "/" and the name.
 std::string JoinPath(const std::string& folder, const std::string& name);

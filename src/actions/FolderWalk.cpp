@@ -49,13 +49,6 @@ bool wildcardMatch(const std::u32string& name, const std::u32string& pattern) {
   return p == pattern.size();
 }
 
-std::string trimBlanks(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
-
 // Names in the order a person reads a sorted folder: letter case ignored,
 // byte order only to break ties, so the order never depends on the disk.
 void sortNames(std::vector<std::string>& names) {
@@ -76,7 +69,7 @@ FileNamePattern::FileNamePattern(const std::string& patterns) {
   while (start <= patterns.size()) {
     std::size_t semi = patterns.find(';', start);
     if (semi == std::string::npos) semi = patterns.size();
-    std::string one = trimBlanks(std::string_view(patterns).substr(start, semi - start));
+    std::string one = TrimBlanks(std::string_view(patterns).substr(start, semi - start));
     if (!one.empty()) patterns_.push_back(foldedCodePoints(one));
     start = semi + 1;
   }
