@@ -135,6 +135,8 @@ void ControlForm::WriteSettings() {
 }
 
 void ControlForm::closeEvent(QCloseEvent* event) {
+  // Whatever closes the window, a box still being edited stores its text first.
+  controls_.FileFinder->setFocus();
   SaveIfChanged(true);
   WriteSettings();
   event->accept();

@@ -51,6 +51,7 @@ class ControlFormFileTest : public QObject {
   void fileThatIsNoJpegIsReportedWithAnEmptyContext();
   void editedValueIsWrittenIntoTheFileBySave();
   void menuSaveStoresTheEditStillOpenInNodeText();
+  void closingTheWindowAsksAboutAnEditStillBeingTyped();
   void leavingAChangedFileAsksWhetherToSave_data();
   void leavingAChangedFileAsksWhetherToSave();
   void failedSaveKeepsTheChangedFileOnDisplay();
@@ -126,6 +127,19 @@ void ControlFormFileTest::menuSaveStoresTheEditStillOpenInNodeText() {
   w.controls().menuFileSave->trigger();
   QCOMPARE(valueOnDisk(file, kMakeXPath), std::string("Canon Typed"));
   QVERIFY(!w.state().ChangesMade);
+}
+
+void ControlFormFileTest::closingTheWindowAsksAboutAnEditStillBeingTyped() {
+  MainWindowFixture w;
+  const QString file = w.listCopies({"Canon_40D.jpg"})[0];
+  QVERIFY(w.clickNode(kMakePath));
+  w.controls().NodeText->setFocus();
+  w.controls().NodeText->moveCursor(QTextCursor::End);
+  QTest::keyClicks(w.controls().NodeText, QStringLiteral(" at closing"));
+  w.dialogs().answerYes();
+  w.form().close();
+  QCOMPARE(w.dialogs().questions(), QStringList{QStringLiteral("Save Changes to file ") + file + QLatin1Char('?')});
+  QCOMPARE(valueOnDisk(file, kMakeXPath), std::string("Canon at closing"));
 }
 
 void ControlFormFileTest::leavingAChangedFileAsksWhetherToSave_data() {
