@@ -206,6 +206,19 @@ class FindFilesTest : public QObject {
     QVERIFY(window_->isEnabled());
   }
 
+  void noSecondCommandStartsFromWithinTheScan() {
+    bool tried = false, refused = false;
+    connect(list_->model(), &QAbstractItemModel::rowsInserted, this, [&] {
+      if (tried) return;
+      tried = true;
+      refused = !command_->run() && !dialog().isVisible();
+    });
+    QVERIFY(confirm());
+    QVERIFY(tried);
+    QVERIFY(refused);
+    QCOMPARE(list_->count(), 5);
+  }
+
   void aBadPatternIsReportedForEveryReadableFile() {
     QVERIFY(confirm([&] {
       dialog().SearchWords->setText("(");
