@@ -1,0 +1,239 @@
+// Every sample file read, rewritten and read again, on copies: the image data
+// byte for byte, every entry with its id, d and text (apart from the pointers
+// the layout sets and the field types the reader does not decode), every tag
+// exiftool reports outside the maker notes, and a second rewrite that changes
+// no byte.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "document/JpegXml.h"
+#include "support/TestPaths.h"
+#include "writer/WriteJpeg.h"
+#include "writer/WriterTestSupport.h"
+
+namespace tessaly::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+XmlDocument ReadDocument(const fs::path& file) {
+  JpegXml reader;
+  bool changes = false;
+  std::string text = reader.XMLtranslate(file.string(), true, true, true, changes);
+  EXPECT_FALSE(reader.failure().isPending()) << file << ": " << reader.failure().description();
+  return LoadXml(text);
+}
+
+struct Image {
+  std::int64_t offset = 0;
+  std::int64_t length = 0;
+};
+
+Image ImageOf(const XmlDocument& doc) {
+  XmlNode img = doc.selectSingleNode("/JPEG/IMG");
+  return Image{std::stoll(img.getAttribute("offset")), std::stoll(img.getAttribute("length"))};
+}
+
+// Offsets the layout sets afresh on every save.
+const std::set<std::string> kPointerTags = {"8769", "A005", "8825", "927C", "0201", "0111"};
+
+bool Undecoded(const std::string& id, const std::string& d) {
+  int type = std::stoi(d);
+  bool unicode = type == 11 && id >= "9C9B" && id <= "9C9F";
+  return type < 1 || type > 11 || (type == 11 && !unicode);
+}
+
+// "IFDE/9003#0" -> d and text of every entry.
+std::map<std::string, std::pair<std::string, std::string>> Entries(const XmlDocument& doc) {
+  std::map<std::string, std::pair<std::string, std::string>> entries;
+  std::map<std::string, int> seen;
+  int exifIndex = 0;
+  for (XmlNode exif : doc.selectNodes("/JPEG/Exif")) {
+    for (XmlNode entry : exif.selectNodes(".//IFD")) {
+      std::string key = std::to_string(exifIndex) + "/" + entry.parentNode().nodeName() + "/" +
+                        entry.getAttribute("id");
+      key += "#" + std::to_string(seen[key]++);
+      entries[key] = {entry.getAttribute("d"), entry.text()};
+    }
+    ++exifIndex;
+  }
+  return entries;
+}
+
+// Texts of everything that is not an entry: segments, maker note, thumbnail.
+std::vector<std::string> Segments(const XmlDocument& doc) {
+  std::vector<std::string> segments;
+  for (XmlNode element : doc.selectNodes("/JPEG/* | /JPEG/Exif/IFDE/MAKE | /JPEG/Exif/IFD1/THUM")) {
+    std::string name = element.nodeName();
+    if (name == "Exif" || name == "IMG") {
+      segments.push_back(name);
+    } else if (name == "Exif1") {
+      segments.push_back(name + " " + element.getAttribute("ns") + " " + Exif1Text(element));
+    } else {
+      segments.push_back(name + " " + element.getAttribute("id") + " " + element.text());
+    }
+  }
+  return segments;
+}
+
+std::string Run(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return output;
+}
+
+bool HaveExiftool() {
+  static const bool have = std::system("exiftool -ver > /dev/null 2>&1") == 0;
+  return have;
+}
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// exiftool's output for two files at once (one run costs more than the reading):
+// the lines of each, split at its "======== FILE" headers.
+std::pair<std::string, std::string> ExiftoolPair(const std::string& options, const fs::path& a, const fs::path& b) {
+  std::string output = Run("exiftool " + options + " " + Quoted(a) + " " + Quoted(b) + " 2>/dev/null");
+  std::size_t second = output.find("======== " + b.string());
+  std::string first = output.substr(0, second);
+  return {first, second == std::string::npos ? std::string() : output.substr(second)};
+}
+
+// exiftool's -args lines as tag -> value, without the groups that describe the
+// file rather than its metadata, the maker notes (whose inner offsets are not
+// moved with them) and the offset tags.
+std::map<std::string, std::string> Tags(const std::string& output) {
+  std::map<std::string, std::string> tags;
+  std::istringstream lines(output);
+  std::string line, last;
+  while (std::getline(lines, line)) {
+    if (line.rfind("========", 0) == 0 || line.find("image files read") != std::string::npos) continue;
+    if (line.empty() || line[0] != '-') {
+      if (!last.empty()) tags[last] += "\n" + line;  // a value over several lines
+      continue;
+    }
+    std::size_t eq = line.find('=');
+    std::string tag = line.substr(1, eq - 1);
+    last.clear();
+    if (tag.rfind("File:", 0) == 0 || tag.rfind("ExifTool:", 0) == 0 || tag.rfind("MakerNotes:", 0) == 0 ||
+        tag.find("Offset") != std::string::npos) {
+      continue;
+    }
+    tags[tag] = eq == std::string::npos ? "" : line.substr(eq + 1);
+    last = tag;
+  }
+  return tags;
+}
+
+// The validation complaints that are not marked minor.
+std::set<std::string> Complaints(const std::string& output) {
+  std::set<std::string> complaints;
+  std::istringstream lines(output);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.rfind("-Warning=", 0) != 0 && line.rfind("-Error=", 0) != 0) continue;
+    if (line.find("[minor]") != std::string::npos) continue;
+    complaints.insert(line);
+  }
+  return complaints;
+}
+
+// A documented change exiftool sees: an empty text is written with its zero
+// byte as its whole count, where a tag of fixed count had the count of the
+// standard (GPSImgDirectionRef 2).
+bool DocumentedComplaint(const std::string& complaint) {
+  return complaint.find("Non-standard count (1) for") != std::string::npos;
+}
+
+class ASampleFile : public testing::TestWithParam<fs::path> {};
+
+TEST_P(ASampleFile, survivesARewriteWithItsImageDataAndMetadata) {
+  const fs::path& sample = GetParam();
+  TempDir dir;
+  fs::path file = dir / sample.filename();
+  fs::path original = dir / ("original-" + sample.filename().string());
+  fs::copy_file(sample, file);
+  fs::copy_file(sample, original);
+  std::string before = readFileBytes(file);
+
+  XmlDocument doc = ReadDocument(file);
+  ASSERT_TRUE(doc.selectSingleNode("/JPEG/IMG")) << "the reader finds no image data";
+  Image oldImage = ImageOf(doc);
+  auto oldEntries = Entries(doc);
+  auto oldSegments = Segments(doc);
+
+  RecordingErrorReporter reporter;
+  PendingFailure failure;
+  WriteJpeg(doc, file.string(), reporter, failure);
+  ASSERT_FALSE(failure.isPending()) << (reporter.messages.empty() ? "" : reporter.messages[0]);
+  EXPECT_TRUE(reporter.messages.empty());
+  EXPECT_FALSE(fs::exists(dir / ("~" + sample.filename().string())));
+
+  std::string after = readFileBytes(file);
+  ASSERT_GE(after.size(), 4u);
+  EXPECT_EQ(Hex(after.substr(0, 2)), "FF D8");
+  EXPECT_EQ(Hex(after.substr(after.size() - 2)), "FF D9");
+
+  XmlDocument reread = ReadDocument(file);
+  Image newImage = ImageOf(reread);
+  EXPECT_EQ(newImage.length, oldImage.length);
+  EXPECT_TRUE(after.compare(newImage.offset - 1, newImage.length + 1, before, oldImage.offset - 1,
+                            oldImage.length + 1) == 0)
+      << "image data differ";
+
+  EXPECT_EQ(Segments(reread), oldSegments);
+  auto newEntries = Entries(reread);
+  for (const auto& [key, value] : oldEntries) {
+    std::string id = key.substr(key.rfind('/') + 1, 4);
+    if (kPointerTags.count(id) || Undecoded(id, value.first)) continue;
+    auto found = newEntries.find(key);
+    ASSERT_NE(found, newEntries.end()) << key << " is gone";
+    EXPECT_EQ(found->second, value) << key;
+  }
+
+  // Rewriting the rewritten file changes no byte.
+  XmlDocument again = ReadDocument(file);
+  WriteJpeg(again, file.string(), reporter, failure);
+  ASSERT_FALSE(failure.isPending());
+  EXPECT_TRUE(readFileBytes(file) == after) << "a second rewrite changed the file";
+
+  if (!HaveExiftool()) return;
+  auto [oldListing, newListing] = ExiftoolPair("-args -a -G0:1 -n -e", original, file);
+  auto oldTags = Tags(oldListing);
+  auto newTags = Tags(newListing);
+  ASSERT_FALSE(oldTags.empty());
+  for (const auto& [tag, value] : oldTags) {
+    std::string now = newTags.count(tag) ? newTags[tag] : "(missing)";
+    // ComponentsConfiguration has four bytes; a camera that wrote three gets the fourth as 0.
+    if (tag == "EXIF:ExifIFD:ComponentsConfiguration" && now == value + " 0") continue;
+    EXPECT_EQ(now, value) << tag;
+  }
+  auto [oldValidation, newValidation] = ExiftoolPair("-validate -warning -error -a -args", original, file);
+  std::set<std::string> oldComplaints = Complaints(oldValidation);
+  for (const std::string& complaint : Complaints(newValidation)) {
+    if (oldComplaints.count(complaint) || DocumentedComplaint(complaint)) continue;
+    ADD_FAILURE() << "exiftool -validate: " << complaint;
+  }
+}
+
+std::string TestName(const testing::TestParamInfo<fs::path>& info) {
+  std::string name = fs::relative(info.param, corpusDir()).string();
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, ASampleFile, testing::ValuesIn(corpusFiles()), TestName);
+
+}  // namespace
+}  // namespace tessaly::test
