@@ -55,8 +55,8 @@ std::map<std::string, std::pair<std::string, std::string>> Entries(const XmlDocu
   int exifIndex = 0;
   for (XmlNode exif : doc.selectNodes("/JPEG/Exif")) {
     for (XmlNode entry : exif.selectNodes(".//IFD")) {
-      std::string key = std::to_string(exifIndex) + "/" + entry.parentNode().nodeName() + "/" +
-                        entry.getAttribute("id");
+      std::string key =
+          std::to_string(exifIndex) + "/" + entry.parentNode().nodeName() + "/" + entry.getAttribute("id");
       key += "#" + std::to_string(seen[key]++);
       entries[key] = {entry.getAttribute("d"), entry.text()};
     }
@@ -186,8 +186,8 @@ TEST_P(ASampleFile, survivesARewriteWithItsImageDataAndMetadata) {
   XmlDocument reread = ReadDocument(file);
   Image newImage = ImageOf(reread);
   EXPECT_EQ(newImage.length, oldImage.length);
-  EXPECT_TRUE(after.compare(newImage.offset - 1, newImage.length + 1, before, oldImage.offset - 1,
-                            oldImage.length + 1) == 0)
+  EXPECT_TRUE(
+      after.compare(newImage.offset - 1, newImage.length + 1, before, oldImage.offset - 1, oldImage.length + 1) == 0)
       << "image data differ";
 
   EXPECT_EQ(Segments(reread), oldSegments);

@@ -1,8 +1,8 @@
 // The rewrite of a whole file: the segments in document order, the image data
 // copied from the old file, the failures with their messages, and what is left
 // on disk after each of them.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,9 +25,7 @@ const char* kImg = "<IMG offset=\"5\" length=\"2\" d=\"1\"></IMG>";
 
 class ARewrite : public testing::Test {
  protected:
-  ARewrite() : file_((dir_ / "a.jpg").string()), temp_((dir_ / "~a.jpg").string()) {
-    writeFileBytes(file_, kOldFile);
-  }
+  ARewrite() : file_((dir_ / "a.jpg").string()), temp_((dir_ / "~a.jpg").string()) { writeFileBytes(file_, kOldFile); }
 
   // Writes the JPEG element's content into the old file.
   void rewrite(const std::string& content) {
@@ -61,9 +59,10 @@ TEST_F(ARewrite, writesTheSegmentsInDocumentOrderThenTheImageData) {
 }
 
 TEST_F(ARewrite, writesTheExifSegmentWhereItsElementIs) {
-  rewrite("<APP0 d=\"1\"></APP0>\r\n<Exif id=\"FFE1\" byteSeq=\"MM\" d=\"7\">\r\n<IFD id=\"0112\" d=\"3\">6</IFD>\r\n"
-          "</Exif>\r\n<SOS d=\"1\"></SOS>\r\n" +
-          std::string(kImg));
+  rewrite(
+      "<APP0 d=\"1\"></APP0>\r\n<Exif id=\"FFE1\" byteSeq=\"MM\" d=\"7\">\r\n<IFD id=\"0112\" d=\"3\">6</IFD>\r\n"
+      "</Exif>\r\n<SOS d=\"1\"></SOS>\r\n" +
+      std::string(kImg));
   EXPECT_EQ(Hex(fileBytes()), Hex(hexBytes("FFD8 FFE0 0002 FFE1 0022 457869660000 49492A0008000000 0100"
                                            "1201 0300 01000000 06000000 00000000 FFDA 0002 112233 FFD9")));
   EXPECT_EQ(doc_.selectSingleNode("/JPEG/Exif").getAttribute("byteSeq"), "II");
@@ -134,16 +133,23 @@ struct FailureCase {
 TEST_F(ARewrite, leavesTheOldFileAsItWasAfterAnyFailure) {
   const FailureCase cases[] = {
       {"no IMG", "<APP0 d=\"1\">00</APP0>", {"~ transfer of image from existing file failed"}, true},
-      {"IMG offset no number", "<IMG offset=\"x\" length=\"2\" d=\"1\"></IMG>",
-       {"~ transfer of image from existing file failed"}, true},
-      {"image data beyond the end", "<IMG offset=\"5\" length=\"9\" d=\"1\"></IMG>",
-       {"~ transfer of image from existing file failed"}, true},
-      {"segment too long", "<APP0 d=\"1\">" + std::string(131070, '0') + "</APP0>" + kImg,
-       {"Temp file write integer 65537", "~ write failed"}, true},
+      {"IMG offset no number",
+       "<IMG offset=\"x\" length=\"2\" d=\"1\"></IMG>",
+       {"~ transfer of image from existing file failed"},
+       true},
+      {"image data beyond the end",
+       "<IMG offset=\"5\" length=\"9\" d=\"1\"></IMG>",
+       {"~ transfer of image from existing file failed"},
+       true},
+      {"segment too long",
+       "<APP0 d=\"1\">" + std::string(131070, '0') + "</APP0>" + kImg,
+       {"Temp file write integer 65537", "~ write failed"},
+       true},
       {"APP1 without a marker", "<APP1 d=\"1\">00</APP1>" + std::string(kImg), {"~ write failed"}, true},
       {"bad Exif value",
        "<Exif id=\"FFE1\" byteSeq=\"II\" d=\"7\"><IFD id=\"011A\" d=\"5\">72</IFD></Exif>" + std::string(kImg),
-       {"Data format 5 error:72", "Exif write failed", "~ write failed"}, true},
+       {"Data format 5 error:72", "Exif write failed", "~ write failed"},
+       true},
   };
   for (const FailureCase& c : cases) {
     writeFileBytes(file_, kOldFile);

@@ -1,0 +1,105 @@
+// A rewrite killed at any moment leaves under the file's name either the
+// complete old content or the complete new one: a child process rewrites a
+// large file and is killed at random moments, many times.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "document/JpegXml.h"
+#include "support/JpegBuilder.h"
+#include "support/TestPaths.h"
+#include "writer/WriteJpeg.h"
+#include "writer/WriterTestSupport.h"
+
+extern char** environ;
+
+namespace tessaly::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+std::string LargeJpeg() {
+  TiffBuilder tiff(true);
+  std::size_t ifd0 = tiff.directory();
+  std::size_t exif = tiff.directory();
+  tiff.at(ifd0).ascii(0x010F, "Camera").ascii(0x010E, "A large picture").pointer(0x8769, exif);
+  tiff.at(exif).undefined(0x9000, "0230").rationals(0x829A, {{1, 60}});
+  std::string image(12 << 20, '\0');
+  std::mt19937 random(7);
+  for (char& c : image) c = static_cast<char>(random() & 0x7F);
+  return JpegBuilder().app0().exif(tiff).sos().imageData(image).eoi().bytes();
+}
+
+pid_t StartRewrite(const std::string& file) {
+  std::string cli = (binDir() / "tessaly-cli").string();
+  std::vector<char*> argv = {cli.data(), const_cast<char*>("rewrite"), const_cast<char*>(file.c_str()), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  int rc = posix_spawn(&pid, cli.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return rc == 0 ? pid : -1;
+}
+
+TEST(AKilledRewrite, leavesTheCompleteOldOrTheCompleteNewFile) {
+  TempDir dir;
+  std::string file = (dir / "big.jpg").string();
+  const std::string oldBytes = LargeJpeg();
+
+  // The new content, made once in this process.
+  writeFileBytes(file, oldBytes);
+  {
+    JpegXml reader;
+    bool changes = false;
+    XmlDocument doc = LoadXml(reader.XMLtranslate(file, true, true, true, changes));
+    RecordingErrorReporter reporter;
+    PendingFailure failure;
+    WriteJpeg(doc, file, reporter, failure);
+    ASSERT_FALSE(failure.isPending());
+  }
+  const std::string newBytes = readFileBytes(file);
+  ASSERT_NE(newBytes, oldBytes);
+
+  // How long one rewrite by the command line takes here.
+  writeFileBytes(file, oldBytes);
+  Clock::time_point start = Clock::now();
+  pid_t pid = StartRewrite(file);
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  auto duration = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+  ASSERT_EQ(readFileBytes(file), newBytes);
+
+  std::mt19937 random(42);
+  std::uniform_int_distribution<long> moment(0, duration + duration / 4);
+  int killed = 0, finished = 0;
+  Clock::time_point budget = Clock::now() + std::chrono::seconds(4);
+  for (int round = 0; round < 60 && Clock::now() < budget; ++round) {
+    writeFileBytes(file, oldBytes);
+    pid = StartRewrite(file);
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    (WIFSIGNALED(status) ? killed : finished)++;
+    std::string now = readFileBytes(file);
+    ASSERT_TRUE(now == oldBytes || now == newBytes)
+        << "round " << round << ": the file holds " << now.size() << " bytes of neither content";
+  }
+  RecordProperty("killed", killed);
+  RecordProperty("finished", finished);
+}
+
+}  // namespace
+}  // namespace tessaly::test
