@@ -93,6 +93,7 @@ void ControlForm::connectControls() {
   // Menu commands move the focus to a button first, so that a box being edited stores its text.
   connect(c.menuFileSave, &QAction::triggered, this, [this] {
     controls_.FileSaver->setFocus();
+    CommitPendingEdits();
     SaveFile();
   });
   connect(c.menuFileReset, &QAction::triggered, this, [this] {
@@ -137,6 +138,7 @@ void ControlForm::WriteSettings() {
 void ControlForm::closeEvent(QCloseEvent* event) {
   // Whatever closes the window, a box still being edited stores its text first.
   controls_.FileFinder->setFocus();
+  CommitPendingEdits();
   SaveIfChanged(true);
   WriteSettings();
   event->accept();
@@ -149,6 +151,7 @@ void ControlForm::closeEvent(QCloseEvent* event) {
 void ControlForm::FileSelect() { currentFile_->FileSelect(); }
 bool ControlForm::SaveIfChanged(bool ask) { return currentFile_->SaveIfChanged(ask); }
 bool ControlForm::SaveFile() { return currentFile_->SaveFile(); }
+void ControlForm::CommitPendingEdits() { panel_->NodeTextLeft(); }
 void ControlForm::ReloadCurrentFile() { currentFile_->Reset(); }
 void ControlForm::SaveXml() { currentFile_->SaveXml(); }
 

@@ -68,6 +68,11 @@ class ControlForm : public QMainWindow {
   bool SaveIfChanged(bool ask);
   // Writes JpegDoc into CurrentFileName; true when it was written.
   bool SaveFile();
+  // Stores the edits still open in the boxes of the window. Commands that save,
+  // export or close call it besides moving the focus to a button, because a
+  // focus change made by the program sends no focus-out while the window is
+  // inactive.
+  void CommitPendingEdits();
   // Reads the current file again, dropping every edit since the last save.
   void ReloadCurrentFile();
   // Writes the document, without tree keys and layout attributes, to CurrentFileName + ".XML".

@@ -139,6 +139,7 @@ void CurrentFile::Reset() {
 void CurrentFile::SaveXml() {
   MainState& s = form_.state();
   form_.controls().FileSaver->setFocus();
+  form_.CommitPendingEdits();
   SaveIfChanged(true);
   form_.dialogs().setBusy(true);
 
