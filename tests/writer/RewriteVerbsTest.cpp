@@ -1,0 +1,108 @@
+// The command-line verbs rewrite and apply, run as the user runs them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "document/JpegXml.h"
+#include "support/TestPaths.h"
+#include "writer/WriterTestSupport.h"
+
+namespace tessaly::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int status = -1;
+  std::string err;
+};
+
+class TheRewriteVerbs : public testing::Test {
+ protected:
+  CliRun cli(const std::string& arguments) {
+    fs::path err = dir_ / "stderr.txt";
+    std::string command = "'" + (binDir() / "tessaly-cli").string() + "' " + arguments + " 2>'" + err.string() + "'";
+    int raw = std::system(command.c_str());
+    return CliRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, fs::exists(err) ? readFileBytes(err) : ""};
+  }
+  std::string copy(const std::string& sample) {
+    fs::path target = dir_ / fs::path(sample).filename();
+    fs::copy_file(corpusDir() / sample, target, fs::copy_options::overwrite_existing);
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+    return target.string();
+  }
+  static std::string quoted(const std::string& path) { return "'" + path + "'"; }
+  static std::string documentText(const std::string& file) {
+    JpegXml reader;
+    bool changes = false;
+    return reader.XMLtranslate(file, true, true, true, changes);
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(TheRewriteVerbs, rewriteWritesEveryFileBackAndASecondRunChangesNothing) {
+  std::string a = copy("Canon_40D.jpg");
+  std::string b = copy("gps/DSCN0010.jpg");
+  std::string bBefore = readFileBytes(b);
+  CliRun run = cli("rewrite " + quoted(a) + " " + quoted(b));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  std::string bAfter = readFileBytes(b);
+  EXPECT_NE(bAfter, bBefore);  // big-endian before, little-endian now
+  EXPECT_NE(documentText(b).find("byteSeq=\"II\""), std::string::npos);
+  EXPECT_EQ(cli("rewrite " + quoted(b)).status, 0);
+  EXPECT_EQ(readFileBytes(b), bAfter);
+}
+
+TEST_F(TheRewriteVerbs, rewriteReportsAFileThatFailsAndGoesOnWithTheOthers) {
+  std::string good = copy("Nikon_D70.jpg");
+  std::string notJpeg = (dir_ / "notes.jpg").string();
+  writeFileBytes(notJpeg, "plain text");
+  std::string before = readFileBytes(good);
+  CliRun run = cli("rewrite " + quoted(notJpeg) + " " + quoted(good));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "\n-2147221503 : Not a JPEG file - hFFD8 expected at start of file " + notJpeg + "\n");
+  EXPECT_NE(readFileBytes(good), before);
+  EXPECT_EQ(readFileBytes(notJpeg), "plain text");
+}
+
+TEST_F(TheRewriteVerbs, applyWritesAnEditedDocumentIntoItsFile) {
+  std::string file = copy("Canon_40D.jpg");
+  XmlDocument doc = LoadXml(documentText(file));
+  doc.selectSingleNode("/JPEG/Exif/IFD[@id='010F']").setText("Edited Maker");
+  std::string docPath = (dir_ / "Canon_40D.jpg.XML").string();
+  PendingFailure failure;
+  ASSERT_TRUE(doc.save(docPath, failure));
+  CliRun run = cli("apply " + quoted(docPath) + " " + quoted(file));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(documentText(file).find("<IFD id=\"010F\" d=\"2\">Edited Maker</IFD>"), std::string::npos);
+}
+
+TEST_F(TheRewriteVerbs, applyRefusesADocumentOfAnotherFile) {
+  std::string file = copy("Canon_40D.jpg");
+  std::string other = copy("Nikon_D70.jpg");
+  std::string docPath = (dir_ / "other.xml").string();
+  PendingFailure failure;
+  ASSERT_TRUE(LoadXml(documentText(other)).save(docPath, failure));
+  std::string before = readFileBytes(file);
+  CliRun run = cli("apply " + quoted(docPath) + " " + quoted(file));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("nothing was written"), std::string::npos) << run.err;
+  EXPECT_EQ(readFileBytes(file), before);
+}
+
+TEST_F(TheRewriteVerbs, applyReportsADocumentThatDoesNotLoad) {
+  std::string file = copy("Canon_40D.jpg");
+  std::string docPath = (dir_ / "broken.xml").string();
+  writeFileBytes(docPath, "<JPEG>\n<IMG>\n</JPEG>\n");
+  std::string before = readFileBytes(file);
+  CliRun run = cli("apply " + quoted(docPath) + " " + quoted(file));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err.rfind(docPath + "\n-2147221504 : File " + docPath + "\nLine 3 pos ", 0), 0u) << run.err;
+  EXPECT_EQ(readFileBytes(file), before);
+}
+
+}  // namespace
+}  // namespace tessaly::test
