@@ -14,6 +14,7 @@ for target in build-fuzz/bin/fuzz_*; do
   seeds=$(mktemp -d)
   find ../shared/corpus -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) -exec cp {} "$seeds/" \;
   echo "fuzzing $(basename "$target") for ${seconds}s"
-  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=262144 "$seeds"
+  # Keep the log short: the fuzzer's progress lines are of no use afterwards.
+  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=262144 "$seeds" 2>&1 | tail -n 25
   rm -rf "$seeds"
 done
