@@ -6,7 +6,11 @@
 namespace tessaly {
 
 QString BoxLines(const std::string& text) {
-  return QString::fromStdString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  // A break the box stored earlier is already carriage return + line feed; it
+  // stays one break, not a carriage return (a break of its own) and another.
+  return QString::fromStdString(text)
+      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+      .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 void SetBoxLines(QPlainTextEdit& box, const std::string& text) { box.setPlainText(BoxLines(text)); }

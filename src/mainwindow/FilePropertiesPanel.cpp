@@ -1,0 +1,179 @@
+#include "mainwindow/FilePropertiesPanel.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <string>
+
+#include "common/ErrorReporter.h"
+#include "common/Failure.h"
+#include "mainwindow/MainState.h"
+#include "mainwindow/PropertyTree.h"
+#include "mainwindow/TextBoxLines.h"
+#include "writer/CreateNode.h"
+
+namespace tessaly {
+
+namespace {
+
+std::string WithoutCarriageReturns(std::string text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+FilePropertiesPanel::FilePropertiesPanel(const FilePropertiesWidgets& widgets, PropertyTree& tree,
+                                         const XmlDocument& RozeRiri, XmlDocument& JpegDoc, bool& DisplayBusy,
+                                         const MainState& previous, std::function<void()> MarkChanged,
+                                         ErrorReporter& reporter, QObject* parent)
+    : QObject(parent),
+      w_(widgets),
+      tree_(tree),
+      RozeRiri_(RozeRiri),
+      JpegDoc_(JpegDoc),
+      DisplayBusy_(DisplayBusy),
+      previous_(previous),
+      MarkChanged_(std::move(MarkChanged)),
+      reporter_(reporter),
+      slots_{{
+          {w_.FileTitle, kTitlePath, "9C9B", false, &PropertyTree::TitleNode, &MainState::PrevTitle},
+          {w_.FileSubject, kSubjectPath, "9C9F", false, &PropertyTree::SubjectNode, &MainState::PrevSubject},
+          {w_.FileComments, kCommentsPath, "9C9C", true, &PropertyTree::CommentsNode, &MainState::PrevComments},
+          {w_.FileKeywords, kKeywordsPath, "9C9E", true, &PropertyTree::KeywordsNode, &MainState::PrevKeywords},
+      }} {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    // A text the program puts in the box is the element's own; only the user's
+    // (or Ditto's) changes are stored.
+    auto changed = [this, i] { edited_[i] = !DisplayBusy_; };
+    if (auto* line = qobject_cast<QLineEdit*>(slots_[i].box)) {
+      connect(line, &QLineEdit::textChanged, this, changed);
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(slots_[i].box)) {
+      connect(text, &QPlainTextEdit::textChanged, this, changed);
+    }
+    slots_[i].box->installEventFilter(this);
+  }
+  connect(w_.FilePropPaster, &QPushButton::clicked, this, &FilePropertiesPanel::Ditto);
+  connect(w_.KeywordList, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { InsertKeyword(item->text()); });
+}
+
+bool FilePropertiesPanel::eventFilter(QObject* watched, QEvent* event) {
+  // The focus leaves before the control that takes it acts, so the text is in
+  // the document before another file is shown or the file is saved.
+  if (event->type() == QEvent::FocusOut) {
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+      if (watched == slots_[i].box) BoxLeft(static_cast<Box>(i));
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+bool FilePropertiesPanel::usable(const QWidget* box) {
+  if (!box->isEnabled()) return false;
+  if (auto* line = qobject_cast<const QLineEdit*>(box)) return !line->isReadOnly();
+  if (auto* text = qobject_cast<const QPlainTextEdit*>(box)) return !text->isReadOnly();
+  return false;
+}
+
+QString FilePropertiesPanel::boxText(const Slot& s) const {
+  if (s.multiLine) return QString::fromStdString(BoxText(*static_cast<QPlainTextEdit*>(s.box)));
+  return static_cast<QLineEdit*>(s.box)->text();
+}
+
+void FilePropertiesPanel::setBoxText(const Slot& s, const QString& text) {
+  if (s.multiLine) {
+    static_cast<QPlainTextEdit*>(s.box)->setPlainText(text);
+  } else {
+    static_cast<QLineEdit*>(s.box)->setText(text);
+  }
+}
+
+void FilePropertiesPanel::BoxLeft(Box box) {
+  if (DisplayBusy_) return;
+  Slot& s = slot(box);
+  bool& edited = edited_[static_cast<std::size_t>(box)];
+  if (!edited || !usable(s.box)) return;
+  const std::string text = boxText(s).toStdString();
+  XmlNode& member = tree_.*s.member;
+
+  if (!member) {
+    // Nothing is created for an empty box.
+    if (text.empty()) {
+      edited = false;
+      return;
+    }
+    // The element may have come in after the tree was built.
+    member = JpegDoc_.selectSingleNode(s.path);
+    if (!member) {
+      const std::string definitionPath = std::string("/JPEG/Exif/IFD[@id='") + s.tag + "']";
+      const XmlNode definition = RozeRiri_.selectSingleNode(definitionPath);
+      PendingFailure failure;
+      if (!definition) {
+        // The box keeps the text; the user learns why it was not stored.
+        failure.raise(kFailureXml, "The definitions file has no element " + definitionPath);
+        reporter_.ReportError(std::string("Create node failed ") + s.path, failure);
+        return;
+      }
+      const XmlNode created = CreateNode(JpegDoc_, definition, reporter_, failure);
+      // CreateNode has reported its failure; nothing is stored.
+      if (failure || !created) return;
+      member = created;
+    }
+  }
+
+  // The document keeps line feeds, the multi-line boxes show carriage return +
+  // line feed; a value with either form of break is the same text.
+  const std::string stored = member.text();
+  const bool same = stored == text || (s.multiLine && stored == WithoutCarriageReturns(text));
+  edited = false;
+  if (same) return;
+  PendingFailure failure;
+  if (member.setText(text, failure)) {
+    MarkChanged_();
+  } else {
+    edited = true;
+    if (!failure) failure.raise(kFailureXml, "The text holds a character that cannot be stored");
+    reporter_.ReportError(std::string("Store failed ") + s.path, failure);
+  }
+}
+
+void FilePropertiesPanel::LeaveAll() {
+  for (std::size_t i = 0; i < slots_.size(); ++i) BoxLeft(static_cast<Box>(i));
+}
+
+void FilePropertiesPanel::Ditto() {
+  for (Box box : {Box::Title, Box::Subject, Box::Comments, Box::Keywords}) {
+    Slot& s = slot(box);
+    if (!usable(s.box)) continue;
+    setBoxText(s, previous_.*s.previous);
+    edited_[static_cast<std::size_t>(box)] = true;
+    BoxLeft(box);
+  }
+  MarkChanged_();
+}
+
+void FilePropertiesPanel::InsertKeyword(const QString& keyword) {
+  QPlainTextEdit& box = *w_.FileKeywords;
+  if (!usable(&box)) return;
+  box.setFocus();
+  QTextCursor caret = box.textCursor();
+  const int end = box.document()->characterCount() - 1;
+  QString insert;
+  if (caret.selectionStart() == end && end > 0) insert = QStringLiteral(" ");
+  insert += keyword;
+  if (caret.selectionEnd() < end) insert += QLatin1Char(' ');
+  caret.insertText(insert);
+  box.setTextCursor(caret);
+}
+
+}  // namespace tessaly

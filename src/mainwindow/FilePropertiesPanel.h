@@ -1,0 +1,99 @@
+#pragma once
+// The "OS Properties" frame: the four file properties Title, Subject, Keywords
+// and Comments (tags 9C9B, 9C9F, 9C9E and 9C9C of IFD0, UTF-16 texts) in text
+// boxes of their own, the Ditto button that repeats the texts of the file
+// shown before, and the keyword list whose entries go into the Keywords box.
+//
+// Usage (ControlForm), after the PropertyTree, which fills the boxes and the
+// elements TitleNode ... KeywordsNode at every build:
+//   FilePropertiesPanel os({FileTitle, FileSubject, FileComments, FileKeywords, FilePropPaster, KeywordList},
+//                          tree, RozeRiri, JpegDoc, DisplayBusy, state, [this] { MarkChanged(); }, reporter);
+// The constructor wires itself: a box losing the focus runs its leaving step,
+// Ditto's click runs Ditto, a click on a keyword runs InsertKeyword.
+// Commands that save or leave the file call LeaveAll() first, because a focus
+// change made by the program sends no focus-out while the window is inactive.
+//
+// Leaving a box stores its text in the tag's element (created from its
+// definition when the file has none yet, unless the box is empty) and marks the
+// file changed when the text differs. Only a box the user changed since the
+// program filled it is stored, so a text the box cannot show exactly (a lone
+// carriage return, say) is never rewritten by merely passing through the box.
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "common/Dom.h"
+
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace tessaly {
+
+class ErrorReporter;
+class PropertyTree;
+struct MainState;
+
+struct FilePropertiesWidgets {
+  QLineEdit* FileTitle = nullptr;
+  QLineEdit* FileSubject = nullptr;
+  QPlainTextEdit* FileComments = nullptr;
+  QPlainTextEdit* FileKeywords = nullptr;
+  QPushButton* FilePropPaster = nullptr;
+  QListWidget* KeywordList = nullptr;
+};
+
+class FilePropertiesPanel : public QObject {
+  Q_OBJECT
+ public:
+  enum class Box { Title, Subject, Comments, Keywords };
+
+  // previous: where SaveIfChanged remembers PrevTitle ... PrevKeywords.
+  FilePropertiesPanel(const FilePropertiesWidgets& widgets, PropertyTree& tree, const XmlDocument& RozeRiri,
+                      XmlDocument& JpegDoc, bool& DisplayBusy, const MainState& previous,
+                      std::function<void()> MarkChanged, ErrorReporter& reporter, QObject* parent = nullptr);
+
+  // The leaving step of one box.
+  void BoxLeft(Box box);
+  // The leaving step of all four boxes: stores every pending edit.
+  void LeaveAll();
+  // Repeats the four texts of the file left last and stores them; marks the file changed.
+  void Ditto();
+  // Inserts the keyword at the caret of FileKeywords, with a space to either side where needed.
+  void InsertKeyword(const QString& keyword);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Slot {
+    QWidget* box;
+    const char* path;  // element path in the document
+    const char* tag;
+    bool multiLine;
+    XmlNode PropertyTree::*member;
+    QString MainState::*previous;
+  };
+  Slot& slot(Box box) { return slots_[static_cast<std::size_t>(box)]; }
+  QString boxText(const Slot& s) const;
+  void setBoxText(const Slot& s, const QString& text);
+  static bool usable(const QWidget* box);
+
+  FilePropertiesWidgets w_;
+  PropertyTree& tree_;
+  const XmlDocument& RozeRiri_;
+  XmlDocument& JpegDoc_;
+  bool& DisplayBusy_;
+  const MainState& previous_;
+  std::function<void()> MarkChanged_;
+  ErrorReporter& reporter_;
+  std::array<Slot, 4> slots_;
+  // Boxes changed by the user (or by Ditto) since the program last filled them.
+  std::array<bool, 4> edited_{};
+};
+
+}  // namespace tessaly

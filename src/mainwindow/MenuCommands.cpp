@@ -1,0 +1,66 @@
+#include "mainwindow/MenuCommands.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QWidget>
+
+#include "common/desktop/PictureBox.h"
+#include "common/desktop/ShellVerbs.h"
+#include "dialogs/AboutForm.h"
+
+namespace tessaly {
+
+MenuCommands::MenuCommands(const MenuCommandWidgets& widgets, QWidget& window, const QString& CurrentFileName,
+                           const QString& programFolder, Dialogs& dialogs, MenuCommandHooks hooks, QObject* parent)
+    : QObject(parent),
+      w_(widgets),
+      window_(window),
+      CurrentFileName_(CurrentFileName),
+      programFolder_(programFolder),
+      dialogs_(dialogs),
+      hooks_(std::move(hooks)) {
+  if (!hooks_.runShellVerb) hooks_.runShellVerb = RunShellVerb;
+  if (!hooks_.showHelp) hooks_.showHelp = [this] { ShowHelp(&window_, programFolder_, dialogs_); };
+  connect(w_.menuImageOpen, &QAction::triggered, this, &MenuCommands::ImageOpen);
+  connect(w_.menuImageProps, &QAction::triggered, this, &MenuCommands::OsProperties);
+  connect(w_.menuHelpContents, &QAction::triggered, this, &MenuCommands::HelpContents);
+  connect(w_.menuHelpAbout, &QAction::triggered, this, &MenuCommands::About);
+  connect(w_.menuFileExit, &QAction::triggered, this, &MenuCommands::Exit);
+  connect(w_.Image1, &PictureBox::released, this, &MenuCommands::PictureReleased);
+}
+
+void MenuCommands::runVerb(const QString& verb) {
+  // Before the first load there is no file; the shell reports nothing either way.
+  if (CurrentFileName_.isEmpty()) return;
+  hooks_.runShellVerb(CurrentFileName_, &window_, verb);
+}
+
+void MenuCommands::ImageOpen() { runVerb(QStringLiteral("Open")); }
+
+void MenuCommands::OsProperties() { runVerb(QStringLiteral("Properties")); }
+
+void MenuCommands::PictureReleased(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) {
+    ImageOpen();
+  } else {
+    OsProperties();
+  }
+}
+
+void MenuCommands::HelpContents() { hooks_.showHelp(); }
+
+void MenuCommands::About() {
+  AboutForm about(dialogs_, &window_);
+  about.exec();
+}
+
+void MenuCommands::Exit() {
+  // A menu command leaves the focus where it was: the box being typed in
+  // stores its text explicitly before the question.
+  if (w_.FileFinder) w_.FileFinder->setFocus();
+  if (hooks_.commitPendingEdits) hooks_.commitPendingEdits();
+  if (hooks_.SaveIfChanged) hooks_.SaveIfChanged(true);
+  window_.close();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,72 @@
+#pragma once
+// The menu commands that are not about editing: the current image opened in
+// the desktop's viewer (also a left click on Image1), its file properties in
+// the file manager (also any other button on Image1), the help book, the about
+// box, and Exit.
+//
+// Usage (ControlForm):
+//   MenuCommands menu({menuImageOpen, menuImageProps, menuHelpContents, menuHelpAbout, menuFileExit, Image1,
+//                      FileFinder},
+//                     *this, state.CurrentFileName, programFolder, dialogs,
+//                     {[this] { CommitPendingEdits(); }, [this](bool ask) { return SaveIfChanged(ask); }});
+// The constructor connects the menu items and the picture box.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QPushButton;
+class QWidget;
+
+namespace tessaly {
+
+class Dialogs;
+class PictureBox;
+
+struct MenuCommandWidgets {
+  QAction* menuImageOpen = nullptr;
+  QAction* menuImageProps = nullptr;
+  QAction* menuHelpContents = nullptr;
+  QAction* menuHelpAbout = nullptr;
+  QAction* menuFileExit = nullptr;
+  PictureBox* Image1 = nullptr;
+  QPushButton* FileFinder = nullptr;
+};
+
+struct MenuCommandHooks {
+  std::function<void()> commitPendingEdits;
+  std::function<bool(bool ask)> SaveIfChanged;
+  // The desktop's file verb and the help book; tests put recorders here.
+  std::function<void(const QString& path, QWidget* owner, const QString& verb)> runShellVerb;
+  std::function<void()> showHelp;
+};
+
+class MenuCommands : public QObject {
+  Q_OBJECT
+ public:
+  // window: the owner of every window shown, and the window Exit closes.
+  // CurrentFileName is read at each command. Empty verb and help hooks are the desktop's own.
+  MenuCommands(const MenuCommandWidgets& widgets, QWidget& window, const QString& CurrentFileName,
+               const QString& programFolder, Dialogs& dialogs, MenuCommandHooks hooks, QObject* parent = nullptr);
+
+  void ImageOpen();
+  void OsProperties();
+  // A mouse button released over Image1: the left one opens, any other shows the properties.
+  void PictureReleased(Qt::MouseButton button);
+  void HelpContents();
+  void About();
+  // Stores what is being typed, asks about unsaved changes, closes the window.
+  void Exit();
+
+ private:
+  void runVerb(const QString& verb);
+
+  MenuCommandWidgets w_;
+  QWidget& window_;
+  const QString& CurrentFileName_;
+  QString programFolder_;
+  Dialogs& dialogs_;
+  MenuCommandHooks hooks_;
+};
+
+}  // namespace tessaly

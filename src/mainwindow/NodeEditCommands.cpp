@@ -1,0 +1,84 @@
+#include "mainwindow/NodeEditCommands.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "actions/PairedDeletion.h"
+#include "common/NodeAccess.h"
+#include "dialogs/NodeAddForm.h"
+#include "mainwindow/MainState.h"
+#include "mainwindow/NodePanel.h"
+#include "mainwindow/PropertyTree.h"
+
+namespace tessaly {
+
+namespace {
+
+// True when the node still hangs in its document's tree.
+bool InDocument(XmlNode node, const XmlDocument& doc) {
+  XmlNode top = node;
+  for (XmlNode up = node.parentNode(); up; up = up.parentNode()) top = up;
+  return top == doc.documentNode();
+}
+
+}  // namespace
+
+NodeEditCommands::NodeEditCommands(const NodeEditWidgets& widgets, PropertyTree& tree, NodePanel& panel,
+                                   MainState& state, NodeAddForm& nodeAdd, NodeEditHooks hooks, QObject* parent)
+    : QObject(parent), tree_(tree), panel_(panel), state_(state), nodeAdd_(nodeAdd), hooks_(std::move(hooks)) {
+  connect(widgets.NodeAdder, &QPushButton::clicked, this, &NodeEditCommands::AddNode);
+  connect(widgets.NodeDeleter, &QPushButton::clicked, this, &NodeEditCommands::DeleteNode);
+}
+
+void NodeEditCommands::AddNode() {
+  // The rebuild refills every box from the document: what was typed goes in first.
+  if (hooks_.commitPendingEdits) hooks_.commitPendingEdits();
+  const std::string added = nodeAdd_.ShowModal();
+  if (added.empty()) return;
+
+  tree_.SelectedPath = added;
+  state_.DisplayBusy = true;
+  // The rebuild numbers the nodes anew.
+  for (XmlNode key : state_.JpegDoc.selectNodes("//@leafIndex")) key.ownerElement().removeAttribute("leafIndex");
+  tree_.ReloadTree();
+  if (hooks_.showPicture) hooks_.showPicture();
+  if (hooks_.MarkChanged) hooks_.MarkChanged();
+  state_.DisplayBusy = false;
+}
+
+void NodeEditCommands::DeleteNode() {
+  const XmlNode element = panel_.CurrentNode;
+  if (!element || panel_.CurrentProt >= 2) return;
+  QTreeWidget& widget = tree_.widget();
+  QTreeWidgetItem* selected = widget.currentItem();
+  if (!selected) return;
+  const std::string path = PropertyTree::Tag(*selected);
+
+  // Removing tree nodes moves the current node; the frame follows once, below.
+  const bool busy = state_.DisplayBusy;
+  state_.DisplayBusy = true;
+  if (XmlNode parent = element.parentNode()) parent.removeChild(element);
+  delete selected;
+  const XmlNode paired = RemovePairedElement(state_.JpegDoc, path);
+  const PairedDeletion* row = FindPairedDeletion(path);
+  const std::string pairedKey = AttributeText(paired, "leafIndex");
+  // An element the tree does not show has no node to remove.
+  if (row && row->alsoFromTree && !pairedKey.empty()) delete tree_.FindNode(QString::fromStdString(pairedKey));
+  dropRemovedOsElements();
+  state_.DisplayBusy = busy;
+
+  if (QTreeWidgetItem* current = widget.currentItem()) {
+    panel_.NodeClick(current);
+  } else {
+    panel_.Clear();
+  }
+  if (hooks_.MarkChanged) hooks_.MarkChanged();
+}
+
+void NodeEditCommands::dropRemovedOsElements() {
+  for (XmlNode* member : {&tree_.TitleNode, &tree_.SubjectNode, &tree_.CommentsNode, &tree_.KeywordsNode}) {
+    if (*member && !InDocument(*member, state_.JpegDoc)) *member = XmlNode();
+  }
+}
+
+}  // namespace tessaly
