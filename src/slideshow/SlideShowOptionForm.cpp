@@ -96,7 +96,10 @@ SlideShowOptionForm::SlideShowOptionForm(QStringList files, int currentIndex, Se
   layout->addWidget(DetailsOpt);
   layout->addLayout(seconds);
   layout->addLayout(buttons);
-  setFixedSize(sizeHint());
+  // Wide enough for the caption beside the title bar's icon and buttons, in the
+  // bold face window managers draw it with; they elide what does not fit.
+  const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) * 13 / 10 + 7 * fontMetrics().height();
+  setFixedSize(std::max(sizeHint().width(), titleWidth), sizeHint().height());
 
   FullscreenOpt->setChecked(CheckedFrom(settings_.text(QStringLiteral("SlideFullscreen"))));
   ResizeOpt->setChecked(CheckedFrom(settings_.text(QStringLiteral("SlideResize"))));
