@@ -135,13 +135,6 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   window.setCentralWidget(c.client);
   QWidget* w = c.client;
 
-  // The red outline is created first so that the buttons it frames stay on top of it.
-  c.SaveWarning = b.make<QFrame>(w, "SaveWarning");
-  c.SaveWarning->setFrameShape(QFrame::NoFrame);
-  c.SaveWarning->setStyleSheet(QStringLiteral("QFrame#SaveWarning { border: 2px solid red; }"));
-  c.SaveWarning->setAttribute(Qt::WA_TransparentForMouseEvents);
-  c.SaveWarning->hide();
-
   c.FilesFoundList = b.make<QComboBox>(w, "FilesFoundList", {}, QStringLiteral("List of images found"));
   c.FilesFoundList->setEditable(false);
   c.FilesFoundList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -159,6 +152,15 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
                                       QStringLiteral("Show files listed in a slide-show"));
   c.BatchShower =
       b.make<QPushButton>(w, "BatchShower", QStringLiteral("&Batch"), QStringLiteral("Change all files listed"));
+  // The red outline lies over the edges of the three buttons it frames: a few
+  // twips around them are less than a pixel, so beneath them it would not show.
+  // It lets every click through to the buttons.
+  c.SaveWarning = b.make<QFrame>(w, "SaveWarning");
+  c.SaveWarning->setFrameShape(QFrame::NoFrame);
+  c.SaveWarning->setStyleSheet(
+      QStringLiteral("QFrame#SaveWarning { border: 2px solid red; background: transparent; }"));
+  c.SaveWarning->setAttribute(Qt::WA_TransparentForMouseEvents);
+  c.SaveWarning->hide();
   c.KeywordLoader = b.make<QPushButton>(w, "KeywordLoader", QStringLiteral("&Keywords"),
                                         QStringLiteral("Load a different keyword list from a file"));
   c.KeywordList = b.make<QListWidget>(w, "KeywordList", {}, QStringLiteral("Your list of favourite keywords"));
