@@ -21,11 +21,16 @@
 #include "common/desktop/Picture.h"
 #include "common/desktop/PictureBox.h"
 #include "common/desktop/Settings.h"
+#include "dialogs/NodeAddForm.h"
 #include "dialogs/ProgressForm.h"
 #include "mainwindow/CurrentFile.h"
+#include "mainwindow/FilePropertiesPanel.h"
 #include "mainwindow/FindFiles.h"
+#include "mainwindow/KeywordList.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainSettings.h"
+#include "mainwindow/MenuCommands.h"
+#include "mainwindow/NodeEditCommands.h"
 #include "mainwindow/NodePanel.h"
 #include "mainwindow/PropertyTree.h"
 #include "slideshow/SlideShow.h"
@@ -57,6 +62,21 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
       NodePanelWidgets{controls_.NodeID, controls_.NodeDataType, controls_.NodeHelp, controls_.NodeText,
                        controls_.ViewHexOpt, controls_.Image2, controls_.NodeDeleter},
       *tree_, state_.RozeRiri, state_.JpegDoc, state_.DisplayBusy, [this] { MarkChanged(); }, dialogs_, reporter_);
+  osPanel_ = std::make_unique<FilePropertiesPanel>(
+      FilePropertiesWidgets{controls_.FileTitle, controls_.FileSubject, controls_.FileComments, controls_.FileKeywords,
+                            controls_.FilePropPaster, controls_.KeywordList},
+      *tree_, state_.RozeRiri, state_.JpegDoc, state_.DisplayBusy, state_, [this] { MarkChanged(); }, reporter_);
+  keywordLoader_ = std::make_unique<KeywordLoader>(*controls_.KeywordLoader, *controls_.KeywordList,
+                                                   state_.KeywordsFile, dialogs_, settings_, reporter_, programFolder_);
+  nodeAdd_ = new NodeAddForm(state_.RozeRiri, state_.JpegDoc, [this] { return ShowTechnical(); }, reporter_, this);
+  nodeEdit_ = std::make_unique<NodeEditCommands>(
+      NodeEditWidgets{controls_.NodeAdder, controls_.NodeDeleter}, *tree_, *panel_, state_, *nodeAdd_,
+      NodeEditHooks{[this] { CommitPendingEdits(); }, [this] { MarkChanged(); }, [this] { FitCurrentPicture(); }});
+  menuCommands_ = std::make_unique<MenuCommands>(
+      MenuCommandWidgets{controls_.menuImageOpen, controls_.menuImageProps, controls_.menuHelpContents,
+                         controls_.menuHelpAbout, controls_.menuFileExit, controls_.Image1, controls_.FileFinder},
+      *this, state_.CurrentFileName, programFolder_, dialogs_,
+      MenuCommandHooks{[this] { CommitPendingEdits(); }, [this](bool ask) { return SaveIfChanged(ask); }, {}, {}});
   currentFile_ = std::make_unique<CurrentFile>(*this);
   progress_ = new ProgressForm(this);
   progress_->setObjectName(QStringLiteral("ProgressForm"));
@@ -121,6 +141,7 @@ bool ControlForm::LoadStartupState() {
   }
   LoadPlacement(*this, settings_, QStringLiteral("ControlForm"), QLatin1String(kDefaultPlacement));
   ReadMainSettings(settings_, state_, controls_);
+  LoadKeywordList(state_.KeywordsFile, *controls_.KeywordList, reporter_);
   return true;
 }
 
@@ -148,10 +169,25 @@ void ControlForm::closeEvent(QCloseEvent* event) {
 
 // --- the current file ---
 
-void ControlForm::FileSelect() { currentFile_->FileSelect(); }
-bool ControlForm::SaveIfChanged(bool ask) { return currentFile_->SaveIfChanged(ask); }
-bool ControlForm::SaveFile() { return currentFile_->SaveFile(); }
-void ControlForm::CommitPendingEdits() { panel_->NodeTextLeft(); }
+// Leaving or saving the file first stores what is still being typed: the
+// previous and next buttons take no focus, and a program's focus change sends
+// no focus-out while the window is inactive.
+void ControlForm::FileSelect() {
+  CommitPendingEdits();
+  currentFile_->FileSelect();
+}
+bool ControlForm::SaveIfChanged(bool ask) {
+  CommitPendingEdits();
+  return currentFile_->SaveIfChanged(ask);
+}
+bool ControlForm::SaveFile() {
+  CommitPendingEdits();
+  return currentFile_->SaveFile();
+}
+void ControlForm::CommitPendingEdits() {
+  panel_->NodeTextLeft();
+  osPanel_->LeaveAll();
+}
 void ControlForm::ReloadCurrentFile() { currentFile_->Reset(); }
 void ControlForm::SaveXml() { currentFile_->SaveXml(); }
 

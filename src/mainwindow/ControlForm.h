@@ -18,7 +18,12 @@ namespace tessaly {
 
 class CurrentFile;
 class Dialogs;
+class FilePropertiesPanel;
 class FindFiles;
+class KeywordLoader;
+class MenuCommands;
+class NodeAddForm;
+class NodeEditCommands;
 class ProgressForm;
 class NodePanel;
 class PropertyTree;
@@ -53,6 +58,12 @@ class ControlForm : public QMainWindow {
   // current-node frame (CurrentNode, CurrentProt).
   PropertyTree& tree() { return *tree_; }
   NodePanel& panel() { return *panel_; }
+  // The OS Properties boxes, the node-add dialog, the node add and delete
+  // commands and the image, help and exit commands.
+  FilePropertiesPanel& osPanel() { return *osPanel_; }
+  NodeAddForm& nodeAddForm() { return *nodeAdd_; }
+  NodeEditCommands& nodeEdit() { return *nodeEdit_; }
+  MenuCommands& menuCommands() { return *menuCommands_; }
 
   // The check marks of the Options menu.
   bool DecodeMaker() const;
@@ -112,6 +123,11 @@ class ControlForm : public QMainWindow {
   MainControls controls_;
   std::unique_ptr<PropertyTree> tree_;
   std::unique_ptr<NodePanel> panel_;
+  std::unique_ptr<FilePropertiesPanel> osPanel_;
+  std::unique_ptr<KeywordLoader> keywordLoader_;
+  NodeAddForm* nodeAdd_ = nullptr;  // a child of the window, kept for its list
+  std::unique_ptr<NodeEditCommands> nodeEdit_;
+  std::unique_ptr<MenuCommands> menuCommands_;
   std::unique_ptr<CurrentFile> currentFile_;
   ProgressForm* progress_ = nullptr;  // a child of the window
   std::unique_ptr<tessaly::FindFiles> findFiles_;
