@@ -68,7 +68,8 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
       *tree_, state_.RozeRiri, state_.JpegDoc, state_.DisplayBusy, state_, [this] { MarkChanged(); }, reporter_);
   keywordLoader_ = std::make_unique<KeywordLoader>(*controls_.KeywordLoader, *controls_.KeywordList,
                                                    state_.KeywordsFile, dialogs_, settings_, reporter_, programFolder_);
-  nodeAdd_ = new NodeAddForm(state_.RozeRiri, state_.JpegDoc, [this] { return ShowTechnical(); }, reporter_, this);
+  nodeAdd_ = new NodeAddForm(
+      state_.RozeRiri, state_.JpegDoc, [this] { return ShowTechnical(); }, reporter_, this);
   nodeEdit_ = std::make_unique<NodeEditCommands>(
       NodeEditWidgets{controls_.NodeAdder, controls_.NodeDeleter}, *tree_, *panel_, state_, *nodeAdd_,
       NodeEditHooks{[this] { CommitPendingEdits(); }, [this] { MarkChanged(); }, [this] { FitCurrentPicture(); }});
