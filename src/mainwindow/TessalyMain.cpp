@@ -12,6 +12,9 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessaly"));
   QApplication::setOrganizationName(QStringLiteral("Korvane"));
+  // The about box shows it.
+  QApplication::setApplicationVersion(
+      QStringLiteral("%1.%2.%3").arg(TESSALY_VERSION_MAJOR).arg(TESSALY_VERSION_MINOR).arg(TESSALY_VERSION_PATCH));
   // The windows are laid out in twips for a small dialog font with the widths
   // of Arial; the desktop's usual larger default would clip their captions.
   QFont font = QApplication::font();
