@@ -1,0 +1,143 @@
+// tessaly-cli set, delete and report, run as a user runs them on corpus copies.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/Dom.h"
+#include "document/JpegXml.h"
+#include "support/TestPaths.h"
+
+namespace tessaly {
+namespace {
+
+using namespace test;
+
+constexpr const char* kTitle = "\"/JPEG/Exif/IFD[@id='9C9B']\"";
+
+struct CliRun {
+  int status = -1;
+  std::string out, err;
+};
+
+class CliVerbTest : public ::testing::Test {
+ protected:
+  CliRun Run(const std::string& arguments) {
+    const auto out = dir_ / "out", err = dir_ / "err";
+    const std::string command = "'" + (binDir() / "tessaly-cli").string() + "' " + arguments + " > '" + out.string() +
+                                "' 2> '" + err.string() + "'";
+    CliRun r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = readFileBytes(out);
+    r.err = readFileBytes(err);
+    return r;
+  }
+  // Copies of corpus files (a text file where a name is empty), quoted for the shell.
+  std::string Copies(const std::vector<std::string>& names) {
+    std::string args;
+    int n = 0;
+    for (const std::string& name : names) {
+      const auto copy = dir_ / (std::to_string(++n) + ".jpg");
+      if (name.empty()) {
+        writeFileBytes(copy, "no JPEG");
+      } else {
+        std::filesystem::copy_file(corpusDir() / name, copy);
+      }
+      paths_.push_back(copy);
+      before_.push_back(readFileBytes(copy));
+      args += " '" + copy.string() + "'";
+    }
+    return args;
+  }
+  static std::string Text(const std::filesystem::path& file, const std::string& xpath) {
+    JpegXml reader;
+    bool changes = false;
+    XmlDocument doc;
+    if (!doc.loadXML(reader.XMLtranslate(file.string(), true, true, true, changes))) return "(no document)";
+    XmlNode node = doc.selectSingleNode(xpath);
+    return node ? node.text() : "(none)";
+  }
+  bool Untouched(std::size_t i) const { return readFileBytes(paths_[i]) == before_[i]; }
+
+  TempDir dir_;
+  std::vector<std::filesystem::path> paths_;
+  std::vector<std::string> before_;
+};
+
+TEST_F(CliVerbTest, setGivesEveryFileTheValue) {
+  const std::string files = Copies({"Canon_40D.jpg", "Nikon_D70.jpg"});
+  const CliRun r = Run(std::string("set --path ") + kTitle + " --value 'Über Land'" + files);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  for (const auto& path : paths_) EXPECT_EQ(Text(path, "/JPEG/Exif/IFD[@id='9C9B']"), "Über Land");
+  // The same value again rewrites nothing.
+  const std::string once = readFileBytes(paths_[0]);
+  EXPECT_EQ(Run(std::string("set --path ") + kTitle + " --value 'Über Land'" + files).status, 0);
+  EXPECT_EQ(readFileBytes(paths_[0]), once);
+}
+
+TEST_F(CliVerbTest, refusedPathsTouchNoFile) {
+  struct Case {
+    const char* arguments;
+    const char* message;
+  } cases[] = {
+      {"set --path /JPEG/Nowhere --value x", "has no definition at /JPEG/Nowhere"},
+      {"set --path \"/JPEG/Exif[@id='FFE1']/IFDE\" --value x", "holds other nodes"},
+      {"delete --path '/JPEG/[' ", "the path /JPEG/["},
+      {"set --path /JPEG/Exif/IFD", "no --value given"},
+      {"delete --value x --path /JPEG", "unknown option '--value'"},
+  };
+  const std::string files = Copies({"Canon_40D.jpg"});
+  for (const Case& c : cases) {
+    const CliRun r = Run(c.arguments + files);
+    EXPECT_EQ(r.status, 2) << c.arguments;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.arguments << ": " << r.err;
+    EXPECT_TRUE(Untouched(0)) << c.arguments;
+  }
+}
+
+TEST_F(CliVerbTest, setStopsAtTheFirstFailedFile) {
+  const std::string files = Copies({"Canon_40D.jpg", "Nikon_D70.jpg", "", "Kodak_CX7530.jpg", "PaintTool_sample.jpg"});
+  const CliRun r = Run(std::string("set --path ") + kTitle + " --value Stop" + files);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find(paths_[2].string() + "\n"), std::string::npos) << r.err;
+  EXPECT_FALSE(Untouched(0));
+  EXPECT_FALSE(Untouched(1));
+  for (std::size_t i : {2u, 3u, 4u}) EXPECT_TRUE(Untouched(i)) << i;
+}
+
+TEST_F(CliVerbTest, deletingTheThumbnailTakesItsDirectory) {
+  const std::string files = Copies({"Canon_40D.jpg"});
+  ASSERT_NE(Text(paths_[0], "/JPEG/Exif/IFD1/THUM"), "(none)");
+  const CliRun r = Run("delete --path \"/JPEG/Exif[@id='FFE1']/IFD1/THUM\"" + files);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Text(paths_[0], "/JPEG/Exif/IFD1"), "(none)");
+  EXPECT_NE(Text(paths_[0], "/JPEG/Exif/IFD[@id='010F']"), "(none)");
+}
+
+TEST_F(CliVerbTest, reportWritesTheOutputToStandardOutputOrAFile) {
+  const std::string files = Copies({"Canon_40D.jpg", "Nikon_D70.jpg"});
+  const std::string sheet = "'" + (binDir() / "reports" / "PhotoList.xsl").string() + "'";
+  const CliRun toStdout = Run("report --xsl " + sheet + files);
+  EXPECT_EQ(toStdout.status, 0) << toStdout.err;
+  EXPECT_EQ(toStdout.out.rfind("Tessaly Report: 2 files\n", 0), 0u) << toStdout.out;
+  EXPECT_NE(toStdout.out.find("Canon EOS 40D"), std::string::npos);
+
+  const auto out = dir_ / "report.txt";
+  const CliRun toFile = Run("report --xsl " + sheet + " --out '" + out.string() + "'" + files);
+  EXPECT_EQ(toFile.status, 0);
+  EXPECT_EQ(toFile.out, "");
+  EXPECT_EQ(readFileBytes(out), toStdout.out);
+
+  const CliRun missing = Run("report --xsl '" + (dir_ / "none.xsl").string() + "'" + files);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err.rfind((dir_ / "none.xsl").string() + "\n", 0), 0u) << missing.err;
+}
+
+}  // namespace
+}  // namespace tessaly
