@@ -12,16 +12,6 @@ namespace {
 // Header bytes arrive a few at a time; they reach the disk in blocks of this size.
 constexpr std::size_t kBufferSize = 256 * 1024;
 
-// After the rename the folder entry itself is flushed, so that the new name
-// survives a power cut. The rename has happened by then: a failure here is not
-// a failed rewrite.
-void SyncFolder(const std::string& file) {
-  std::string folder = FolderPart(file);
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 }  // namespace
 
 std::string FolderPart(const std::string& path) {
@@ -101,8 +91,9 @@ bool TempFile::finish(mode_t mode) {
 
 bool TempFile::commit(const std::string& target) {
   if (failed_ || fd_ >= 0) return failed_ ? false : failWith(EBADF);
+  // The folder is not flushed after the rename: should the rename be lost in a
+  // power cut, the name still holds the complete old file.
   if (::rename(path_.c_str(), target.c_str()) != 0) return failWith(errno);
-  SyncFolder(target);
   return true;
 }
 

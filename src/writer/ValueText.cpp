@@ -39,11 +39,41 @@ std::size_t CharCount(std::string_view text) {
   return count;
 }
 
+namespace {
+bool IsAscii(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// The value of every ASCII character as a hex digit; 0 for the others.
+struct HexTable {
+  constexpr HexTable() : value() {
+    for (int c = '0'; c <= '9'; ++c) value[c] = static_cast<std::uint8_t>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) value[c] = static_cast<std::uint8_t>(c - 'A' + 10);
+    for (int c = 'a'; c <= 'f'; ++c) value[c] = static_cast<std::uint8_t>(c - 'a' + 10);
+  }
+  std::uint8_t value[128];
+};
+constexpr HexTable kHex;
+}  // namespace
+
 std::string HexTextBytes(std::string_view hex) {
+  std::string bytes;
+  if (IsAscii(hex)) {
+    // Hex texts are ASCII; maker notes and thumbnails make them long.
+    bytes.resize((hex.size() + 1) / 2);
+    for (std::size_t i = 0, out = 0; i < hex.size(); i += 2, ++out) {
+      unsigned char first = static_cast<unsigned char>(hex[i]);
+      unsigned char last = static_cast<unsigned char>(i + 1 < hex.size() ? hex[i + 1] : hex[i]);
+      bytes[out] = static_cast<char>(16 * kHex.value[first] + kHex.value[last]);
+    }
+    return bytes;
+  }
   std::u32string digits;
   digits.reserve(hex.size());
   for (std::size_t pos = 0; pos < hex.size();) digits.push_back(cp1252::nextCodePoint(hex, pos));
-  std::string bytes;
   bytes.reserve((digits.size() + 1) / 2);
   for (std::size_t i = 0; i < digits.size(); i += 2) {
     char32_t last = i + 1 < digits.size() ? digits[i + 1] : digits[i];
@@ -52,7 +82,7 @@ std::string HexTextBytes(std::string_view hex) {
   return bytes;
 }
 
-std::uint64_t HexByteCount(std::string_view hex) { return (CharCount(hex) + 1) / 2; }
+std::uint64_t HexByteCount(std::string_view hex) { return ((IsAscii(hex) ? hex.size() : CharCount(hex)) + 1) / 2; }
 
 std::vector<std::string_view> SplitItems(std::string_view text, char separator) {
   std::vector<std::string_view> items;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/NodeAccess.h"
+#include "writer/ElementWalk.h"
 #include "writer/EntryValue.h"
 #include "writer/ValueText.h"
 #include "writer/WriteIfd.h"
@@ -35,12 +36,12 @@ std::int64_t NumberAttr(XmlNode node, const char* name) {
 struct ExifParts {
   explicit ExifParts(XmlNode e)
       : exif(e),
-        ifde(e.selectSingleNode("IFDE")),
-        ifdi(e.selectSingleNode("IFDI")),
-        ifdg(e.selectSingleNode("IFDG")),
-        ifd1(e.selectSingleNode("IFD1")),
-        make(e.selectSingleNode("IFDE/MAKE")),
-        thum(e.selectSingleNode("IFD1/THUM")),
+        ifde(ChildElement(e, "IFDE")),
+        ifdi(ChildElement(e, "IFDI")),
+        ifdg(ChildElement(e, "IFDG")),
+        ifd1(ChildElement(e, "IFD1")),
+        make(ChildElement(ifde, "MAKE")),
+        thum(ChildElement(ifd1, "THUM")),
         makeBytes(make ? static_cast<std::int64_t>(HexByteCount(make.text())) : 0),
         thumBytes(thum ? static_cast<std::int64_t>(HexByteCount(thum.text())) : 0) {}
   XmlNode exif, ifde, ifdi, ifdg, ifd1, make, thum;
@@ -80,11 +81,11 @@ class Layout {
     assigned_.clear();
     CalcIfdOffsets(writer_, offset, parts_.exif);
     if (writer_.failed()) return false;
-    if (!linkDirectory(offset, parts_.ifde, "IFD[@id='8769']")) return false;
-    if (!linkDirectory(offset, parts_.ifdi, "IFDE/IFD[@id='A005']")) return false;
-    if (!linkDirectory(offset, parts_.ifdg, "IFD[@id='8825']")) return false;
+    if (!linkDirectory(offset, parts_.ifde, EntryChild(parts_.exif, "8769"))) return false;
+    if (!linkDirectory(offset, parts_.ifdi, EntryChild(parts_.ifde, "A005"))) return false;
+    if (!linkDirectory(offset, parts_.ifdg, EntryChild(parts_.exif, "8825"))) return false;
 
-    XmlNode makerNote = parts_.exif.selectSingleNode("IFDE/IFD[@id='927C']");
+    XmlNode makerNote = EntryChild(parts_.ifde, "927C");
     if (parts_.make) {
       setText(makerNote, offset);
       SetAttr(writer_, parts_.make, "o", std::to_string(offset));
@@ -104,15 +105,15 @@ class Layout {
     SetAttr(writer_, parts_.exif, "lo", std::to_string(offset));
     CalcIfdOffsets(writer_, offset, parts_.ifd1);
     if (writer_.failed()) return false;
-    XmlNode strips = parts_.ifd1.selectSingleNode("IFD[@id='0111']");
+    XmlNode strips = EntryChild(parts_.ifd1, "0111");
     if (!strips) {
       if (parts_.thum) {
-        setText(parts_.ifd1.selectSingleNode("IFD[@id='0201']"), offset);
-        setText(parts_.ifd1.selectSingleNode("IFD[@id='0202']"), parts_.thumBytes);
+        setText(EntryChild(parts_.ifd1, "0201"), offset);
+        setText(EntryChild(parts_.ifd1, "0202"), parts_.thumBytes);
       }
     } else {
       setText(strips, offset);
-      if (parts_.thum) setText(parts_.ifd1.selectSingleNode("IFD[@id='0117']"), parts_.thumBytes);
+      if (parts_.thum) setText(EntryChild(parts_.ifd1, "0117"), parts_.thumBytes);
     }
     offset += parts_.thumBytes;
     return true;
@@ -123,8 +124,7 @@ class Layout {
  private:
   // The directory gets its place and its pointer entry the offset; without the
   // directory, a pointer entry left over points to 0.
-  bool linkDirectory(std::int64_t& offset, XmlNode directory, const char* pointerPath) {
-    XmlNode pointer = parts_.exif.selectSingleNode(pointerPath);
+  bool linkDirectory(std::int64_t& offset, XmlNode directory, XmlNode pointer) {
     if (directory) {
       setText(pointer, offset);
       CalcIfdOffsets(writer_, offset, directory);
@@ -153,8 +153,10 @@ class Layout {
 
 void CalcIfdOffsets(JpegWriter& writer, std::int64_t& offset, XmlNode directory) {
   SetAttr(writer, directory, "o", std::to_string(offset));
-  offset += 12 * static_cast<std::int64_t>(directory.selectNodes("IFD").length()) + 6;
-  for (XmlNode entry : directory.selectNodes("IFD[@s='0']")) {
+  std::vector<XmlNode> entries = ChildElements(directory, "IFD");
+  offset += 12 * static_cast<std::int64_t>(entries.size()) + 6;
+  for (XmlNode entry : entries) {
+    if (entry.getAttribute("s") != "0") continue;
     SetAttr(writer, entry, "o", std::to_string(offset));
     offset += DataSize(ClassifyEntry(entry.getAttribute("id"), entry.getAttribute("d")), NumberAttr(entry, "l"));
   }
@@ -165,7 +167,9 @@ void WriteExif(JpegWriter& writer, XmlNode exif) {
   ExifParts parts(exif);
 
   // Sizing: the count and place of every entry below the Exif element.
-  for (XmlNode entry : exif.selectNodes(".//IFD")) StoreSize(writer, entry, parts.makeBytes);
+  std::vector<XmlNode> entries;
+  DescendantElements(exif, "IFD", entries);
+  for (XmlNode entry : entries) StoreSize(writer, entry, parts.makeBytes);
   if (writer.failed()) {
     writer.report("Exif section - calculate data length");
     return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Hex.h"
+#include "writer/ElementWalk.h"
 #include "writer/EntryValue.h"
 #include "writer/ValueText.h"
 
@@ -90,9 +91,9 @@ void WriteIfd(JpegWriter& writer, XmlNode directory) {
   // Only failures of this directory stop it and are reported here; one that an
   // earlier directory had does not make every later one report as well.
   FailureScope scope(writer);
-  XmlNodeList entries = directory.selectNodes("IFD");
+  std::vector<XmlNode> entries = ChildElements(directory, "IFD");
   std::int64_t link = AttributeNumber(writer, directory, "lo");
-  writer.WriteInteger(static_cast<std::int64_t>(entries.length()));
+  writer.WriteInteger(static_cast<std::int64_t>(entries.size()));
 
   auto checkpoint = [&](XmlNode entry, const std::string& text) {
     if (!scope.failed()) return true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/Hex.h"
+#include "writer/ElementWalk.h"
 #include "writer/TempFile.h"
 #include "writer/ValueText.h"
 #include "writer/WriteExif.h"
@@ -38,6 +39,12 @@ class FileDescriptor {
  private:
   int fd_;
 };
+
+// The document's JPEG element; none when the document holds another one.
+XmlNode JpegElement(const XmlDocument& doc) {
+  XmlNode root = doc.documentElement();
+  return root && root.nodeName() == "JPEG" ? root : XmlNode();
+}
 
 bool IsMarker(const std::string& id) {
   if (id.size() != 4 || (id[0] != 'F' && id[0] != 'f') || (id[1] != 'F' && id[1] != 'f')) return false;
@@ -80,7 +87,7 @@ void WriteSegmentElement(JpegWriter& writer, XmlNode element) {
 
 // The image data: length + 1 bytes from the 1-based position offset of the old file.
 void CopyImage(JpegWriter& writer, XmlDocument& doc, int oldFile, const std::string& fileName) {
-  XmlNode img = doc.selectSingleNode("/JPEG/IMG");
+  XmlNode img = ChildElement(JpegElement(doc), "IMG");
   if (!img) {
     writer.fail(kFailureNoNode, kNoNodeText);
     return;
@@ -149,7 +156,7 @@ bool WriteJpegContent(JpegWriter& writer, XmlDocument& doc, int oldFile, const s
     writer.report("Write to " + tempName);
     return false;
   }
-  for (XmlNode element : doc.selectNodes("/JPEG/*")) {
+  for (XmlNode element : ChildElements(JpegElement(doc))) {
     writer.IntelOrder = false;
     WriteSegmentElement(writer, element);
     if (writer.failed()) {

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Times rewriting FILES (default: every JPEG file of the sample corpus) with
+# `tessaly-cli rewrite` against `exiv2 -M"set Exif.Image.XPTitle x"`: each tool
+# rewrites its own fresh copies of every file in one process, RUNS runs each
+# (default 11); prints the medians and the ratio. Copying is not timed.
+#
+#   bench/compare-write.sh [FILES...]
+#   TESSALY_CLI=build-x/bin/tessaly-cli RUNS=21 bench/compare-write.sh ../shared/corpus/*.jpg
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+runs=${RUNS:-11}
+
+cli=${TESSALY_CLI:-}
+if [ -z "$cli" ]; then
+  for candidate in "$here"/build/bin/tessaly-cli "$here"/build-*/bin/tessaly-cli; do
+    if [ -x "$candidate" ]; then cli=$candidate; break; fi
+  done
+fi
+if [ -z "$cli" ] || [ ! -x "$cli" ]; then
+  echo "compare-write: tessaly-cli not found; build it or set TESSALY_CLI" >&2
+  exit 2
+fi
+if ! command -v exiv2 > /dev/null; then
+  echo "compare-write: exiv2 is not installed" >&2
+  exit 2
+fi
+
+files=("$@")
+if [ ${#files[@]} -eq 0 ]; then
+  mapfile -t files < <(find "$here/../shared/corpus" -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) | sort)
+fi
+if [ ${#files[@]} -eq 0 ]; then
+  echo "compare-write: no files" >&2
+  exit 2
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Fresh, writable copies of every file in folder $1 (numbered, so that equal
+# names from different folders do not collide); prints nothing.
+fresh_copies() {
+  rm -rf "$1"
+  mkdir -p "$1"
+  local i=0
+  for f in "${files[@]}"; do
+    cp "$f" "$1/$i-$(basename "$f")"
+    chmod u+w "$1/$i-$(basename "$f")"
+    i=$((i + 1))
+  done
+}
+
+# Median wall time in microseconds of RUNS runs of the command on fresh copies
+# in folder $1; the command gets the copies as its last arguments.
+median_us() {
+  local folder=$1 times=() start end
+  shift
+  for ((r = 0; r < runs; r++)); do
+    fresh_copies "$folder"
+    start=${EPOCHREALTIME/[.,]/}
+    "$@" "$folder"/* > /dev/null 2>&1 || true
+    end=${EPOCHREALTIME/[.,]/}
+    times+=($((10#$end - 10#$start)))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
+}
+
+tessaly=$(median_us "$work/tessaly" "$cli" rewrite)
+exiv=$(median_us "$work/exiv2" exiv2 -M"set Exif.Image.XPTitle x")
+echo "files:                ${#files[@]}"
+echo "runs:                 $runs (median)"
+echo "tessaly-cli rewrite:  $((tessaly / 1000)).$(printf '%03d' $((tessaly % 1000))) ms"
+echo "exiv2 -M set:         $((exiv / 1000)).$(printf '%03d' $((exiv % 1000))) ms"
+awk -v a="$exiv" -v b="$tessaly" 'BEGIN { printf "ratio:                %.2f (exiv2 time / tessaly time)\n", a / b }'

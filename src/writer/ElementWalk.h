@@ -1,0 +1,66 @@
+#pragma once
+// The element lookups of the writer, by walking children instead of XPath: the
+// writer asks for a few fixed children of each directory, and an XPath
+// evaluation costs more than the whole rest of a rewrite.
+#include <string_view>
+#include <vector>
+
+#include "common/Dom.h"
+
+namespace tessaly {
+
+// The first child element named name; none when there is no such child.
+inline XmlNode ChildElement(XmlNode parent, std::string_view name) {
+  for (XmlNode child = parent.firstChild(); child; child = child.nextSibling()) {
+    if (child.isElement() && child.nodeName() == name) return child;
+  }
+  return XmlNode();
+}
+
+// The first child at the end of a path of element names ("IFDE", "MAKE").
+inline XmlNode ChildElement(XmlNode parent, std::initializer_list<std::string_view> path) {
+  XmlNode node = parent;
+  for (std::string_view name : path) {
+    if (!node) break;
+    node = ChildElement(node, name);
+  }
+  return node;
+}
+
+// Every child element named name, in document order ("IFD").
+inline std::vector<XmlNode> ChildElements(XmlNode parent, std::string_view name) {
+  std::vector<XmlNode> children;
+  for (XmlNode child = parent.firstChild(); child; child = child.nextSibling()) {
+    if (child.isElement() && child.nodeName() == name) children.push_back(child);
+  }
+  return children;
+}
+
+// Every child element of parent, in document order ("/JPEG/*").
+inline std::vector<XmlNode> ChildElements(XmlNode parent) {
+  std::vector<XmlNode> children;
+  for (XmlNode child = parent.firstChild(); child; child = child.nextSibling()) {
+    if (child.isElement()) children.push_back(child);
+  }
+  return children;
+}
+
+// Every descendant element named name, in document order (".//IFD").
+inline void DescendantElements(XmlNode parent, std::string_view name, std::vector<XmlNode>& out) {
+  for (XmlNode child = parent.firstChild(); child; child = child.nextSibling()) {
+    if (!child.isElement()) continue;
+    if (child.nodeName() == name) out.push_back(child);
+    DescendantElements(child, name, out);
+  }
+}
+
+// The first IFD entry child with that tag ("IFD[@id='8769']").
+inline XmlNode EntryChild(XmlNode directory, std::string_view id) {
+  if (!directory) return XmlNode();
+  for (XmlNode child = directory.firstChild(); child; child = child.nextSibling()) {
+    if (child.isElement() && child.nodeName() == "IFD" && child.getAttribute("id") == id) return child;
+  }
+  return XmlNode();
+}
+
+}  // namespace tessaly
