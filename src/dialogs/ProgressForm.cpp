@@ -29,7 +29,6 @@ ProgressForm::ProgressForm(QWidget* owner) : QDialog(owner) {
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setGeometry(twips.rect(120, 120, 5160, 285));
-  // A long path shows its end, where the file name is.
   Label1->setTextFormat(Qt::PlainText);
 
   ProgressBar = new QProgressBar(this);
@@ -47,18 +46,27 @@ ProgressForm::ProgressForm(QWidget* owner) : QDialog(owner) {
 
 void ProgressForm::start() {
   ProcessAbort = false;
+  label_.clear();
   Label1->clear();
+  Label1->setToolTip(QString());
+  setUpdatesEnabled(true);
+  lastPaint_.invalidate();
   show();
   raise();
 }
 
-void ProgressForm::finish() { hide(); }
+void ProgressForm::finish() {
+  setUpdatesEnabled(true);
+  hide();
+}
 
-void ProgressForm::setLabel(const std::string& text) {
-  const QString full = QString::fromStdString(text);
-  const QFontMetrics metrics(Label1->font());
-  Label1->setText(metrics.elidedText(full, Qt::ElideLeft, Label1->width()));
-  Label1->setToolTip(full);
+void ProgressForm::setLabel(const std::string& text) { label_ = QString::fromStdString(text); }
+
+void ProgressForm::showLabel() {
+  if (Label1->toolTip() == label_) return;
+  // A long path shows its end, where the file name is; the whole path is in the tooltip.
+  Label1->setText(QFontMetrics(Label1->font()).elidedText(label_, Qt::ElideLeft, Label1->width()));
+  Label1->setToolTip(label_);
 }
 
 void ProgressForm::setRange(std::int64_t minimum, std::int64_t maximum) {
@@ -71,7 +79,20 @@ void ProgressForm::setRange(std::int64_t minimum, std::int64_t maximum) {
 
 void ProgressForm::setValue(std::int64_t value) { ProgressBar->setValue(toInt(value)); }
 
-void ProgressForm::processEvents() { QCoreApplication::processEvents(); }
+void ProgressForm::processEvents() {
+  // The text and the bar change with every file, but painting them takes far
+  // longer than listing a file: the dialog shows the latest of them and is
+  // repainted at most every few hundredths of a second, which the eye cannot
+  // tell from every file.
+  const bool paint = !lastPaint_.isValid() || lastPaint_.elapsed() >= kPaintInterval;
+  if (paint) {
+    showLabel();
+    setUpdatesEnabled(true);
+    lastPaint_.start();
+  }
+  QCoreApplication::processEvents();
+  if (paint && isVisible()) setUpdatesEnabled(false);
+}
 
 void ProgressForm::reject() { ProcessAbort = true; }
 

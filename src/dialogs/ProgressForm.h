@@ -4,6 +4,7 @@
 // text and its bar once per pass, lets events run and polls ProcessAbort; the
 // dialog itself only ever sets that flag. It is the Progress of those loops.
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include "actions/Progress.h"
 
@@ -33,6 +34,9 @@ class ProgressForm final : public QDialog, public Progress {
   void processEvents() override;
   bool cancelled() const override { return ProcessAbort; }
 
+  // The text line as last set; Label1 shows it from the next repaint on.
+  const QString& labelText() const { return label_; }
+
   QLabel* Label1 = nullptr;
   QProgressBar* ProgressBar = nullptr;
   QPushButton* ProcessCanceler = nullptr;
@@ -45,6 +49,13 @@ class ProgressForm final : public QDialog, public Progress {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+
+ private:
+  void showLabel();
+
+  static constexpr qint64 kPaintInterval = 40;  // milliseconds
+  QElapsedTimer lastPaint_;
+  QString label_;
 };
 
 }  // namespace tessaly

@@ -194,7 +194,7 @@ class FindFilesTest : public QObject {
   void cancellingTheScanKeepsWhatWasFound() {
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
-      if (progress_->Label1->toolTip() == path("sub/c.JPG")) progress_->ProcessCanceler->click();
+      if (progress_->labelText() == path("sub/c.JPG")) progress_->ProcessCanceler->click();
     });
     poll.start(0);
     QVERIFY(confirm([&] { dialog().SearchWords->setText("sunset,beach"); }));

@@ -38,12 +38,28 @@ class ProgressFormTest : public QObject {
     form_->setLabel("/photos/a.jpg");
     form_->setRange(0, 9);
     form_->setValue(4);
+    QCOMPARE(form_->labelText(), QStringLiteral("/photos/a.jpg"));
+    form_->processEvents();
     QCOMPARE(form_->Label1->text(), QStringLiteral("/photos/a.jpg"));
     QCOMPARE(form_->ProgressBar->minimum(), 0);
     QCOMPARE(form_->ProgressBar->maximum(), 9);
     QCOMPARE(form_->ProgressBar->value(), 4);
     form_->finish();
     QVERIFY(!form_->isVisible());
+  }
+
+  void aLongPathShowsItsEndAndTheLatestTextWins() {
+    form_->start();
+    const std::string deep = "/photos/" + std::string(300, 'x') + "/IMG_0001.JPG";
+    form_->setLabel("/photos/first.jpg");
+    form_->processEvents();
+    form_->setLabel(deep);  // painted at once or on one of the next passes, never lost
+    QTRY_VERIFY(([&] {
+      form_->processEvents();
+      return form_->Label1->text().endsWith("/IMG_0001.JPG");
+    }()));
+    QVERIFY(form_->Label1->text().size() < int(deep.size()));
+    QCOMPARE(form_->Label1->toolTip(), QString::fromStdString(deep));
   }
 
   void aSingleFileIsNoBusyIndicator() {
