@@ -14,6 +14,8 @@ namespace tessaly {
 
 namespace {
 
+constexpr auto kExifDirectoryPath = "/JPEG/Exif[@id='FFE1']/IFDE";
+
 // True when the node still hangs in its document's tree.
 bool InDocument(XmlNode node, const XmlDocument& doc) {
   XmlNode top = node;
@@ -64,6 +66,15 @@ void NodeEditCommands::DeleteNode() {
   const std::string pairedKey = AttributeText(paired, "leafIndex");
   // An element the tree does not show has no node to remove.
   if (row && row->alsoFromTree && !pairedKey.empty()) delete tree_.FindNode(QString::fromStdString(pairedKey));
+  // The interoperability directory's pointer lived in the Exif directory: with
+  // it gone the directory can no longer be linked and no save would succeed.
+  if (path == kExifDirectoryPath) {
+    if (XmlNode interop = state_.JpegDoc.selectSingleNode("/JPEG/Exif/IFDI"); interop && interop.parentNode()) {
+      const std::string key = AttributeText(interop, "leafIndex");
+      interop.parentNode().removeChild(interop);
+      if (!key.empty()) delete tree_.FindNode(QString::fromStdString(key));
+    }
+  }
   dropRemovedOsElements();
   state_.DisplayBusy = busy;
 

@@ -1,0 +1,187 @@
+// Adding and deleting properties in the main window: the tree after an
+// addition, the elements deleted together, the protected nodes, and what a
+// save after a deletion writes.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "common/desktop/PictureBox.h"
+#include "dialogs/NodeAddForm.h"
+#include "mainwindow/NodePanel.h"
+#include "mainwindow/PropertyTree.h"
+#include "support/MainWindowFixture.h"
+
+using tessaly::test::MainWindowFixture;
+
+namespace {
+
+const QString kGpsFile = QStringLiteral("gps/DSCN0010.jpg");
+const QString kExif = QStringLiteral("/JPEG/Exif[@id='FFE1']");
+const QString kIfde = QStringLiteral("/JPEG/Exif[@id='FFE1']/IFDE");
+const QString kExposure = QStringLiteral("/JPEG/Exif[@id='FFE1']/IFDE/IFD[@id='829A']");
+
+// The main window with technical data shown, so that every pointer entry has a node.
+struct Window : MainWindowFixture {
+  explicit Window(const QStringList& files = {kGpsFile}) {
+    controls().menuShowTechnical->setChecked(true);
+    copies = listCopies(files);
+  }
+  tessaly::XmlNode Element(const QString& xpath) { return state().JpegDoc.selectSingleNode(xpath.toStdString()); }
+  // Clicks NodeAdder and, in the dialog it shows, OK on the entry whose tooltip is the path (or Cancel).
+  void AddThroughDialog(const QString& path, bool cancel = false) {
+    tessaly::NodeAddForm& dialog = form().nodeAddForm();
+    QTimer::singleShot(0, &dialog, [&dialog, path, cancel] {
+      QComboBox* list = dialog.NodeList;
+      list->setCurrentIndex(list->findData(path, Qt::ToolTipRole));
+      (cancel ? dialog.FormCanceller : dialog.NodeAdder)->click();
+    });
+    controls().NodeAdder->click();
+  }
+  static QString Exiftool(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral("exiftool"), arguments);
+    if (!tool.waitForFinished(30000)) return QStringLiteral("<exiftool did not finish>");
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+  }
+  QStringList copies;
+};
+
+}  // namespace
+
+class NodeAddDeleteTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void addingAPropertyTheFileHasChangesNothing() {
+    Window w;
+    QTreeWidgetItem* first = w.controls().NodeTree->topLevelItem(0);
+    w.AddThroughDialog(kExposure);
+    QVERIFY(!w.form().nodeAddForm().isVisible());
+    QVERIFY(!w.state().ChangesMade);
+    // The tree was not rebuilt.
+    QCOMPARE(w.controls().NodeTree->topLevelItem(0), first);
+    QVERIFY(w.dialogs().shown().empty());
+  }
+
+  void addedDirectoryEntryIsCreatedWithItsDirectoryAndSelected() {
+    Window w;
+    // A file without an Exif directory: the user deleted it and saved.
+    QVERIFY(w.clickNode(kIfde));
+    w.controls().NodeDeleter->click();
+    QVERIFY(w.form().SaveFile());
+    w.form().ReloadCurrentFile();
+    QVERIFY(!w.Element(QStringLiteral("//IFDE")));
+    QVERIFY(!w.Element(QStringLiteral("/JPEG/Exif/IFD[@id='8769']")));
+
+    w.AddThroughDialog(kExposure);
+    const tessaly::XmlNode entry = w.Element(QStringLiteral("/JPEG/Exif/IFDE/IFD[@id='829A']"));
+    QVERIFY(entry);
+    QCOMPARE(w.Element(QStringLiteral("/JPEG/Exif/IFD[@id='8769']")).text(), std::string("9999"));
+    QVERIFY(w.state().ChangesMade);
+    QVERIFY(w.controls().SaveWarning->isVisibleTo(&w.form()));
+    // The new node is the selected one, shown with its empty value, and the picture is back.
+    QTreeWidgetItem* current = w.controls().NodeTree->currentItem();
+    QVERIFY(current);
+    QCOMPARE(QString::fromStdString(tessaly::PropertyTree::Tag(*current)), kExposure);
+    QCOMPARE(w.form().panel().CurrentNode, entry);
+    QCOMPARE(w.controls().NodeText->toPlainText(), QString());
+    QCOMPARE(w.controls().NodeID->text(), QStringLiteral("829A"));
+    QVERIFY(!w.controls().Image1->pixmap().isNull());
+    QVERIFY(w.dialogs().messages().isEmpty());
+  }
+
+  void cancelledDialogAddsNothing() {
+    Window w;
+    const std::string before = w.state().JpegDoc.xml();
+    w.AddThroughDialog(QStringLiteral("/JPEG/Exif[@id='FFE1']/IFD[@id='9C9B']"), true);
+    QCOMPARE(w.state().JpegDoc.xml(), before);
+    QVERIFY(!w.state().ChangesMade);
+  }
+
+  void deletionTakesItsPairAlong_data() {
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<QString>("paired");  // XPath of the element that goes with it
+    QTest::addColumn<bool>("pairedNodeStays");
+    QTest::newRow("Exif directory") << kIfde << "/JPEG/Exif/IFD[@id='8769']" << true;
+    // The interoperability directory, whose pointer was in the Exif directory, goes too.
+    QTest::newRow("Exif directory, interoperability") << kIfde << "/JPEG/Exif/IFDI" << false;
+    QTest::newRow("interoperability directory") << "/JPEG/Exif[@id='FFE1']/IFDI"
+                                                << "/JPEG/Exif/IFDE/IFD[@id='A005']" << true;
+    QTest::newRow("GPS directory") << "/JPEG/Exif[@id='FFE1']/IFDG"
+                                   << "/JPEG/Exif/IFD[@id='8825']" << true;
+    QTest::newRow("maker note") << "/JPEG/Exif[@id='FFE1']/IFDE/MAKE"
+                                << "/JPEG/Exif/IFDE/IFD[@id='927C']" << true;
+    QTest::newRow("thumbnail") << "/JPEG/Exif[@id='FFE1']/IFD1/THUM"
+                               << "/JPEG/Exif/IFD1" << false;
+    QTest::newRow("thumbnail directory") << "/JPEG/Exif[@id='FFE1']/IFD1"
+                                         << "/JPEG/Exif/IFD1/THUM" << false;
+  }
+  void deletionTakesItsPairAlong() {
+    QFETCH(QString, deleted);
+    QFETCH(QString, paired);
+    QFETCH(bool, pairedNodeStays);
+    Window w;
+    const tessaly::XmlNode pair = w.Element(paired);
+    QVERIFY(pair);
+    const QString pairKey = QString::fromStdString(pair.getAttribute("leafIndex"));
+    QVERIFY(w.clickNode(deleted));
+    QVERIFY(w.controls().NodeDeleter->isEnabled());
+    w.controls().NodeDeleter->click();
+
+    QVERIFY(!w.Element(deleted));
+    QVERIFY(!w.Element(paired));
+    QVERIFY(!w.nodeAt(deleted));
+    QCOMPARE(w.form().tree().FindNode(pairKey) != nullptr, pairedNodeStays);
+    QVERIFY(w.state().ChangesMade);
+    // The frame shows the node the tree selected now, if any.
+    if (QTreeWidgetItem* current = w.controls().NodeTree->currentItem()) {
+      QCOMPARE(w.form().panel().CurrentNode,
+               w.Element("//*[@leafIndex='" + tessaly::PropertyTree::Key(*current) + "']"));
+    } else {
+      QVERIFY(!w.form().panel().CurrentNode);
+    }
+    QVERIFY(w.dialogs().messages().isEmpty());
+    if (pairedNodeStays) {
+      // A node whose element went with its pair: clicking it tells the user to reload.
+      QVERIFY(w.clickNode(QString::fromStdString(tessaly::PropertyTree::Tag(*w.form().tree().FindNode(pairKey)))));
+      QCOMPARE(w.dialogs().messages(),
+               QStringList{"Unexpected error - Node '" + pairKey + "' not found. Please reload the file."});
+    }
+  }
+
+  void requiredNodesCannotBeDeletedButProtectedOnesCan() {
+    Window w;
+    QVERIFY(w.clickNode(kExif));
+    QVERIFY(!w.controls().NodeDeleter->isEnabled());
+    QVERIFY(w.clickNode(QStringLiteral("/JPEG")));
+    QVERIFY(!w.controls().NodeDeleter->isEnabled());
+    // A protected directory: its value is not edited, but it can go.
+    QVERIFY(w.clickNode(kIfde));
+    QVERIFY(w.controls().NodeText->isReadOnly());
+    QVERIFY(w.controls().NodeDeleter->isEnabled());
+  }
+
+  void savedFileLacksTheDeletedDirectoryAndItsPointer() {
+    Window w;
+    QVERIFY(w.clickNode(kIfde));
+    w.controls().NodeDeleter->click();
+    const bool saved = w.form().SaveFile();
+    QVERIFY2(saved, qPrintable(w.dialogs().messages().join(" | ")));
+    const QString file = w.copies[0];
+    QCOMPARE(Window::Exiftool({"-s3", "-ExposureTime", "-ISO", file}), QString());
+    QCOMPARE(Window::Exiftool({"-s3", "-Make", file}), QStringLiteral("NIKON"));
+    // The GPS directory and the thumbnail are still there.
+    QVERIFY(!Window::Exiftool({"-s3", "-GPSLatitude", file}).isEmpty());
+    QVERIFY(!Window::Exiftool({"-s3", "-ThumbnailLength", file}).isEmpty());
+    QCOMPARE(Window::Exiftool({"-s3", "-Warning", file}), QString());
+  }
+};
+
+QTEST_MAIN(NodeAddDeleteTest)
+#include "NodeAddDeleteTest.moc"
