@@ -30,6 +30,9 @@ void ReadAhead::walk() {
       changed_.notify_all();
       return;
     }
+    // Folders without matching files cost no job, so they are bounded on their own.
+    changed_.wait(lock, [&] { return stopping_ || listings_.size() < window_; });
+    if (stopping_) return;
     std::vector<std::string> files = listing->files;
     listings_.push_back(std::move(*listing));
     changed_.notify_all();
@@ -71,6 +74,7 @@ std::optional<FolderListing> ReadAhead::nextListing() {
   if (listings_.empty()) return std::nullopt;
   FolderListing listing = std::move(listings_.front());
   listings_.pop_front();
+  changed_.notify_all();
   return listing;
 }
 

@@ -20,7 +20,7 @@ namespace tessaly {
 
 class ReadAhead {
  public:
-  // At most window files are listed but not yet taken by the loop.
+  // At most window files, and window folders, are listed but not yet taken by the loop.
   ReadAhead(FolderWalk walk, const ContentFilter& filter, unsigned threads, std::size_t window = 512);
   ~ReadAhead();
   ReadAhead(const ReadAhead&) = delete;
