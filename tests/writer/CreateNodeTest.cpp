@@ -3,8 +3,15 @@
 // a new Exif, and a missing pointer definition.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
+#include "common/NodeAccess.h"
+#include "document/JpegXml.h"
+#include "support/TestPaths.h"
 #include "writer/CreateNode.h"
 #include "writer/WriteExif.h"
+#include "writer/WriteJpeg.h"
 #include "writer/WriterTestSupport.h"
 
 namespace tessaly::test {
@@ -168,6 +175,54 @@ TEST_F(CreatingANode, givesPlaceholdersThatTheNextSaveReplaces) {
   std::string tiff = written.bytes.substr(10);
   std::size_t thumbAt = std::stoul(doc.selectSingleNode("/JPEG/Exif/IFD1/IFD[@id='0201']").text());
   EXPECT_EQ(Hex(tiff.substr(thumbAt)), "FF D8 FF D9");
+}
+
+}  // namespace
+}  // namespace tessaly::test
+
+namespace tessaly::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// With the program's own definitions file: a position added to a camera file
+// without one is written where other tools find it.
+TEST(CreatingNodesWithTheDefinitionsFile, addsAGpsPositionThatExiftoolReads) {
+  if (std::system("exiftool -ver > /dev/null 2>&1") != 0) GTEST_SKIP() << "exiftool is not installed";
+  XmlDocument defs;
+  PendingFailure failure;
+  LoadDocument(defs, (sourceDir() / "data" / "RozeRiri.xml").string(), failure);
+  ASSERT_FALSE(failure.isPending()) << failure.description();
+
+  TempDir dir;
+  fs::path file = dir / "canon-ixus.jpg";
+  fs::copy_file(corpusDir() / "exif-org" / "canon-ixus.jpg", file);
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  JpegXml reader;
+  bool changes = false;
+  XmlDocument doc = LoadXml(reader.XMLtranslate(file.string(), true, true, true, changes));
+  ASSERT_FALSE(doc.selectSingleNode("/JPEG/Exif/IFDG"));
+
+  RecordingErrorReporter reporter;
+  const std::pair<const char*, const char*> position[] = {
+      {"0001", "N"}, {"0002", "52/1,30/1,0/1"}, {"0003", "E"}, {"0004", "13/1,24/1,0/1"}};
+  for (const auto& [tag, value] : position) {
+    XmlNode def = defs.selectSingleNode(std::string("/JPEG/Exif/IFDG/IFD[@id='") + tag + "']");
+    ASSERT_TRUE(def) << tag;
+    CreateNode(doc, def, reporter, failure).setText(value);
+  }
+  EXPECT_EQ(doc.selectSingleNode("/JPEG/Exif/IFD[@id='8825']").text(), "9999");
+  WriteJpeg(doc, file.string(), reporter, failure);
+  ASSERT_FALSE(failure.isPending()) << (reporter.messages.empty() ? "" : reporter.messages[0]);
+
+  std::string out;
+  if (FILE* pipe = ::popen(
+          ("exiftool -n -s3 -GPSLatitude -GPSLongitude -GPSLatitudeRef '" + file.string() + "'").c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    ::pclose(pipe);
+  }
+  EXPECT_EQ(out, "52.5\n13.4\nN\n");
 }
 
 }  // namespace
