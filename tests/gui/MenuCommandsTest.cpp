@@ -1,0 +1,161 @@
+// The image, help, about and exit commands: which desktop verb runs for which
+// mouse button and menu item, the help book's absence, the about box, and
+// Exit with unsaved changes or a value still being typed.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "common/desktop/PictureBox.h"
+#include "dialogs/AboutForm.h"
+#include "mainwindow/MenuCommands.h"
+#include "support/MainWindowFixture.h"
+#include "support/ScriptedDialogs.h"
+
+using tessaly::MenuCommands;
+
+namespace {
+
+// The commands on widgets of their own, with the desktop verbs recorded.
+struct Commands {
+  Commands() {
+    window.setWindowTitle(QStringLiteral("Tessaly File Properties"));
+    Image1 = new tessaly::PictureBox(&window);
+    Image1->resize(100, 100);
+    FileFinder = new QPushButton(&window);
+    for (QAction** item : {&menuImageOpen, &menuImageProps, &menuHelpContents, &menuHelpAbout, &menuFileExit}) {
+      *item = new QAction(&window);
+      window.addAction(*item);
+    }
+    commands = std::make_unique<MenuCommands>(
+        tessaly::MenuCommandWidgets{menuImageOpen, menuImageProps, menuHelpContents, menuHelpAbout, menuFileExit,
+                                    Image1, FileFinder},
+        window, CurrentFileName, help.path(), dialogs,
+        tessaly::MenuCommandHooks{[this] { calls << "commit"; },
+                                  [this](bool ask) {
+                                    calls << QStringLiteral("save ask=%1").arg(ask);
+                                    return true;
+                                  },
+                                  [this](const QString& path, QWidget* owner, const QString& verb) {
+                                    calls << verb + " " + path;
+                                    QCOMPARE(owner, &window);
+                                  },
+                                  {}});
+  }
+
+  QWidget window;
+  tessaly::PictureBox* Image1;
+  QPushButton* FileFinder;
+  QAction* menuImageOpen;
+  QAction* menuImageProps;
+  QAction* menuHelpContents;
+  QAction* menuHelpAbout;
+  QAction* menuFileExit;
+  QString CurrentFileName = QStringLiteral("/pictures/a.jpg");
+  QTemporaryDir help;  // a program folder without help book
+  tessaly::test::ScriptedDialogs dialogs;
+  QStringList calls;
+  std::unique_ptr<MenuCommands> commands;
+};
+
+}  // namespace
+
+class MenuCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void mouseButtonOverThePictureRunsAVerb_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("verb");
+    QTest::newRow("left") << Qt::LeftButton << "Open";
+    QTest::newRow("right") << Qt::RightButton << "Properties";
+    QTest::newRow("middle") << Qt::MiddleButton << "Properties";
+  }
+  void mouseButtonOverThePictureRunsAVerb() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, verb);
+    Commands c;
+    QTest::mouseClick(c.Image1, button, {}, QPoint(50, 50));
+    QCOMPARE(c.calls, QStringList{verb + " /pictures/a.jpg"});
+  }
+
+  void imageMenuRunsTheVerbsOnTheCurrentFile() {
+    Commands c;
+    c.menuImageOpen->trigger();
+    c.menuImageProps->trigger();
+    QCOMPARE(c.calls, (QStringList{"Open /pictures/a.jpg", "Properties /pictures/a.jpg"}));
+    // Before the first load there is no file: nothing runs, nothing is said.
+    c.calls.clear();
+    c.CurrentFileName.clear();
+    c.menuImageOpen->trigger();
+    QTest::mouseClick(c.Image1, Qt::RightButton, {}, QPoint(50, 50));
+    QVERIFY(c.calls.isEmpty());
+    QVERIFY(c.dialogs.shown().empty());
+  }
+
+  void helpWithoutTheBookSaysSoInAnInformationBox() {
+    Commands c;
+    c.menuHelpContents->trigger();
+    QCOMPARE(c.dialogs.shown().size(), std::size_t(1));
+    const auto& box = c.dialogs.shown()[0];
+    QCOMPARE(box.text,
+             QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."));
+    QCOMPARE(box.title, QStringLiteral("Tessaly File Properties"));
+    QCOMPARE(box.icon, tessaly::Dialogs::Icon::Information);
+  }
+
+  void aboutShowsTheAboutBoxModallyOverTheWindow() {
+    Commands c;
+    QString version;
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+      auto* about = qobject_cast<tessaly::AboutForm*>(QApplication::activeModalWidget());
+      if (!about) return;
+      version = about->Version->text();
+      owner = about->parentWidget();
+      about->OK->click();
+    });
+    c.menuHelpAbout->trigger();
+    QVERIFY(version.startsWith(QStringLiteral("Version ")));
+    QCOMPARE(owner, &c.window);
+  }
+
+  void exitStoresTheEditAsksAndCloses() {
+    Commands c;
+    c.window.show();
+    c.menuFileExit->trigger();
+    QCOMPARE(c.calls, (QStringList{"commit", "save ask=1"}));
+    QVERIFY(!c.window.isVisible());
+  }
+
+  void exitWithUnsavedChangesAsksOnceAndStillWritesTheSettings() {
+    tessaly::test::MainWindowFixture w;
+    const QStringList files = w.listCopies({QStringLiteral("gps/DSCN0010.jpg")});
+    const std::string before = tessaly::test::MainWindowFixture::readDocument(files[0]);
+    QVERIFY(w.clickNode(QStringLiteral("/JPEG/Exif[@id='FFE1']/IFD[@id='010F']")));
+    // Still being typed when Exit is chosen: in the document before the question.
+    w.controls().NodeText->setFocus();
+    w.controls().NodeText->selectAll();
+    w.controls().NodeText->insertPlainText(QStringLiteral("Typed"));
+    std::string atQuestion;
+    w.dialogs().onShown = [&](const tessaly::test::ScriptedDialogs::Shown&) {
+      atQuestion = w.state().JpegDoc.selectSingleNode("/JPEG/Exif/IFD[@id='010F']").text();
+    };
+    w.dialogs().answerNo();
+    w.controls().menuFileExit->trigger();
+    QCOMPARE(w.dialogs().questions(), QStringList{"Save Changes to file " + files[0] + "?"});
+    QCOMPARE(atQuestion, std::string("Typed"));
+    QVERIFY(!w.form().isVisible());
+    // No kept the file as it was; the settings were written all the same.
+    QCOMPARE(tessaly::test::MainWindowFixture::readDocument(files[0]), before);
+    QVERIFY(!w.settings().stored(QStringLiteral("ControlForm")).isEmpty());
+    QCOMPARE(w.settings().stored(QStringLiteral("DecodeMaker")), QStringLiteral("1"));
+  }
+};
+
+QTEST_MAIN(MenuCommandsTest)
+#include "MenuCommandsTest.moc"
