@@ -203,6 +203,20 @@ std::string ReportFileName(std::string_view output) {
   return "Report." + extension;
 }
 
+std::string DeclaredAsUtf16(std::string output) {
+  if (!StartsWith(output, 0, "<?xml")) return output;
+  const std::size_t end = output.find("?>");
+  const std::size_t name = output.find("encoding", 5);
+  if (end == std::string::npos || name == std::string::npos || name > end) return output;
+  std::size_t pos = SkipBlanks(output, name + 8);
+  if (pos >= end || output[pos] != '=') return output;
+  pos = SkipBlanks(output, pos + 1);
+  if (pos >= end || (output[pos] != '"' && output[pos] != '\'')) return output;
+  const std::size_t close = output.find(output[pos], pos + 1);
+  if (close == std::string::npos || close > end) return output;
+  return output.replace(pos + 1, close - pos - 1, "UTF-16");
+}
+
 std::string ReportFolder(const std::string& programFolder, const std::string& userDataFolder) {
   if (userDataFolder.empty() || ::access(programFolder.c_str(), W_OK) == 0) return programFolder;
   std::error_code ignored;
@@ -256,7 +270,7 @@ std::string MakeReport(const ReportJob& job, Progress& progress, ErrorReporter& 
     reporter.ReportError("Create file " + reportPath, report.failure());
     return "";
   }
-  if (!report.write(*output) || !report.close()) {
+  if (!report.write(DeclaredAsUtf16(std::move(*output))) || !report.close()) {
     reporter.ReportError("Write file " + reportPath, report.failure());
     return "";
   }

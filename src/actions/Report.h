@@ -90,6 +90,11 @@ std::string ReportExtension(std::string_view output);
 // "Report.out.xml", so it never overwrites the collection it was made from.
 std::string ReportFileName(std::string_view output);
 
+// The output as the report file holds it: an XML declaration that names an
+// encoding names UTF-16, the encoding the file is written in, so XML tools
+// read it back; any other output stays as it is.
+std::string DeclaredAsUtf16(std::string output);
+
 // Where the collection and the report go: the program's folder while it is
 // writable, else userDataFolder (created when missing; the folder an installed
 // program keeps its users' files in).

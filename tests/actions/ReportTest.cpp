@@ -173,7 +173,10 @@ TEST_F(ReportTest, outputAsXmlNeverOverwritesTheCollection) {
   const std::string sheet = Stylesheet("<xml-list><xsl:copy-of select='count(//JPEG)'/></xml-list>", "xml");
   const std::string report = MakeReport(Job(sheet, Files(2)), progress_, reporter_);
   EXPECT_EQ(report, (out_ / "Report.out.xml").string());
-  EXPECT_NE(ReadUtf16(report).find("<xml-list>2</xml-list>"), std::string::npos);
+  const std::string text = ReadUtf16(report);
+  EXPECT_NE(text.find("<xml-list>2</xml-list>"), std::string::npos);
+  // The declaration names the encoding the file is in.
+  EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", 0), 0u) << text;
   EXPECT_EQ(ReadUtf16(out_ / "Report.xml").rfind("<JPEGs>", 0), 0u);
 }
 
@@ -194,6 +197,17 @@ TEST(ReportFileName, comesFromTheStartOfTheOutput) {
       {"<XMLx>", "Report.out.XML"},
   };
   for (const auto& [output, name] : cases) EXPECT_EQ(ReportFileName(output), name) << output;
+}
+
+TEST(DeclaredAsUtf16, relabelsOnlyTheEncodingOfAnXmlDeclaration) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a/>"},
+      {"<?xml version='1.0' encoding = 'iso-8859-1' ?><a/>", "<?xml version='1.0' encoding = 'UTF-16' ?><a/>"},
+      {"<?xml version=\"1.0\"?><a encoding=\"x\"/>", "<?xml version=\"1.0\"?><a encoding=\"x\"/>"},
+      {"<html encoding=\"UTF-8\">", "<html encoding=\"UTF-8\">"},
+      {"text", "text"},
+  };
+  for (const auto& [output, expected] : cases) EXPECT_EQ(DeclaredAsUtf16(output), expected) << output;
 }
 
 TEST(ReportFolder, isTheProgramFolderWhileItIsWritable) {
