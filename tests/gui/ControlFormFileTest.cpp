@@ -41,6 +41,16 @@ std::string valueOnDisk(const QString& path, const std::string& xpath) {
 
 constexpr const char* kMakeXPath = "/JPEG/Exif/IFD[@id='010F']";
 
+// The bytes of the file from the start of its image data (as the reader
+// locates it) to the end.
+QByteArray imageData(const QString& path) {
+  XmlDocument doc;
+  if (!doc.loadXML(MainWindowFixture::readDocument(path))) return {};
+  const XmlNode img = doc.selectSingleNode("/JPEG/IMG");
+  if (!img) return {};
+  return fileBytes(path).mid(std::stoll(img.getAttribute("offset")) - 1);
+}
+
 }  // namespace
 
 class ControlFormFileTest : public QObject {
@@ -50,6 +60,8 @@ class ControlFormFileTest : public QObject {
   void loadingAFileBuildsTheTreeAndShowsThePicture();
   void fileThatIsNoJpegIsReportedWithAnEmptyContext();
   void editedValueIsWrittenIntoTheFileBySave();
+  void saveAfterSaveKeepsThePictureData_data();
+  void saveAfterSaveKeepsThePictureData();
   void menuSaveStoresTheEditStillOpenInNodeText();
   void closingTheWindowAsksAboutAnEditStillBeingTyped();
   void leavingAChangedFileAsksWhetherToSave_data();
@@ -114,6 +126,38 @@ void ControlFormFileTest::editedValueIsWrittenIntoTheFileBySave() {
   QVERIFY(w.controls().SaveWarning->isHidden());
   QCOMPARE(valueOnDisk(file, kMakeXPath), std::string("Korvane Optics"));
   QCOMPARE(w.dialogs().shown().size(), size_t(0));
+}
+
+void ControlFormFileTest::saveAfterSaveKeepsThePictureData_data() {
+  QTest::addColumn<QString>("first");
+  QTest::addColumn<QString>("second");
+  // The first save moves the image data: the Exif block shrinks (the
+  // thumbnail's padding goes) or grows by a long value.
+  QTest::newRow("block shrinks") << "Korvane"
+                                 << "Korvane Optics";
+  QTest::newRow("block grows") << QString(3000, QLatin1Char('K')) << "Korvane";
+}
+
+void ControlFormFileTest::saveAfterSaveKeepsThePictureData() {
+  QFETCH(QString, first);
+  QFETCH(QString, second);
+  MainWindowFixture w;
+  const QString file = w.listCopies({"Canon_40D.jpg"})[0];
+  const QByteArray picture = imageData(file);
+  QVERIFY(!picture.isEmpty());
+
+  QVERIFY(w.clickNode(kMakePath));
+  w.editValue(first);
+  QTest::mouseClick(w.controls().FileSaver, Qt::LeftButton);
+  QCOMPARE(imageData(file), picture);
+  // A second edit and save of the same loaded document.
+  QVERIFY(w.clickNode(kMakePath));
+  w.editValue(second);
+  QTest::mouseClick(w.controls().FileSaver, Qt::LeftButton);
+  QCOMPARE(w.dialogs().messages(), QStringList());
+  QVERIFY(!w.state().ChangesMade);
+  QCOMPARE(valueOnDisk(file, kMakeXPath), second.toStdString());
+  QCOMPARE(imageData(file), picture);
 }
 
 void ControlFormFileTest::menuSaveStoresTheEditStillOpenInNodeText() {
