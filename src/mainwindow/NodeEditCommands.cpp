@@ -76,6 +76,11 @@ void NodeEditCommands::DeleteNode() {
     }
   }
   dropRemovedOsElements();
+  // The node the tree moved to is shown selected and in view.
+  if (QTreeWidgetItem* current = widget.currentItem()) {
+    widget.setCurrentItem(current);
+    widget.scrollToItem(current);
+  }
   state_.DisplayBusy = busy;
 
   if (QTreeWidgetItem* current = widget.currentItem()) {
