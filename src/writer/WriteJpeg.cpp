@@ -11,7 +11,6 @@
 
 #include "common/Hex.h"
 #include "writer/ElementWalk.h"
-#include "writer/TempFile.h"
 #include "writer/ValueText.h"
 #include "writer/WriteExif.h"
 
@@ -173,13 +172,11 @@ bool WriteJpegContent(JpegWriter& writer, XmlDocument& doc, int oldFile, const s
   return true;
 }
 
-void WriteJpeg(XmlDocument& doc, const std::string& fileName, ErrorReporter& reporter, PendingFailure& failure) {
-  failure.clear();
-  TempFile temp;
-  JpegWriter writer(temp, reporter);
-  auto done = [&] {
-    if (writer.failed()) failure.raise(writer.failure().failure());
-  };
+std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::string& fileName,
+                                                ErrorReporter& reporter) {
+  std::unique_ptr<PreparedRewrite> rewrite(new PreparedRewrite(fileName, reporter));
+  JpegWriter& writer = rewrite->writer_;
+  TempFile& temp = rewrite->temp_;
 
   FileDescriptor old(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat info {};
@@ -188,35 +185,49 @@ void WriteJpeg(XmlDocument& doc, const std::string& fileName, ErrorReporter& rep
     writer.fail(kFailureFile,
                 openError != 0 ? SystemError(openError, fileName) : "Not a regular file  file=" + fileName);
     writer.report(fileName);
-    return done();
+    return rewrite;
   }
+  rewrite->mode_ = info.st_mode & 07777;
 
   // A leftover of an earlier failed rewrite goes first; that this fails
   // (usually because there is none) does not matter. The new file is then
   // created exclusively, so nothing that takes its name meanwhile is written
   // through.
-  std::string tempName = TempFileName(fileName);
+  const std::string& tempName = rewrite->tempName_;
   ::unlink(tempName.c_str());
   if (!temp.create(tempName)) {
     writer.fail(temp.error());
     writer.report(tempName);
-    return done();
+    return rewrite;
   }
+  rewrite->complete_ = WriteJpegContent(writer, doc, old.get(), fileName, tempName);
+  return rewrite;
+}
 
-  if (!WriteJpegContent(writer, doc, old.get(), fileName, tempName)) return done();
+PreparedRewrite::PreparedRewrite(const std::string& fileName, ErrorReporter& reporter)
+    : writer_(temp_, reporter), fileName_(fileName), tempName_(TempFileName(fileName)) {}
 
-  // The new file is complete: to disk with the old file's permission bits.
-  if (!temp.finish(info.st_mode & 07777)) writer.fail(temp.error());
-  if (writer.failed()) {
-    writer.report("Write to " + tempName);
-    return done();
+PreparedRewrite::~PreparedRewrite() = default;
+
+void PreparedRewrite::commit(PendingFailure& failure) {
+  if (complete_) {
+    complete_ = false;
+    // The new file is complete: to disk with the old file's permission bits.
+    if (!temp_.finish(mode_)) writer_.fail(temp_.error());
+    if (writer_.failed()) {
+      writer_.report("Write to " + tempName_);
+    } else if (!temp_.commit(fileName_)) {
+      // One rename replaces the old file; there is no moment without either.
+      writer_.fail(temp_.error());
+      writer_.report("Rename file " + tempName_ + " to " + fileName_);
+    }
   }
-  // One rename replaces the old file; there is no moment without either.
-  if (!temp.commit(fileName)) {
-    writer.fail(temp.error());
-    writer.report("Rename file " + tempName + " to " + fileName);
-  }
-  done();
+  if (writer_.failed()) failure.raise(writer_.failure().failure());
+}
+
+void WriteJpeg(XmlDocument& doc, const std::string& fileName, ErrorReporter& reporter, PendingFailure& failure) {
+  failure.clear();
+  PrepareRewrite(doc, fileName, reporter)->commit(failure);
 }
 
 }  // namespace tessaly

@@ -10,16 +10,47 @@
 // Every failure is reported through the reporter as it happens (the primitive,
 // then the caller's checkpoint, then the rewrite's checkpoint) and stays
 // pending in the failure passed in; success leaves nothing pending.
+#include <memory>
 #include <string>
 
 #include "common/Dom.h"
 #include "common/ErrorReporter.h"
 #include "common/Failure.h"
 #include "writer/JpegWriter.h"
+#include "writer/TempFile.h"
 
 namespace tessaly {
 
 void WriteJpeg(XmlDocument& doc, const std::string& fileName, ErrorReporter& reporter, PendingFailure& failure);
+
+// The rewrite in two halves, for callers that rewrite many files and let the
+// flush of one file to disk overlap with the work on the next: PrepareRewrite
+// writes the complete temporary file (everything that needs the document);
+// commit flushes it to disk, gives it the old file's bits and renames it over
+// the old file, or does nothing when the preparation failed. Both report
+// through the reporter given to PrepareRewrite; commit leaves the failure of
+// either half pending. WriteJpeg is the two in a row. commit touches neither
+// the document nor anything shared, so it may run on another thread.
+class PreparedRewrite {
+ public:
+  ~PreparedRewrite();
+  PreparedRewrite(const PreparedRewrite&) = delete;
+  PreparedRewrite& operator=(const PreparedRewrite&) = delete;
+  void commit(PendingFailure& failure);
+
+ private:
+  friend std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument&, const std::string&, ErrorReporter&);
+  PreparedRewrite(const std::string& fileName, ErrorReporter& reporter);
+
+  TempFile temp_;
+  JpegWriter writer_;
+  std::string fileName_;
+  std::string tempName_;
+  mode_t mode_ = 0600;
+  bool complete_ = false;
+};
+
+std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::string& fileName, ErrorReporter& reporter);
 
 // The part of the rewrite between opening the files and closing them: FF D8,
 // the segments, the image data read from the open old file (oldFile, a file

@@ -68,6 +68,25 @@ TEST_F(TheRewriteVerbs, rewriteReportsAFileThatFailsAndGoesOnWithTheOthers) {
   EXPECT_EQ(readFileBytes(notJpeg), "plain text");
 }
 
+TEST_F(TheRewriteVerbs, rewriteGivesTheMessagesInTheOrderOfTheFilesAndTakesAFileNamedTwice) {
+  std::string a = copy("Canon_40D.jpg");
+  std::string missing1 = (dir_ / "missing1.jpg").string();
+  std::string missing2 = (dir_ / "missing2.jpg").string();
+  fs::path sameViaDot = fs::path(dir_.path()) / "." / "Canon_40D.jpg";
+  CliRun run = cli("rewrite " + quoted(a) + " " + quoted(missing1) + " " + quoted(sameViaDot.string()) + " " +
+                   quoted(a) + " " + quoted(missing2));
+  EXPECT_EQ(run.status, 1);
+  std::size_t first = run.err.find("file=" + missing1);
+  std::size_t second = run.err.find("file=" + missing2);
+  EXPECT_NE(first, std::string::npos) << run.err;
+  EXPECT_NE(second, std::string::npos) << run.err;
+  EXPECT_LT(first, second);
+  EXPECT_EQ(run.err.find("Rename"), std::string::npos) << run.err;
+  std::string text = documentText(a);
+  EXPECT_NE(text.find("<IMG"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir_ / "~Canon_40D.jpg"));
+}
+
 TEST_F(TheRewriteVerbs, applyWritesAnEditedDocumentIntoItsFile) {
   std::string file = copy("Canon_40D.jpg");
   XmlDocument doc = LoadXml(documentText(file));
