@@ -141,7 +141,7 @@ void FilePropertiesPanel::BoxLeft(Box box) {
   if (member.setText(text, failure)) {
     MarkChanged_();
   } else {
-    edited = true;
+    // Reported once; the box keeps the text the document could not take.
     if (!failure) failure.raise(kFailureXml, "The text holds a character that cannot be stored");
     reporter_.ReportError(std::string("Store failed ") + s.path, failure);
   }

@@ -233,6 +233,20 @@ class FilePropertiesPanelTest : public QObject {
                 .startsWith("Create node failed " + QString::fromStdString(kTitle)));
     QCOMPARE(f.FileTitle->text(), QStringLiteral("lost?"));
   }
+
+  void textTheDocumentCannotHoldIsReportedOnce() {
+    OsPanel f;
+    // A control character cannot be saved in an XML document.
+    f.FileTitle->setText(QStringLiteral("bell \x07"));
+    f.Leave(f.FileTitle);
+    f.os->LeaveAll();
+    QCOMPARE(f.TextOf(kTitle), std::string("My title"));
+    QCOMPARE(f.marks, 0);
+    QCOMPARE(f.reporter.messages.size(), std::size_t(1));
+    QVERIFY(
+        QString::fromStdString(f.reporter.messages[0]).startsWith("Store failed " + QString::fromStdString(kTitle)));
+    QCOMPARE(f.FileTitle->text(), QStringLiteral("bell \x07"));
+  }
 };
 
 QTEST_MAIN(FilePropertiesPanelTest)
