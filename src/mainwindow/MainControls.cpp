@@ -168,6 +168,10 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   c.NodeTree->setHeaderHidden(true);
   c.NodeTree->setColumnCount(1);
   c.NodeTree->setSortingEnabled(false);
+  // The column takes the width of its longest label and the tree scrolls
+  // sideways, so that a label in the narrow tree is never cut short.
+  c.NodeTree->header()->setStretchLastSection(false);
+  c.NodeTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   c.Image1 = b.make<PictureBox>(w, "Image1", {}, QStringLiteral("Left click to open, right click for properties"));
   c.Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -51,6 +52,7 @@ class ControlFormLayoutTest : public QObject {
   void layoutOfTheDesignedClientArea();
   void widerAndTallerWindowMovesAndStretchesTheControls();
   void windowTooSmallKeepsSizesThatWouldBeNegative();
+  void longTreeLabelsAreShownWholeAndScrollSideways();
 };
 
 void ControlFormLayoutTest::controlsCarryTheirCaptionsAndTooltips_data() {
@@ -233,6 +235,27 @@ void ControlFormLayoutTest::windowTooSmallKeepsSizesThatWouldBeNegative() {
   QCOMPARE(c.FilesFoundList->size(), list);
   QCOMPARE(c.NodeText->size(), text);
   QVERIFY(c.KeywordList->x() < 200);  // the rest still moved
+}
+
+void ControlFormLayoutTest::longTreeLabelsAreShownWholeAndScrollSideways() {
+  MainWindowFixture w;
+  w.controls().menuShowTechnical->setChecked(true);
+  w.listCopies({"gps/DSCN0010.jpg"});
+  QTreeWidget& tree = *w.controls().NodeTree;
+  tree.expandAll();
+  QCoreApplication::processEvents();
+  const QFontMetrics metrics(tree.font());
+  int widest = 0;
+  for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+    const QRect row = tree.visualItemRect(*it);
+    const int text = metrics.horizontalAdvance((*it)->text(0));
+    widest = std::max(widest, row.left() + text);
+    // The row leaves room for the whole label, so none is cut short.
+    QVERIFY2(row.width() >= text, qPrintable((*it)->text(0)));
+  }
+  // Some labels are wider than the tree: it scrolls sideways to show them.
+  QVERIFY(widest > tree.viewport()->width());
+  QVERIFY(tree.horizontalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(ControlFormLayoutTest)
