@@ -8,7 +8,28 @@
 
 namespace tessaly {
 
+namespace {
+bool IsAscii(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// The value of every ASCII character as a hex digit; 0 for the others.
+struct HexTable {
+  constexpr HexTable() : value() {
+    for (int c = '0'; c <= '9'; ++c) value[c] = static_cast<std::uint8_t>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) value[c] = static_cast<std::uint8_t>(c - 'A' + 10);
+    for (int c = 'a'; c <= 'f'; ++c) value[c] = static_cast<std::uint8_t>(c - 'a' + 10);
+  }
+  std::uint8_t value[128];
+};
+constexpr HexTable kHex;
+}  // namespace
+
 std::string AnsiBytes(std::string_view text) {
+  if (IsAscii(text)) return std::string(text);
   std::string bytes;
   bytes.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
@@ -39,25 +60,6 @@ std::size_t CharCount(std::string_view text) {
   return count;
 }
 
-namespace {
-bool IsAscii(std::string_view text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
-// The value of every ASCII character as a hex digit; 0 for the others.
-struct HexTable {
-  constexpr HexTable() : value() {
-    for (int c = '0'; c <= '9'; ++c) value[c] = static_cast<std::uint8_t>(c - '0');
-    for (int c = 'A'; c <= 'F'; ++c) value[c] = static_cast<std::uint8_t>(c - 'A' + 10);
-    for (int c = 'a'; c <= 'f'; ++c) value[c] = static_cast<std::uint8_t>(c - 'a' + 10);
-  }
-  std::uint8_t value[128];
-};
-constexpr HexTable kHex;
-}  // namespace
 
 std::string HexTextBytes(std::string_view hex) {
   std::string bytes;

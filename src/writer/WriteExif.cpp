@@ -42,9 +42,14 @@ struct ExifParts {
         ifd1(ChildElement(e, "IFD1")),
         make(ChildElement(ifde, "MAKE")),
         thum(ChildElement(ifd1, "THUM")),
-        makeBytes(make ? static_cast<std::int64_t>(HexByteCount(make.text())) : 0),
-        thumBytes(thum ? static_cast<std::int64_t>(HexByteCount(thum.text())) : 0) {}
+        makeHex(make ? make.text() : std::string()),
+        thumHex(thum ? thum.text() : std::string()),
+        makeBytes(static_cast<std::int64_t>(HexByteCount(makeHex))),
+        thumBytes(static_cast<std::int64_t>(HexByteCount(thumHex))) {}
   XmlNode exif, ifde, ifdi, ifdg, ifd1, make, thum;
+  // The maker note and the thumbnail are the longest texts; they are read once.
+  std::string makeHex;
+  std::string thumHex;
   std::int64_t makeBytes;
   std::int64_t thumBytes;
 };
@@ -207,9 +212,9 @@ void WriteExif(JpegWriter& writer, XmlNode exif) {
   if (parts.ifde) WriteIfd(writer, parts.ifde);
   if (parts.ifdi) WriteIfd(writer, parts.ifdi);
   if (parts.ifdg) WriteIfd(writer, parts.ifdg);
-  if (parts.make) writer.WriteHexString(parts.make.text());
+  if (parts.make) writer.WriteHexString(parts.makeHex);
   if (parts.ifd1) WriteIfd(writer, parts.ifd1);
-  if (parts.thum) writer.WriteHexString(parts.thum.text());
+  if (parts.thum) writer.WriteHexString(parts.thumHex);
   if (writer.failed()) writer.report("Exif write failed");
   writer.IntelOrder = false;
 }
