@@ -60,7 +60,6 @@ std::size_t CharCount(std::string_view text) {
   return count;
 }
 
-
 std::string HexTextBytes(std::string_view hex) {
   std::string bytes;
   if (IsAscii(hex)) {

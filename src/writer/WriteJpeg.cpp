@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -45,6 +46,7 @@ XmlNode JpegElement(const XmlDocument& doc) {
   return root && root.nodeName() == "JPEG" ? root : XmlNode();
 }
 
+// Whether id names a segment marker: four hex digits from FF01 to FFFF.
 bool IsMarker(const std::string& id) {
   if (id.size() != 4 || (id[0] != 'F' && id[0] != 'f') || (id[1] != 'F' && id[1] != 'f')) return false;
   for (char c : id) {
