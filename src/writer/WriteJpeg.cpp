@@ -151,7 +151,7 @@ std::string Exif1Text(XmlNode exif1) {
 }
 
 bool WriteJpegContent(JpegWriter& writer, XmlDocument& doc, int oldFile, const std::string& fileName,
-                      const std::string& tempName) {
+                      const std::string& tempName, std::int64_t& imageOffset) {
   writer.WriteHexString("FFD8");
   if (writer.failed()) {
     writer.report("Write to " + tempName);
@@ -165,6 +165,7 @@ bool WriteJpegContent(JpegWriter& writer, XmlDocument& doc, int oldFile, const s
       return false;
     }
   }
+  imageOffset = static_cast<std::int64_t>(writer.bytesWritten()) + 1;
   CopyImage(writer, doc, oldFile, fileName);
   if (writer.failed()) {
     writer.report(tempName + " transfer of image from existing file failed");
@@ -202,7 +203,7 @@ std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::str
     writer.report(tempName);
     return rewrite;
   }
-  rewrite->complete_ = WriteJpegContent(writer, doc, old.get(), fileName, tempName);
+  rewrite->complete_ = WriteJpegContent(writer, doc, old.get(), fileName, tempName, rewrite->imageOffset_);
   return rewrite;
 }
 
@@ -229,7 +230,13 @@ void PreparedRewrite::commit(PendingFailure& failure) {
 
 void WriteJpeg(XmlDocument& doc, const std::string& fileName, ErrorReporter& reporter, PendingFailure& failure) {
   failure.clear();
-  PrepareRewrite(doc, fileName, reporter)->commit(failure);
+  std::unique_ptr<PreparedRewrite> rewrite = PrepareRewrite(doc, fileName, reporter);
+  rewrite->commit(failure);
+  // The document now describes the new file, whose image data may start
+  // elsewhere: a later save of the same document copies them from there.
+  if (!failure.isPending()) {
+    ChildElement(JpegElement(doc), "IMG").setAttribute("offset", std::to_string(rewrite->imageOffset()));
+  }
 }
 
 }  // namespace tessaly

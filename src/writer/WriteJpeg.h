@@ -7,7 +7,9 @@
 // flushed to disk, given the old file's permission bits and renamed over the
 // old file in one step; after any failure the old file stays as it was.
 //
-// Every failure is reported through the reporter as it happens (the primitive,
+// After a successful rewrite the document's IMG gives the new position of the
+// image data, so the document describes the file again and can be saved once
+// more. Every failure is reported through the reporter as it happens (the primitive,
 // then the caller's checkpoint, then the rewrite's checkpoint) and stays
 // pending in the failure passed in; success leaves nothing pending.
 #include <memory>
@@ -29,7 +31,8 @@ void WriteJpeg(XmlDocument& doc, const std::string& fileName, ErrorReporter& rep
 // commit flushes it to disk, gives it the old file's bits and renames it over
 // the old file, or does nothing when the preparation failed. Both report
 // through the reporter given to PrepareRewrite; commit leaves the failure of
-// either half pending. WriteJpeg is the two in a row. commit touches neither
+// either half pending. WriteJpeg is the two in a row, and then stores the new
+// position of the image data in the document's IMG. commit touches neither
 // the document nor anything shared, so it may run on another thread.
 class PreparedRewrite {
  public:
@@ -37,6 +40,8 @@ class PreparedRewrite {
   PreparedRewrite(const PreparedRewrite&) = delete;
   PreparedRewrite& operator=(const PreparedRewrite&) = delete;
   void commit(PendingFailure& failure);
+  // The 1-based position of the image data in the new file.
+  std::int64_t imageOffset() const { return imageOffset_; }
 
  private:
   friend std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument&, const std::string&, ErrorReporter&);
@@ -47,6 +52,7 @@ class PreparedRewrite {
   std::string fileName_;
   std::string tempName_;
   mode_t mode_ = 0600;
+  std::int64_t imageOffset_ = 0;
   bool complete_ = false;
 };
 
@@ -56,9 +62,10 @@ std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::str
 // the segments, the image data read from the open old file (oldFile, a file
 // descriptor), FF D9. False when one of its checkpoints stopped it (and
 // reported); a failure of the closing FF D9 is left to the caller's checkpoint.
-// tempName and fileName only name the files in messages.
+// tempName and fileName only name the files in messages. imageOffset receives
+// the 1-based position of the image data in the new file.
 bool WriteJpegContent(JpegWriter& writer, XmlDocument& doc, int oldFile, const std::string& fileName,
-                      const std::string& tempName);
+                      const std::string& tempName, std::int64_t& imageOffset);
 
 // The text an Exif1 element stands for: its content without the line break
 // that the reader puts before the CDATA section.

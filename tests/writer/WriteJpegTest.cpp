@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "document/JpegXml.h"
 #include "support/TestPaths.h"
 #include "writer/TempFile.h"
 #include "writer/WriteJpeg.h"
@@ -215,7 +216,8 @@ TEST(AFullDisk, isReportedByThePrimitiveThenByTheRewritesCheckpoint) {
     RecordingErrorReporter reporter;
     JpegWriter writer(output, reporter);
     int fd = ::open(old.c_str(), O_RDONLY);
-    WriteJpegContent(writer, doc, fd, old, "~a.jpg");
+    std::int64_t imageOffset = 0;
+    WriteJpegContent(writer, doc, fd, old, "~a.jpg", imageOffset);
     ::close(fd);
     EXPECT_EQ(Contexts(reporter), c.contexts) << c.limit;
     EXPECT_TRUE(writer.failed()) << c.limit;
@@ -248,6 +250,36 @@ TEST(TempFileName, putsTheTildeBeforeTheFilesOwnName) {
   EXPECT_EQ(TempFileName("/pics/a.jpg"), "/pics/~a.jpg");
   EXPECT_EQ(TempFileName("a.jpg"), "~a.jpg");
   EXPECT_EQ(TempFileName("dir/sub/b.JPG"), "dir/sub/~b.JPG");
+}
+
+}  // namespace
+}  // namespace tessaly::test
+
+namespace tessaly::test {
+namespace {
+
+// The main window saves its document again without reading the file anew: the
+// document must still say where the image data of the rewritten file lie.
+TEST(SavingTwice, copiesTheImageDataFromWhereTheFirstSavePutThem) {
+  TempDir dir;
+  std::string file = (dir / "a.jpg").string();
+  // A big-endian Exif block that the rewrite lays out anew, longer than before.
+  TiffBuilder tiff(true);
+  tiff.at(tiff.directory()).ascii(0x010F, "ab").shorts(0x0112, {1});
+  writeFileBytes(file, JpegBuilder().exif(tiff).sos().imageData(hexBytes("0102030405060708")).eoi().bytes());
+  JpegXml reader;
+  bool changes = false;
+  XmlDocument doc = LoadXml(reader.XMLtranslate(file, true, true, true, changes));
+  doc.selectSingleNode("/JPEG/Exif/IFD[@id='010F']").setText("a longer maker name");
+  RecordingErrorReporter reporter;
+  PendingFailure failure;
+  WriteJpeg(doc, file, reporter, failure);
+  ASSERT_FALSE(failure.isPending());
+  std::string once = readFileBytes(file);
+  WriteJpeg(doc, file, reporter, failure);
+  ASSERT_FALSE(failure.isPending()) << reporter.messages.back();
+  EXPECT_EQ(Hex(readFileBytes(file)), Hex(once));
+  EXPECT_EQ(Hex(once.substr(once.size() - 10)), "01 02 03 04 05 06 07 08 FF D9");
 }
 
 }  // namespace
