@@ -15,6 +15,7 @@
 #include "mainwindow/PropertyTree.h"
 #include "mainwindow/TextBoxLines.h"
 #include "mainwindow/ValueDisplay.h"
+#include "writer/WriteJpeg.h"
 
 namespace tessaly {
 namespace {
@@ -27,6 +28,12 @@ bool HasChildElements(XmlNode element) {
 }
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The value as the file holds it. A text block's packet is shown without the
+// line break that only lays out the document: shown with it, an edit would
+// store the break as part of the packet and every save would put another one
+// in front of it.
+std::string ShownValue(XmlNode element) { return element.nodeName() == "Exif1" ? Exif1Text(element) : element.text(); }
 
 }  // namespace
 
@@ -98,7 +105,7 @@ void NodePanel::NodeClick(QTreeWidgetItem* node) {
   w_.Image2->hide();
   w_.NodeText->show();
 
-  const std::string text = CurrentNode.text();
+  const std::string text = ShownValue(CurrentNode);
   if (CurrentNode.nodeName() == "THUM") {
     w_.Image2->clear();
     if (!text.empty()) ShowThumbnail(text);
@@ -182,7 +189,7 @@ void NodePanel::NodeTextLeft() {
   // rewritten just because the box had the focus.
   if (Text(typed) == shownText_) return;
   shownText_ = Text(typed);
-  if (typed == CurrentNode.text()) return;
+  if (typed == ShownValue(CurrentNode)) return;
   PendingFailure failure;
   if (CurrentNode.setText(typed, failure)) MarkChanged_();
 }

@@ -62,6 +62,7 @@ class ControlFormFileTest : public QObject {
   void editedValueIsWrittenIntoTheFileBySave();
   void saveAfterSaveKeepsThePictureData_data();
   void saveAfterSaveKeepsThePictureData();
+  void editedTextPacketIsWrittenAsShown();
   void menuSaveStoresTheEditStillOpenInNodeText();
   void closingTheWindowAsksAboutAnEditStillBeingTyped();
   void leavingAChangedFileAsksWhetherToSave_data();
@@ -158,6 +159,32 @@ void ControlFormFileTest::saveAfterSaveKeepsThePictureData() {
   QVERIFY(!w.state().ChangesMade);
   QCOMPARE(valueOnDisk(file, kMakeXPath), second.toStdString());
   QCOMPARE(imageData(file), picture);
+}
+
+void ControlFormFileTest::editedTextPacketIsWrittenAsShown() {
+  MainWindowFixture w;
+  const QString file = w.listCopies({"xmp/BlueSquare.jpg"})[0];
+  constexpr const char* kPacket = "/JPEG/Exif1";
+  const std::string before = valueOnDisk(file, kPacket);
+  QVERIFY(w.clickNode(QStringLiteral("/JPEG/Exif1[@id='FFE1']")));
+  // The box holds the packet as the file does, without the line break that
+  // only lays out the document.
+  const QString shown = w.controls().NodeText->toPlainText();
+  QVERIFY2(shown.startsWith(QStringLiteral("<?xpacket")), qPrintable(shown.left(20)));
+
+  w.editValue(QString(shown).replace(QStringLiteral("Photoshop"), QStringLiteral("Tessaly")));
+  QTest::mouseClick(w.controls().FileSaver, Qt::LeftButton);
+  QCOMPARE(w.dialogs().messages(), QStringList());
+  // The same packet with the edit: nothing is added in front of it, however
+  // often it is edited and saved. The box's breaks are CR LF.
+  auto lines = [](std::string text) { return QString::fromStdString(text).replace(QStringLiteral("\r\n"), "\n"); };
+  const QString expected = lines(before).replace(QStringLiteral("Photoshop"), QStringLiteral("Tessaly"));
+  QCOMPARE(lines(valueOnDisk(file, kPacket)), expected);
+  QTest::mouseClick(w.controls().FileReset, Qt::LeftButton);
+  QVERIFY(w.clickNode(QStringLiteral("/JPEG/Exif1[@id='FFE1']")));
+  w.editValue(w.controls().NodeText->toPlainText() + QStringLiteral(" "));
+  QTest::mouseClick(w.controls().FileSaver, Qt::LeftButton);
+  QCOMPARE(lines(valueOnDisk(file, kPacket)), expected + QStringLiteral(" "));
 }
 
 void ControlFormFileTest::menuSaveStoresTheEditStillOpenInNodeText() {
