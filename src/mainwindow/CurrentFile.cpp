@@ -23,28 +23,6 @@ namespace {
 // The attributes the export leaves out: the tree keys and the layout the writer records.
 constexpr const char* kExportDropped[] = {"//@leafIndex", "//@o", "//@l", "//@s", "//@lo"};
 
-// A rewrite moves the image data whenever the segments before it change size,
-// while the document still locates it in the old file. Take its new place from
-// the written file, so that saving the same document again copies the picture
-// and not some other bytes; when the new file cannot be read, drop the place,
-// so that such a save fails instead.
-void RelocateImageData(XmlDocument& doc, const std::string& fileName) {
-  const XmlNode img = doc.selectSingleNode("/JPEG/IMG");
-  if (!img) return;
-  XmlDocument written;
-  XmlNode fresh;
-  JpegXml reader;
-  bool shortened = false;
-  const std::string xml = reader.XMLtranslate(fileName, false, false, false, shortened);
-  if (!reader.failure() && written.loadXML(xml)) fresh = written.selectSingleNode("/JPEG/IMG");
-  for (const char* name : {"offset", "length"}) {
-    if (fresh && fresh.hasAttribute(name))
-      img.setAttribute(name, fresh.getAttribute(name));
-    else
-      img.removeAttribute(name);
-  }
-}
-
 }  // namespace
 
 void CurrentFile::FileSelect() {
@@ -140,7 +118,6 @@ bool CurrentFile::SaveFile() {
   WriteJpeg(s.JpegDoc, s.CurrentFileName.toStdString(), form_.reporter(), failure);
   const bool written = !failure;
   if (written) {
-    RelocateImageData(s.JpegDoc, s.CurrentFileName.toStdString());
     s.ChangesMade = false;
     hideSaveWarning();
   }
