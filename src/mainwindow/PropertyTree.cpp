@@ -73,6 +73,11 @@ void PropertyTree::ReloadTree() {
   LeafCounter = 0;
   built_.clear();
 
+  // Keys of an earlier build of this document go first: an element no longer
+  // shown (technical data hidden since) would keep a key that a new node gets,
+  // and a click on that node would find the wrong element.
+  for (XmlNode key : JpegDoc_.selectNodes("//@leafIndex")) key.ownerElement().removeAttribute("leafIndex");
+
   PendingFailure failure;
   XmlNode root = JpegDoc_.documentElement();
   if (root) {

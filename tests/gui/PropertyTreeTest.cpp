@@ -166,6 +166,28 @@ class PropertyTreeTest : public QObject {
     QCOMPARE(f.NodeID->text(), QString("829A"));
   }
 
+  // A rebuild of the same document (after a node was added or deleted) with
+  // the technical data hidden since the last build: the elements that are no
+  // longer shown keep no key, so a click finds the element of its own node.
+  void rebuildWithFewerNodesKeepsEveryKeyToItsOwnElement() {
+    TreePanelFixture f(tessaly::test::kSampleDefinitions);
+    f.showTechnical = true;
+    f.Load(tessaly::test::SampleDocument("00"));
+    f.showTechnical = false;
+    f.DisplayBusy = true;
+    f.tree->ReloadTree();
+    f.DisplayBusy = false;
+    QVERIFY(!f.NodeAt("/JPEG/APP0"));
+    for (QTreeWidgetItem* node : f.Nodes()) {
+      const XmlNode element =
+          f.JpegDoc.selectSingleNode("//*[@leafIndex='" + PropertyTree::Key(*node).toStdString() + "']");
+      QCOMPARE(NodePath(element), PropertyTree::Tag(*node));
+    }
+    QCOMPARE(f.JpegDoc.selectNodes("//@leafIndex").length(), f.Nodes().size());
+    f.Click(kExposure);
+    QCOMPARE(f.NodeText->toPlainText(), QString("1/60"));
+  }
+
   // A camera file through the reader and the program's own definitions file.
   void cameraFileGetsLabelsFromTheDefinitionsFile() {
     const auto definitionsFile = tessaly::test::binDir() / "RozeRiri.xml";
