@@ -2,10 +2,13 @@
 // The element lookups of the writer, by walking children instead of XPath: the
 // writer asks for a few fixed children of each directory, and an XPath
 // evaluation costs more than the whole rest of a rewrite.
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "common/Dom.h"
+#include "common/Hex.h"
 
 namespace tessaly {
 
@@ -43,6 +46,26 @@ inline std::vector<XmlNode> ChildElements(XmlNode parent) {
     if (child.isElement()) children.push_back(child);
   }
   return children;
+}
+
+// The entries of a directory with their tags, in ascending tag order: TIFF
+// readers expect a directory sorted by tag, while the document keeps its
+// entries in the order they were read or added. Entries with the same tag keep
+// their document order. The layout and the writing of a directory both walk
+// this order, so the offsets stored in the document are those written.
+struct DirectoryEntry {
+  std::int32_t tag;
+  XmlNode entry;
+};
+
+inline std::vector<DirectoryEntry> DirectoryEntries(XmlNode directory) {
+  std::vector<DirectoryEntry> entries;
+  for (XmlNode child = directory.firstChild(); child; child = child.nextSibling()) {
+    if (child.isElement() && child.nodeName() == "IFD") entries.push_back({HexWord(child.getAttribute("id")), child});
+  }
+  auto byTag = [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.tag < b.tag; };
+  if (!std::is_sorted(entries.begin(), entries.end(), byTag)) std::stable_sort(entries.begin(), entries.end(), byTag);
+  return entries;
 }
 
 // Every descendant element named name, in document order (".//IFD").

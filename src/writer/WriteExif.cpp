@@ -158,9 +158,9 @@ class Layout {
 
 void CalcIfdOffsets(JpegWriter& writer, std::int64_t& offset, XmlNode directory) {
   SetAttr(writer, directory, "o", std::to_string(offset));
-  std::vector<XmlNode> entries = ChildElements(directory, "IFD");
+  std::vector<DirectoryEntry> entries = DirectoryEntries(directory);
   offset += 12 * static_cast<std::int64_t>(entries.size()) + 6;
-  for (XmlNode entry : entries) {
+  for (const auto& [tag, entry] : entries) {
     if (entry.getAttribute("s") != "0") continue;
     SetAttr(writer, entry, "o", std::to_string(offset));
     offset += DataSize(ClassifyEntry(entry.getAttribute("id"), entry.getAttribute("d")), NumberAttr(entry, "l"));

@@ -91,7 +91,7 @@ void WriteIfd(JpegWriter& writer, XmlNode directory) {
   // Only failures of this directory stop it and are reported here; one that an
   // earlier directory had does not make every later one report as well.
   FailureScope scope(writer);
-  std::vector<XmlNode> entries = ChildElements(directory, "IFD");
+  std::vector<DirectoryEntry> entries = DirectoryEntries(directory);
   std::int64_t link = AttributeNumber(writer, directory, "lo");
   writer.WriteInteger(static_cast<std::int64_t>(entries.size()));
 
@@ -102,9 +102,8 @@ void WriteIfd(JpegWriter& writer, XmlNode directory) {
   };
 
   std::string directoryName = directory.nodeName();
-  for (XmlNode entry : entries) {
+  for (const auto& [tag, entry] : entries) {
     std::string id = entry.getAttribute("id");
-    std::int32_t tag = HexWord(id);
     writer.WriteInteger(tag);
     std::string text = entry.text();
     std::string d = entry.getAttribute("d");
@@ -125,7 +124,7 @@ void WriteIfd(JpegWriter& writer, XmlNode directory) {
   }
   writer.WriteLong(link);
 
-  for (XmlNode entry : entries) {
+  for (const auto& [tag, entry] : entries) {
     if (entry.getAttribute("s") == "1") continue;
     std::string text = entry.text();
     WriteIfdValue(writer, text, entry.getAttribute("d"), entry.getAttribute("id"));

@@ -4,12 +4,15 @@
 // The layout (l, s, o, lo) was computed by WriteExif before; WriteIfd trusts it.
 //
 //   entry count            16 bits
-//   per entry              tag 16, type 16 (11 written as 1, UNDEFINED tags
+//   per entry, by tag      tag 16, type 16 (11 written as 1, UNDEFINED tags
 //                          kept as hex as 7), count 32,
 //                          value field 4: the value itself (s "1", padded with
 //                          zeros) or its offset o (s "0")
 //   next-directory link    32 bits: lo of the directory, 0 when it has none
-//   data area              the values of the s "0" entries, in entry order
+//   data area              the values of the s "0" entries, in the same order
+//
+// Entries go out in ascending tag order whatever their order in the document
+// (entries of equal tag in document order); the document is not reordered.
 #include <string_view>
 
 #include "common/Dom.h"

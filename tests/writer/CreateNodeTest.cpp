@@ -22,6 +22,7 @@ const char* kDefinitions =
     "<APP0 d=\"1\" label=\"JFIF\"/>"
     "<Exif id=\"FFE1\" d=\"7\" label=\"Exif\">"
     "<IFD id=\"010E\" d=\"2\" label=\"Description\" vis=\"1\" prot=\"0\" help=\"What the picture shows\"/>"
+    "<IFD id=\"9C9B\" d=\"11\" label=\"Title\"/>"
     "<IFD id=\"8769\" d=\"4\"/>"
     "<IFD id=\"8825\" d=\"4\"/>"
     "<IFDE d=\"2\"><IFD id=\"9003\" d=\"2\"/><IFD id=\"927C\" d=\"7\"/><IFD id=\"A005\" d=\"4\"/><MAKE d=\"1\"/></IFDE>"
@@ -185,10 +186,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+bool HaveExiftool() { return std::system("exiftool -ver > /dev/null 2>&1") == 0; }
+
+// What exiftool prints for the file with these options.
+std::string Exiftool(const std::string& options, const fs::path& file) {
+  std::string out;
+  if (FILE* pipe = ::popen(("exiftool " + options + " '" + file.string() + "' 2>&1").c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+// A writable copy of a camera file of the corpus, read into its document.
+XmlDocument ReadCopy(const fs::path& file, const fs::path& original) {
+  fs::copy_file(original, file);
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  JpegXml reader;
+  bool changes = false;
+  return LoadXml(reader.XMLtranslate(file.string(), true, true, true, changes));
+}
+
 // With the program's own definitions file: a position added to a camera file
 // without one is written where other tools find it.
 TEST(CreatingNodesWithTheDefinitionsFile, addsAGpsPositionThatExiftoolReads) {
-  if (std::system("exiftool -ver > /dev/null 2>&1") != 0) GTEST_SKIP() << "exiftool is not installed";
+  if (!HaveExiftool()) GTEST_SKIP() << "exiftool is not installed";
   XmlDocument defs;
   PendingFailure failure;
   LoadDocument(defs, (sourceDir() / "data" / "RozeRiri.xml").string(), failure);
@@ -196,11 +219,7 @@ TEST(CreatingNodesWithTheDefinitionsFile, addsAGpsPositionThatExiftoolReads) {
 
   TempDir dir;
   fs::path file = dir / "canon-ixus.jpg";
-  fs::copy_file(corpusDir() / "exif-org" / "canon-ixus.jpg", file);
-  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
-  JpegXml reader;
-  bool changes = false;
-  XmlDocument doc = LoadXml(reader.XMLtranslate(file.string(), true, true, true, changes));
+  XmlDocument doc = ReadCopy(file, corpusDir() / "exif-org" / "canon-ixus.jpg");
   ASSERT_FALSE(doc.selectSingleNode("/JPEG/Exif/IFDG"));
 
   RecordingErrorReporter reporter;
@@ -215,14 +234,34 @@ TEST(CreatingNodesWithTheDefinitionsFile, addsAGpsPositionThatExiftoolReads) {
   WriteJpeg(doc, file.string(), reporter, failure);
   ASSERT_FALSE(failure.isPending()) << (reporter.messages.empty() ? "" : reporter.messages[0]);
 
-  std::string out;
-  if (FILE* pipe = ::popen(
-          ("exiftool -n -s3 -GPSLatitude -GPSLongitude -GPSLatitudeRef '" + file.string() + "'").c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    ::pclose(pipe);
-  }
-  EXPECT_EQ(out, "52.5\n13.4\nN\n");
+  EXPECT_EQ(Exiftool("-n -s3 -GPSLatitude -GPSLongitude -GPSLatitudeRef", file), "52.5\n13.4\nN\n");
+  // Entries added one by one are still written in ascending tag order.
+  std::string validation = Exiftool("-validate -warning -a", file);
+  EXPECT_EQ(validation.find("out of sequence"), std::string::npos) << validation;
+}
+
+TEST(CreatingNodesWithTheDefinitionsFile, aTitleAddedBeforeTheOtherEntriesIsWrittenInTagOrder) {
+  if (!HaveExiftool()) GTEST_SKIP() << "exiftool is not installed";
+  XmlDocument defs;
+  ASSERT_TRUE(defs.loadXML(kDefinitions));
+  TempDir dir;
+  fs::path file = dir / "canon-ixus.jpg";
+  XmlDocument doc = ReadCopy(file, corpusDir() / "exif-org" / "canon-ixus.jpg");
+  ASSERT_FALSE(doc.selectSingleNode("/JPEG/Exif/IFD[@id='9C9B']"));
+
+  RecordingErrorReporter reporter;
+  PendingFailure failure;
+  CreateNode(doc, defs.selectSingleNode("/JPEG/Exif/IFD[@id='9C9B']"), reporter, failure).setText("Sea");
+  ASSERT_FALSE(failure.isPending());
+  // The new entry goes before the first entry of IFD0 in the document.
+  XmlNode first = doc.selectSingleNode("/JPEG/Exif/IFD");
+  ASSERT_EQ(first.getAttribute("id"), "9C9B");
+
+  WriteJpeg(doc, file.string(), reporter, failure);
+  ASSERT_FALSE(failure.isPending()) << (reporter.messages.empty() ? "" : reporter.messages[0]);
+  EXPECT_EQ(Exiftool("-s3 -XPTitle", file), "Sea\n");
+  std::string validation = Exiftool("-validate -warning -a", file);
+  EXPECT_EQ(validation.find("out of sequence"), std::string::npos) << validation;
 }
 
 }  // namespace

@@ -164,6 +164,52 @@ TEST(WriteExif, givesItsLayoutAgainWhenWrittenTwice) {
   EXPECT_EQ(Hex(again.bytes), Hex(w.written.bytes));
 }
 
+TEST(WriteExif, writesEntriesByTagAndLaysOutTheirValuesInThatOrder) {
+  // Added entries sit where they were put: a title before the maker, a GPS
+  // directory's entries in the order they were added.
+  ExifWrite w = WriteExifOf(
+      "<IFD id=\"9C9B\" d=\"11\">Sea</IFD>\r\n"
+      "<IFD id=\"010F\" d=\"2\">Canon</IFD>\r\n"
+      "<IFD id=\"8825\" d=\"4\">9999</IFD>\r\n"
+      "<IFD id=\"0110\" d=\"2\">IXUS 40</IFD>\r\n"
+      "<IFDG d=\"2\"><IFD id=\"0002\" d=\"5\">52/1,30/1,0/1</IFD>\r\n"
+      "<IFD id=\"0001\" d=\"2\">N</IFD>\r\n"
+      "<IFD id=\"0000\" d=\"1\">02020000</IFD>\r\n</IFDG>");
+  ASSERT_TRUE(w.written.contexts.empty()) << w.written.messages[0];
+  std::string tiff = w.tiff();
+  auto tagsAt = [&](std::int64_t directory) {
+    std::vector<std::string> tags;
+    for (std::uint32_t i = 0; i < w.le16At(directory); ++i) {
+      tags.push_back(Hex(tiff.substr(directory + 2 + 12 * i, 2)));
+    }
+    return tags;
+  };
+  EXPECT_EQ(tagsAt(8), (std::vector<std::string>{"0F 01", "10 01", "25 88", "9B 9C"}));
+  std::int64_t ifdg = std::stoll(w.text("/JPEG/Exif/IFD[@id='8825']"));
+  EXPECT_EQ(tagsAt(ifdg), (std::vector<std::string>{"00 00", "01 00", "02 00"}));
+
+  // Every offset the layout stored is where the value was written, and the
+  // data area follows the directory in the same order.
+  std::int64_t make = std::stoll(w.attr("/JPEG/Exif/IFD[@id='010F']", "o"));
+  std::int64_t model = std::stoll(w.attr("/JPEG/Exif/IFD[@id='0110']", "o"));
+  std::int64_t title = std::stoll(w.attr("/JPEG/Exif/IFD[@id='9C9B']", "o"));
+  EXPECT_EQ(make, 8 + 2 + 48 + 4);
+  EXPECT_EQ(tiff.substr(make, 6), std::string("Canon\0", 6));
+  EXPECT_EQ(model, make + 6);
+  EXPECT_EQ(tiff.substr(model, 8), std::string("IXUS 40\0", 8));
+  EXPECT_EQ(title, model + 8);
+  EXPECT_EQ(Hex(tiff.substr(title, 8)), "53 00 65 00 61 00 00 00");
+  std::int64_t latitude = std::stoll(w.attr("/JPEG/Exif/IFDG/IFD[@id='0002']", "o"));
+  EXPECT_EQ(latitude, ifdg + 2 + 36 + 4);
+  EXPECT_EQ(Hex(tiff.substr(latitude, 8)), "34 00 00 00 01 00 00 00");
+  EXPECT_EQ(Hex(tiff.substr(8 + 2 + 12 * 2 + 8, 4)), Hex(le32(static_cast<std::uint32_t>(ifdg))));
+
+  // The document keeps its own order.
+  XmlNode first = w.exif().firstChild();
+  while (!first.isElement()) first = first.nextSibling();
+  EXPECT_EQ(first.getAttribute("id"), "9C9B");
+}
+
 TEST(WriteExif, pointsALeftOverPointerToZero) {
   ExifWrite w = WriteExifOf("<IFD id=\"8769\" d=\"4\">500</IFD>\r\n<IFD id=\"8825\" d=\"4\">600</IFD>\r\n");
   EXPECT_EQ(w.text("/JPEG/Exif/IFD[@id='8769']"), "0");

@@ -1,7 +1,8 @@
 // Value encodings by type in both byte orders, the bytes of a directory, and
-// the value failures with the order of their messages.
+// the value failures with the order of their messages; the field types written.
 #include <gtest/gtest.h>
 
+#include "writer/EntryValue.h"
 #include "writer/WriteIfd.h"
 #include "writer/WriterTestSupport.h"
 
@@ -86,27 +87,91 @@ Written WriteDirectory(const std::string& xml) {
   return WriteWith([&](JpegWriter& w) { WriteIfd(w, doc.documentElement()); }, true);
 }
 
-TEST(WriteIfd, writesCountEntriesLinkAndDataAreaInDocumentOrder) {
+TEST(WriteIfd, writesCountEntriesLinkAndDataAreaInTagOrder) {
+  // The document holds the entries out of order (as after adding some); the
+  // directory and its data area go out by ascending tag.
   Written written = WriteDirectory(
       "<IFDE d=\"2\" lo=\"300\">"
-      "<IFD id=\"829A\" d=\"5\" l=\"1\" s=\"0\" o=\"200\">72/1</IFD>\r\n"
+      "<IFD id=\"829A\" d=\"5\" l=\"1\" s=\"0\" o=\"206\">72/1</IFD>\r\n"
       "<IFD id=\"0112\" d=\"3\" l=\"1\" s=\"1\">6</IFD>\r\n"
-      "<IFD id=\"010F\" d=\"2\" l=\"6\" s=\"0\" o=\"208\">Hello</IFD>\r\n"
+      "<IFD id=\"010F\" d=\"2\" l=\"6\" s=\"0\" o=\"200\">Hello</IFD>\r\n"
       "<IFD id=\"9C9B\" d=\"11\" l=\"4\" s=\"1\">A</IFD>\r\n"
       "<IFD id=\"9286\" d=\"1\" l=\"2\" s=\"1\">4142</IFD>\r\n"
       "<IFD id=\"0000\" d=\"12\" l=\"0\" s=\"1\"></IFD>\r\n"
       "</IFDE>");
   EXPECT_EQ(Hex(written.bytes), Hex(hexBytes("0600"
-                                             "9A82 0500 01000000 C8000000"
-                                             "1201 0300 01000000 06000000"
-                                             "0F01 0200 06000000 D0000000"
-                                             "9B9C 0100 04000000 41000000"
-                                             "8692 0700 02000000 41420000"  // kept as hex, still UNDEFINED
                                              "0000 0C00 00000000 00000000"
+                                             "0F01 0200 06000000 C8000000"
+                                             "1201 0300 01000000 06000000"
+                                             "9A82 0500 01000000 CE000000"
+                                             "8692 0700 02000000 41420000"  // kept as hex, still UNDEFINED
+                                             "9B9C 0100 04000000 41000000"
                                              "2C010000"
-                                             "48000000 01000000"
-                                             "48656C6C6F00")));
+                                             "48656C6C6F00"
+                                             "48000000 01000000")));
   EXPECT_TRUE(written.contexts.empty());
+}
+
+TEST(WriteIfd, keepsEntriesOfTheSameTagInDocumentOrder) {
+  Written written = WriteDirectory(
+      "<IFDE>"
+      "<IFD id=\"0112\" d=\"3\" l=\"1\" s=\"1\">2</IFD>"
+      "<IFD id=\"0110\" d=\"3\" l=\"1\" s=\"1\">1</IFD>"
+      "<IFD id=\"0112\" d=\"3\" l=\"1\" s=\"1\">3</IFD>"
+      "</IFDE>");
+  EXPECT_EQ(Hex(written.bytes), Hex(hexBytes("0300"
+                                             "1001 0300 01000000 01000000"
+                                             "1201 0300 01000000 02000000"
+                                             "1201 0300 01000000 03000000"
+                                             "00000000")));
+}
+
+struct FieldTypeCase {
+  const char* directory;
+  std::uint16_t tag;
+  std::int64_t d;
+  std::int64_t written;
+};
+
+TEST(FieldType, givesTheUndefinedTagsKeptAsHexTheirTypeBack) {
+  const FieldTypeCase cases[] = {
+      // Every UNDEFINED tag of the Exif standard and of the definitions file,
+      // in the directory the reader names it by.
+      {"Exif", 0x8773, 1, 7},  // InterColorProfile
+      {"Exif", 0xC4A5, 1, 7},  // PrintImageMatching
+      {"Exif", 0xEA1C, 1, 7},  // Padding
+      {"IFDE", 0x8828, 1, 7},  // OECF
+      {"IFDE", 0x9000, 1, 7},  // ExifVersion
+      {"IFDE", 0x9101, 1, 7},  // ComponentsConfiguration
+      {"IFDE", 0x927C, 1, 7},  // MakerNote
+      {"IFDE", 0x9286, 1, 7},  // UserComment
+      {"IFDE", 0xA000, 1, 7},  // FlashpixVersion
+      {"IFDE", 0xA20C, 1, 7},  // SpatialFrequencyResponse
+      {"IFDE", 0xA300, 1, 7},  // FileSource
+      {"IFDE", 0xA301, 1, 7},  // SceneType
+      {"IFDE", 0xA302, 1, 7},  // CFAPattern
+      {"IFDE", 0xA40B, 1, 7},  // DeviceSettingDescription
+      {"IFDE", 0xA462, 1, 7},  // SourceExposureTimesOfCompositeImage
+      {"IFDE", 0xC4A5, 1, 7},  // PrintImageMatching
+      {"IFDE", 0xEA1C, 1, 7},  // Padding
+      {"IFDI", 0x0002, 1, 7},  // InteropVersion
+      {"IFDG", 0x001B, 1, 7},  // GPSProcessingMethod
+      {"IFDG", 0x001C, 1, 7},  // GPSAreaInformation
+      // BYTE tags stay BYTE, also when another directory has an UNDEFINED tag
+      // of that number.
+      {"IFDG", 0x0000, 1, 1},  // GPSVersionID
+      {"IFDG", 0x0005, 1, 1},  // GPSAltitudeRef
+      {"Exif", 0x9286, 1, 1},
+      {"IFD1", 0xEA1C, 1, 1},
+      {"IFDE", 0x0002, 1, 1},
+      // Unicode text is written as BYTE; other types as they are.
+      {"Exif", 0x9C9B, 11, 1},
+      {"IFDE", 0x9286, 7, 7},
+      {"IFDE", 0xA462, 3, 3},
+  };
+  for (const FieldTypeCase& c : cases) {
+    EXPECT_EQ(FieldType(c.directory, c.tag, c.d), c.written) << c.directory << " " << std::hex << c.tag << " d " << c.d;
+  }
 }
 
 TEST(WriteIfd, keepsBytesOfHexTagsOutsideTheExifDirectory) {
@@ -138,7 +203,7 @@ TEST(WriteIfd, reportsABadValueInTheDataAreaAfterTheLink) {
 TEST(WriteIfd, reportsAMissingTypeAtTheNextCheckOfTheDirectory) {
   Written written = WriteDirectory(
       "<IFDE>"
-      "<IFD id=\"829A\" l=\"1\" s=\"0\" o=\"30\">72/1</IFD>"
+      "<IFD id=\"0110\" l=\"1\" s=\"0\" o=\"30\">72/1</IFD>"
       "<IFD id=\"0112\" d=\"3\" l=\"1\" s=\"1\">6</IFD>"
       "</IFDE>");
   EXPECT_EQ(written.contexts, std::vector<std::string>{"Data format 3 error:6"});
