@@ -31,6 +31,7 @@ constexpr UndefinedTag kUndefinedTags[] = {
     {"IFDE", 0xA301},  // SceneType
     {"IFDE", 0xA302},  // CFAPattern
     {"IFDE", 0xA40B},  // DeviceSettingDescription
+    {"IFDE", 0xA462},  // SourceExposureTimesOfCompositeImage
     {"IFDE", 0xC4A5},  // PrintImageMatching
     {"IFDE", 0xEA1C},  // Padding
     {"IFDI", 0x0002},  // InteropVersion
