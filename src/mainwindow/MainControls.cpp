@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -98,6 +99,24 @@ class Builder {
   const Twips& twips_;
 };
 
+// Keeps the tree's one column at least as wide as the visible area, so that
+// the highlight of the current row runs across the whole tree while the column
+// still grows with its longest label.
+class ColumnFillsTree : public QObject {
+ public:
+  explicit ColumnFillsTree(QTreeWidget* tree) : QObject(tree), tree_(tree) {
+    tree->viewport()->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == tree_->viewport() && event->type() == QEvent::Resize)
+      tree_->header()->setMinimumSectionSize(tree_->viewport()->width());
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QTreeWidget* tree_;
+};
+
 QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(QLatin1String(name));
@@ -172,6 +191,7 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   // sideways, so that a label in the narrow tree is never cut short.
   c.NodeTree->header()->setStretchLastSection(false);
   c.NodeTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  new ColumnFillsTree(c.NodeTree);
   c.Image1 = b.make<PictureBox>(w, "Image1", {}, QStringLiteral("Left click to open, right click for properties"));
   c.Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

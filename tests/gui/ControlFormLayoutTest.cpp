@@ -256,6 +256,13 @@ void ControlFormLayoutTest::longTreeLabelsAreShownWholeAndScrollSideways() {
   // Some labels are wider than the tree: it scrolls sideways to show them.
   QVERIFY(widest > tree.viewport()->width());
   QVERIFY(tree.horizontalScrollBar()->maximum() > 0);
+
+  // In a wide window the column still fills the tree, so the current row is
+  // highlighted across it.
+  resizeClient(w.form(), QSize(1800, 900));
+  QVERIFY(tree.viewport()->width() > widest);
+  QVERIFY(tree.columnWidth(0) >= tree.viewport()->width());
+  QCOMPARE(tree.horizontalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(ControlFormLayoutTest)
