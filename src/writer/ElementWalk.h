@@ -4,7 +4,9 @@
 // evaluation costs more than the whole rest of a rewrite.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/Dom.h"
@@ -55,13 +57,17 @@ inline std::vector<XmlNode> ChildElements(XmlNode parent) {
 // this order, so the offsets stored in the document are those written.
 struct DirectoryEntry {
   std::int32_t tag;
+  std::string id;
   XmlNode entry;
 };
 
 inline std::vector<DirectoryEntry> DirectoryEntries(XmlNode directory) {
   std::vector<DirectoryEntry> entries;
   for (XmlNode child = directory.firstChild(); child; child = child.nextSibling()) {
-    if (child.isElement() && child.nodeName() == "IFD") entries.push_back({HexWord(child.getAttribute("id")), child});
+    if (!child.isElement() || child.nodeName() != "IFD") continue;
+    std::string id = child.getAttribute("id");
+    std::int32_t tag = HexWord(id);
+    entries.push_back({tag, std::move(id), child});
   }
   auto byTag = [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.tag < b.tag; };
   if (!std::is_sorted(entries.begin(), entries.end(), byTag)) std::stable_sort(entries.begin(), entries.end(), byTag);

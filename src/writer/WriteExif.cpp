@@ -160,10 +160,11 @@ void CalcIfdOffsets(JpegWriter& writer, std::int64_t& offset, XmlNode directory)
   SetAttr(writer, directory, "o", std::to_string(offset));
   std::vector<DirectoryEntry> entries = DirectoryEntries(directory);
   offset += 12 * static_cast<std::int64_t>(entries.size()) + 6;
-  for (const auto& [tag, entry] : entries) {
+  for (const DirectoryEntry& item : entries) {
+    XmlNode entry = item.entry;
     if (entry.getAttribute("s") != "0") continue;
     SetAttr(writer, entry, "o", std::to_string(offset));
-    offset += DataSize(ClassifyEntry(entry.getAttribute("id"), entry.getAttribute("d")), NumberAttr(entry, "l"));
+    offset += DataSize(ClassifyEntry(item.id, entry.getAttribute("d")), NumberAttr(entry, "l"));
   }
   if (writer.failed()) writer.report("Exif Offset Calculation failed");
 }

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "common/Hex.h"
 #include "writer/ElementWalk.h"
 #include "writer/EntryValue.h"
 #include "writer/ValueText.h"
@@ -95,40 +94,47 @@ void WriteIfd(JpegWriter& writer, XmlNode directory) {
   std::int64_t link = AttributeNumber(writer, directory, "lo");
   writer.WriteInteger(static_cast<std::int64_t>(entries.size()));
 
-  auto checkpoint = [&](XmlNode entry, const std::string& text) {
+  auto checkpoint = [&](const std::string& d, const std::string& text) {
     if (!scope.failed()) return true;
-    writer.report("Data format " + entry.getAttribute("d") + " error:" + text);
+    writer.report("Data format " + d + " error:" + text);
     return false;
   };
 
+  // The values that go to the data area, with their types, in entry order.
+  struct Deferred {
+    XmlNode entry;
+    const std::string* id;
+    std::string d;
+  };
+  std::vector<Deferred> deferred;
   std::string directoryName = directory.nodeName();
-  for (const auto& [tag, entry] : entries) {
-    std::string id = entry.getAttribute("id");
-    writer.WriteInteger(tag);
-    std::string text = entry.text();
+  for (const DirectoryEntry& item : entries) {
+    XmlNode entry = item.entry;
+    writer.WriteInteger(item.tag);
     std::string d = entry.getAttribute("d");
     std::int64_t type = Number(writer, d).value_or(0);
     std::int64_t count = AttributeNumber(writer, entry, "l");
     std::int64_t offset = AttributeNumber(writer, entry, "o");
-    writer.WriteInteger(FieldType(directoryName, static_cast<std::uint16_t>(tag), type));
+    writer.WriteInteger(FieldType(directoryName, static_cast<std::uint16_t>(item.tag), type));
     writer.WriteLong(count);
     if (entry.getAttribute("s") == "1") {
+      std::string text = entry.text();
       std::uint64_t start = writer.bytesWritten();
-      WriteIfdValue(writer, text, d, id);
+      WriteIfdValue(writer, text, d, item.id);
       std::uint64_t used = writer.bytesWritten() - start;
       if (used < 4) writer.writeBytes(std::string(4 - used, '\0'));
-      if (!checkpoint(entry, text)) return;
+      if (!checkpoint(d, text)) return;
     } else {
       writer.WriteLong(offset);
+      deferred.push_back({entry, &item.id, std::move(d)});
     }
   }
   writer.WriteLong(link);
 
-  for (const auto& [tag, entry] : entries) {
-    if (entry.getAttribute("s") == "1") continue;
-    std::string text = entry.text();
-    WriteIfdValue(writer, text, entry.getAttribute("d"), entry.getAttribute("id"));
-    if (!checkpoint(entry, text)) return;
+  for (const Deferred& value : deferred) {
+    std::string text = value.entry.text();
+    WriteIfdValue(writer, text, value.d, *value.id);
+    if (!checkpoint(value.d, text)) return;
   }
 }
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include <optional>
-#include <vector>
+#include <memory>
 
 #include "common/Hex.h"
 #include "writer/ElementWalk.h"
@@ -113,18 +113,20 @@ void CopyImage(JpegWriter& writer, XmlDocument& doc, int oldFile, const std::str
                                     " bytes  file=" + fileName);
     return;
   }
-  std::vector<char> block(static_cast<std::size_t>(std::min<std::int64_t>(count, kCopyBlock)));
+  // The block is read into before it is used, so it is not cleared first: the
+  // clearing cost as much as the copy itself.
+  std::unique_ptr<char[]> block(new char[static_cast<std::size_t>(std::min<std::int64_t>(count, kCopyBlock))]);
   off_t position = static_cast<off_t>(*offset - 1);
   while (count > 0) {
     std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(count, kCopyBlock));
-    ssize_t got = ::pread(oldFile, block.data(), want, position);
+    ssize_t got = ::pread(oldFile, block.get(), want, position);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
       writer.fail(kFailureFile,
                   got < 0 ? SystemError(errno, fileName) : "The file ended before its image data  file=" + fileName);
       return;
     }
-    if (!writer.writeBytes(std::string_view(block.data(), static_cast<std::size_t>(got)))) return;
+    if (!writer.writeBytes(std::string_view(block.get(), static_cast<std::size_t>(got)))) return;
     position += got;
     count -= got;
   }
