@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include <optional>
 #include <memory>
+#include <optional>
 
 #include "common/Hex.h"
 #include "writer/ElementWalk.h"
