@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "common/Cp1252.h"
 #include "common/Hex.h"
@@ -9,11 +11,18 @@
 namespace tessaly {
 
 namespace {
+// Eight bytes at a time: the maker note and thumbnail texts run to tens of
+// thousands of characters and are checked at every save.
 bool IsAscii(std::string_view text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  std::uint64_t bits = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    bits |= word;
   }
-  return true;
+  for (; i < text.size(); ++i) bits |= static_cast<unsigned char>(text[i]);
+  return (bits & 0x8080808080808080ULL) == 0;
 }
 
 // The value of every ASCII character as a hex digit; 0 for the others.
@@ -64,12 +73,14 @@ std::string HexTextBytes(std::string_view hex) {
   std::string bytes;
   if (IsAscii(hex)) {
     // Hex texts are ASCII; maker notes and thumbnails make them long.
+    const std::size_t pairs = hex.size() / 2;
     bytes.resize((hex.size() + 1) / 2);
-    for (std::size_t i = 0, out = 0; i < hex.size(); i += 2, ++out) {
-      unsigned char first = static_cast<unsigned char>(hex[i]);
-      unsigned char last = static_cast<unsigned char>(i + 1 < hex.size() ? hex[i + 1] : hex[i]);
-      bytes[out] = static_cast<char>(16 * kHex.value[first] + kHex.value[last]);
+    const unsigned char* digits = reinterpret_cast<const unsigned char*>(hex.data());
+    for (std::size_t out = 0; out < pairs; ++out) {
+      bytes[out] = static_cast<char>(16 * kHex.value[digits[2 * out]] + kHex.value[digits[2 * out + 1]]);
     }
+    // A lone last digit stands for both halves of its byte.
+    if (hex.size() % 2 != 0) bytes[pairs] = static_cast<char>(17 * kHex.value[digits[hex.size() - 1]]);
     return bytes;
   }
   std::u32string digits;
