@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Times rewriting FILES (default: every JPEG file of the sample corpus) with
-# `tessaly-cli rewrite` against `exiv2 -M"set Exif.Image.XPTitle x"`: each tool
+# `tessaly-cli rewrite` against exiv2 setting XPTitle to "x": each tool
 # rewrites its own fresh copies of every file in one process, RUNS runs each
-# (default 11); prints the medians and the ratio. Copying is not timed.
+# (default 11); prints the medians, how many files each tool really changed,
+# and the ratio. Copying is not timed.
+#
+# exiv2 takes XPTitle as its UCS-2 bytes ("120 0" is "x"): given the text "x"
+# it refuses the value, writes no file at all, and would be timed doing nothing.
 #
 #   bench/compare-write.sh [FILES...]
 #   TESSALY_CLI=build-x/bin/tessaly-cli RUNS=21 bench/compare-write.sh ../shared/corpus/*.jpg
@@ -65,10 +69,22 @@ median_us() {
   printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
 }
 
+# How many copies in folder $1 differ from their originals after the last run.
+changed() {
+  local i=0 n=0
+  for f in "${files[@]}"; do
+    cmp -s "$f" "$1/$i-$(basename "$f")" || n=$((n + 1))
+    i=$((i + 1))
+  done
+  echo "$n"
+}
+
 tessaly=$(median_us "$work/tessaly" "$cli" rewrite)
-exiv=$(median_us "$work/exiv2" exiv2 -M"set Exif.Image.XPTitle x")
+tessaly_changed=$(changed "$work/tessaly")
+exiv=$(median_us "$work/exiv2" exiv2 -M"set Exif.Image.XPTitle 120 0")
+exiv_changed=$(changed "$work/exiv2")
 echo "files:                ${#files[@]}"
 echo "runs:                 $runs (median)"
-echo "tessaly-cli rewrite:  $((tessaly / 1000)).$(printf '%03d' $((tessaly % 1000))) ms"
-echo "exiv2 -M set:         $((exiv / 1000)).$(printf '%03d' $((exiv % 1000))) ms"
+echo "tessaly-cli rewrite:  $((tessaly / 1000)).$(printf '%03d' $((tessaly % 1000))) ms, $tessaly_changed files changed"
+echo "exiv2 -M set:         $((exiv / 1000)).$(printf '%03d' $((exiv % 1000))) ms, $exiv_changed files changed"
 awk -v a="$exiv" -v b="$tessaly" 'BEGIN { printf "ratio:                %.2f (exiv2 time / tessaly time)\n", a / b }'
