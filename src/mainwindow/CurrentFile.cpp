@@ -113,6 +113,9 @@ bool CurrentFile::SaveIfChanged(bool ask) {
 
 bool CurrentFile::SaveFile() {
   MainState& s = form_.state();
+  // Before the first file is loaded there is nothing to write, and no file to
+  // name in a failure.
+  if (s.CurrentFileName.isEmpty()) return true;
   form_.dialogs().setBusy(true);
   PendingFailure failure;
   WriteJpeg(s.JpegDoc, s.CurrentFileName.toStdString(), form_.reporter(), failure);
@@ -138,6 +141,7 @@ void CurrentFile::Reset() {
 
 void CurrentFile::SaveXml() {
   MainState& s = form_.state();
+  if (s.CurrentFileName.isEmpty()) return;
   form_.controls().FileSaver->setFocus();
   form_.CommitPendingEdits();
   SaveIfChanged(true);

@@ -73,6 +73,7 @@ class ControlFormFileTest : public QObject {
   void uncheckedDecodeOptionMarksTheNextLoadChanged();
   void showTechnicalDataTakesEffectAtTheNextLoad();
   void exportWritesTheDocumentWithoutTreeKeysAndLayout();
+  void saveAndExportBeforeAnyFileIsLoadedDoNothing();
 };
 
 void ControlFormFileTest::loadingAFileBuildsTheTreeAndShowsThePicture() {
@@ -351,6 +352,17 @@ void ControlFormFileTest::exportWritesTheDocumentWithoutTreeKeysAndLayout() {
     QVERIFY2(exported.selectNodes(xpath).empty(), xpath);
   // The document in the window keeps its keys.
   QVERIFY(w.state().JpegDoc.selectSingleNode("//@leafIndex"));
+}
+
+void ControlFormFileTest::saveAndExportBeforeAnyFileIsLoadedDoNothing() {
+  MainWindowFixture w;
+  QVERIFY(w.state().CurrentFileName.isEmpty());
+  w.controls().menuFileSave->trigger();
+  w.controls().menuFileSaveXML->trigger();
+  // No failure about a file without a name, no export named ".XML".
+  QCOMPARE(w.dialogs().messages(), QStringList());
+  QVERIFY(!QFile::exists(QStringLiteral(".XML")));
+  QVERIFY(!QFile::exists(QStringLiteral("~")));
 }
 
 QTEST_MAIN(ControlFormFileTest)
