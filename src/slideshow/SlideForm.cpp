@@ -35,6 +35,10 @@ const QString kPauseMark = QStringLiteral(" (paused)");
 // Time for a resize to settle before the picture is fitted again.
 constexpr int kRefitDelayMs = 150;
 
+bool AnyFileExists(const QStringList& files) {
+  return std::any_of(files.begin(), files.end(), [](const QString& file) { return QFileInfo(file).isFile(); });
+}
+
 }  // namespace
 
 SlideForm::SlideForm(QStringList files, int currentIndex, Settings& settings, Dialogs& dialogs, QWidget* parent)
@@ -81,6 +85,12 @@ void SlideForm::SlideShow(bool SlideFullscreen, bool SlideResize, bool SlideDeta
   fullScreen_ = SlideFullscreen;
   resize_ = SlideResize;
   showDetails_ = SlideDetails;
+  // With nothing to show no empty window comes up first: the show ends with
+  // its message at once.
+  if (!AnyFileExists(files_)) {
+    ShowSlide();
+    return;
+  }
   if (fullScreen_) {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QString());

@@ -76,6 +76,16 @@ QString Entry(const char* tag, const char* type, const QString& text) {
   return QStringLiteral("<IFD id=\"%1\" d=\"%2\">%3</IFD>\r\n").arg(QLatin1String(tag), QLatin1String(type), text);
 }
 
+// Counts how often a window is shown.
+class ShowCounter : public QObject {
+ public:
+  int shows = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++shows;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
 class SlideFormTest : public QObject {
@@ -180,8 +190,14 @@ class SlideFormTest : public QObject {
   void aShowWithNothingToShowEndsWithAMessage() {
     QFETCH(bool, empty);
     const QStringList files = empty ? QStringList() : QStringList{file("gone1.jpg"), file("gone2.jpg")};
-    start(files, 0, false, true, true, 5);
+    form_ = new SlideForm(files, 0, settings_->settings(), *dialogs_);
+    connect(form_, &SlideForm::showEnded, this, [this](int last) { endedAt_ = last; });
+    ShowCounter counter;
+    form_->installEventFilter(&counter);
+    form_->SlideShow(true, true, true, 5);
     QCOMPARE(dialogs_->messages(), QStringList{QStringLiteral("There are no pictures to show.")});
+    // No empty (full-screen) window comes up before the message.
+    QCOMPARE(counter.shows, 0);
     QVERIFY(form_.isNull() || !form_->isVisible());
     QVERIFY(!endedAt_);  // nothing was shown, so nothing is selected
   }
