@@ -47,4 +47,9 @@ std::int64_t FieldType(std::string_view directory, std::uint16_t tag, std::int64
 // Bytes an entry of that kind and count takes in the data area.
 std::int64_t DataSize(ValueKind kind, std::int64_t count);
 
+// The room a value of size bytes takes in the data area: an odd-length value is
+// followed by one zero byte, so that every value and directory after it starts
+// on a word boundary, as TIFF readers require of every offset.
+inline std::int64_t WordAligned(std::int64_t size) { return size + (size & 1); }
+
 }  // namespace tessaly

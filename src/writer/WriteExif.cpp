@@ -94,7 +94,7 @@ class Layout {
     if (parts_.make) {
       setText(makerNote, offset);
       SetAttr(writer_, parts_.make, "o", std::to_string(offset));
-      offset += parts_.makeBytes;
+      offset += WordAligned(parts_.makeBytes);
     } else if (makerNote) {
       setText(makerNote, 0);
     }
@@ -120,7 +120,7 @@ class Layout {
       setText(strips, offset);
       if (parts_.thum) setText(EntryChild(parts_.ifd1, "0117"), parts_.thumBytes);
     }
-    offset += parts_.thumBytes;
+    offset += WordAligned(parts_.thumBytes);
     return true;
   }
 
@@ -156,6 +156,9 @@ class Layout {
 
 }  // namespace
 
+// A directory is 12 bytes per entry and 6 more, and each value's room is
+// word-aligned, so a directory that starts on a word boundary ends on one: from
+// the TIFF header's 8 bytes on, every directory and value offset is even.
 void CalcIfdOffsets(JpegWriter& writer, std::int64_t& offset, XmlNode directory) {
   SetAttr(writer, directory, "o", std::to_string(offset));
   std::vector<DirectoryEntry> entries = DirectoryEntries(directory);
@@ -164,7 +167,7 @@ void CalcIfdOffsets(JpegWriter& writer, std::int64_t& offset, XmlNode directory)
     XmlNode entry = item.entry;
     if (entry.getAttribute("s") != "0") continue;
     SetAttr(writer, entry, "o", std::to_string(offset));
-    offset += DataSize(ClassifyEntry(item.id, entry.getAttribute("d")), NumberAttr(entry, "l"));
+    offset += WordAligned(DataSize(ClassifyEntry(item.id, entry.getAttribute("d")), NumberAttr(entry, "l")));
   }
   if (writer.failed()) writer.report("Exif Offset Calculation failed");
 }
@@ -213,9 +216,15 @@ void WriteExif(JpegWriter& writer, XmlNode exif) {
   if (parts.ifde) WriteIfd(writer, parts.ifde);
   if (parts.ifdi) WriteIfd(writer, parts.ifdi);
   if (parts.ifdg) WriteIfd(writer, parts.ifdg);
-  if (parts.make) writer.WriteHexString(parts.makeHex);
+  if (parts.make) {
+    writer.WriteHexString(parts.makeHex);
+    WriteWordPadding(writer, static_cast<std::uint64_t>(parts.makeBytes));
+  }
   if (parts.ifd1) WriteIfd(writer, parts.ifd1);
-  if (parts.thum) writer.WriteHexString(parts.thumHex);
+  if (parts.thum) {
+    writer.WriteHexString(parts.thumHex);
+    WriteWordPadding(writer, static_cast<std::uint64_t>(parts.thumBytes));
+  }
   if (writer.failed()) writer.report("Exif write failed");
   writer.IntelOrder = false;
 }

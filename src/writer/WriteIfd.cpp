@@ -50,6 +50,10 @@ std::int64_t AttributeNumber(JpegWriter& writer, XmlNode element, const char* na
 
 }  // namespace
 
+void WriteWordPadding(JpegWriter& writer, std::uint64_t size) {
+  if (size & 1) writer.writeBytes(std::string_view("\0", 1));
+}
+
 void WriteIfdValue(JpegWriter& writer, std::string_view text, std::string_view d, std::string_view id) {
   FailureScope scope(writer);
   switch (ClassifyEntry(id, d)) {
@@ -133,8 +137,10 @@ void WriteIfd(JpegWriter& writer, XmlNode directory) {
 
   for (const Deferred& value : deferred) {
     std::string text = value.entry.text();
+    std::uint64_t start = writer.bytesWritten();
     WriteIfdValue(writer, text, value.d, *value.id);
     if (!checkpoint(value.d, text)) return;
+    WriteWordPadding(writer, writer.bytesWritten() - start);
   }
 }
 

@@ -9,10 +9,12 @@
 //                          value field 4: the value itself (s "1", padded with
 //                          zeros) or its offset o (s "0")
 //   next-directory link    32 bits: lo of the directory, 0 when it has none
-//   data area              the values of the s "0" entries, in the same order
+//   data area              the values of the s "0" entries, in the same order,
+//                          each of odd length followed by one zero byte
 //
 // Entries go out in ascending tag order whatever their order in the document
 // (entries of equal tag in document order); the document is not reordered.
+#include <cstdint>
 #include <string_view>
 
 #include "common/Dom.h"
@@ -24,6 +26,10 @@ namespace tessaly {
 // reported as "Data format " + d + " error:" + text, and the rest of the
 // directory is left out; the rewrite's flag stays set.
 void WriteIfd(JpegWriter& writer, XmlNode directory);
+
+// Writes the zero byte that follows a value of size bytes in the data area
+// when size is odd (see WordAligned).
+void WriteWordPadding(JpegWriter& writer, std::uint64_t size);
 
 // Writes the value bytes of an entry; the first conversion that fails raises
 // its failure and ends the value.

@@ -1,8 +1,8 @@
 // Every sample file read, rewritten and read again, on copies: the image data
 // byte for byte, every entry with its id, d and text (apart from the pointers
 // the layout sets and the field types the reader does not decode), every tag
-// exiftool reports outside the maker notes, and a second rewrite that changes
-// no byte.
+// exiftool reports outside the maker notes, every directory and value on a
+// word boundary, and a second rewrite that changes no byte.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -177,6 +177,14 @@ TEST_P(ASampleFile, survivesARewriteWithItsImageDataAndMetadata) {
   ASSERT_FALSE(failure.isPending()) << (reporter.messages.empty() ? "" : reporter.messages[0]);
   EXPECT_TRUE(reporter.messages.empty());
   EXPECT_FALSE(fs::exists(dir / ("~" + sample.filename().string())));
+  // TIFF wants every offset even: each directory, value, maker note and IFD1 link.
+  for (XmlNode placed : doc.selectNodes("/JPEG/Exif//*[@o] | /JPEG/Exif[@o] | /JPEG/Exif[@lo]")) {
+    for (const char* name : {"o", "lo"}) {
+      std::string offset = placed.getAttribute(name);
+      EXPECT_TRUE(offset.empty() || std::stoll(offset) % 2 == 0)
+          << placed.nodeName() << " " << placed.getAttribute("id") << " " << name << "=" << offset;
+    }
+  }
 
   std::string after = readFileBytes(file);
   ASSERT_GE(after.size(), 4u);
@@ -223,6 +231,8 @@ TEST_P(ASampleFile, survivesARewriteWithItsImageDataAndMetadata) {
     if (oldComplaints.count(complaint) || DocumentedComplaint(complaint)) continue;
     ADD_FAILURE() << "exiftool -validate: " << complaint;
   }
+  // exiftool marks an odd value offset as minor; the rewrite has none, whatever the original had.
+  EXPECT_EQ(newValidation.find("Odd offset"), std::string::npos) << newValidation;
 }
 
 std::string TestName(const testing::TestParamInfo<fs::path>& info) {

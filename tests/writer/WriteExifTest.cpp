@@ -103,13 +103,13 @@ TEST(WriteExif, writesTwoInlineEntriesAsTheWholeSegment) {
 
 // Every part of the segment, in its order, with the pointers that link them.
 const char* kFullExif =
-    "<IFD id=\"010F\" d=\"2\">Canon</IFD>\r\n"
+    "<IFD id=\"010F\" d=\"2\">Sony</IFD>\r\n"
     "<IFD id=\"8769\" d=\"4\">9999</IFD>\r\n"
     "<IFD id=\"8825\" d=\"4\">9999</IFD>\r\n"
     "<IFDE d=\"2\"><IFD id=\"829A\" d=\"5\">1/60</IFD>\r\n"
     "<IFD id=\"927C\" d=\"7\">9999</IFD>\r\n"
     "<IFD id=\"A005\" d=\"4\">9999</IFD>\r\n"
-    "<MAKE d=\"1\">4D414B45</MAKE>\r\n</IFDE>"
+    "<MAKE d=\"1\">4D414B</MAKE>\r\n</IFDE>"
     "<IFDI d=\"2\"><IFD id=\"0001\" d=\"2\">R98</IFD>\r\n</IFDI>"
     "<IFDG d=\"2\"><IFD id=\"0000\" d=\"1\">02020000</IFD>\r\n"
     "<IFD id=\"0001\" d=\"2\">N</IFD>\r\n</IFDG>"
@@ -121,12 +121,14 @@ const char* kFullExif =
 TEST(WriteExif, laysOutEveryPartInOrderAndLinksItsPointers) {
   ExifWrite w = WriteExifOf(kFullExif);
   ASSERT_TRUE(w.written.contexts.empty()) << w.written.messages[0];
-  // IFD0: 3 entries, Canon in its data area (6 bytes).
-  std::int64_t ifde = 8 + 2 + 36 + 4 + 6;
+  // IFD0: 3 entries, "Sony" and its zero byte in the data area (5 bytes and
+  // one to keep the next directory on a word boundary); the maker note is 3
+  // bytes and one more.
+  std::int64_t ifde = 8 + 2 + 36 + 4 + 5 + 1;
   std::int64_t ifdi = ifde + 2 + 36 + 4 + 8;
   std::int64_t ifdg = ifdi + 2 + 12 + 4;
   std::int64_t make = ifdg + 2 + 24 + 4;
-  std::int64_t ifd1 = make + 4;
+  std::int64_t ifd1 = make + 3 + 1;
   std::int64_t thum = ifd1 + 2 + 36 + 4;
   EXPECT_EQ(w.text("/JPEG/Exif/IFD[@id='8769']"), std::to_string(ifde));
   EXPECT_EQ(w.text("/JPEG/Exif/IFDE/IFD[@id='A005']"), std::to_string(ifdi));
@@ -148,7 +150,8 @@ TEST(WriteExif, laysOutEveryPartInOrderAndLinksItsPointers) {
   EXPECT_EQ(w.le16At(ifdi), 1u);
   EXPECT_EQ(w.le16At(ifdg), 2u);
   EXPECT_EQ(w.le16At(ifd1), 3u);
-  EXPECT_EQ(tiff.substr(make, 4), "MAKE");
+  EXPECT_EQ(Hex(tiff.substr(8 + 2 + 36 + 4, 6)), "53 6F 6E 79 00 00");
+  EXPECT_EQ(Hex(tiff.substr(make, 4)), "4D 41 4B 00");
   EXPECT_EQ(Hex(tiff.substr(thum)), "FF D8 FF D9");
   std::int64_t size = thum + 4;
   EXPECT_EQ(static_cast<std::int64_t>(tiff.size()), size);
@@ -233,7 +236,8 @@ TEST(WriteExif, storesTheThumbnailInTheStripEntriesWhenThereAreAny) {
   EXPECT_EQ(w.text("/JPEG/Exif/IFD1/IFD[@id='0117']"), "3");
   EXPECT_EQ(w.text("/JPEG/Exif/IFD1/IFD[@id='0201']"), "77");
   EXPECT_EQ(w.text("/JPEG/Exif/IFD1/IFD[@id='0202']"), "88");
-  EXPECT_EQ(Hex(w.tiff().substr(thum)), "01 02 03");
+  // The odd-length thumbnail is followed by its zero byte, counted in the segment.
+  EXPECT_EQ(Hex(w.tiff().substr(thum)), "01 02 03 00");
 }
 
 TEST(WriteExif, laysOutAgainWhenSeveralStripsBecomeOne) {
@@ -245,8 +249,8 @@ TEST(WriteExif, laysOutAgainWhenSeveralStripsBecomeOne) {
   EXPECT_EQ(w.attr("/JPEG/Exif/IFD1/IFD[@id='0117']", "s"), "1");
   std::int64_t thum = 8 + 2 + 4 + 2 + 24 + 4;
   EXPECT_EQ(w.text("/JPEG/Exif/IFD1/IFD[@id='0111']"), std::to_string(thum));
-  EXPECT_EQ(static_cast<std::int64_t>(w.tiff().size()), thum + 3);
-  EXPECT_EQ(Hex(w.tiff().substr(thum)), "01 02 03");
+  EXPECT_EQ(static_cast<std::int64_t>(w.tiff().size()), thum + 4);
+  EXPECT_EQ(Hex(w.tiff().substr(thum)), "01 02 03 00");
 }
 
 TEST(WriteExif, writesLittleEndianWhateverTheFileWas) {

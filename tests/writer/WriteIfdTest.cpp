@@ -94,20 +94,21 @@ TEST(WriteIfd, writesCountEntriesLinkAndDataAreaInTagOrder) {
       "<IFDE d=\"2\" lo=\"300\">"
       "<IFD id=\"829A\" d=\"5\" l=\"1\" s=\"0\" o=\"206\">72/1</IFD>\r\n"
       "<IFD id=\"0112\" d=\"3\" l=\"1\" s=\"1\">6</IFD>\r\n"
-      "<IFD id=\"010F\" d=\"2\" l=\"6\" s=\"0\" o=\"200\">Hello</IFD>\r\n"
+      "<IFD id=\"010F\" d=\"2\" l=\"5\" s=\"0\" o=\"200\">Hell</IFD>\r\n"
       "<IFD id=\"9C9B\" d=\"11\" l=\"4\" s=\"1\">A</IFD>\r\n"
       "<IFD id=\"9286\" d=\"1\" l=\"2\" s=\"1\">4142</IFD>\r\n"
       "<IFD id=\"0000\" d=\"12\" l=\"0\" s=\"1\"></IFD>\r\n"
       "</IFDE>");
   EXPECT_EQ(Hex(written.bytes), Hex(hexBytes("0600"
                                              "0000 0C00 00000000 00000000"
-                                             "0F01 0200 06000000 C8000000"
+                                             "0F01 0200 05000000 C8000000"
                                              "1201 0300 01000000 06000000"
                                              "9A82 0500 01000000 CE000000"
                                              "8692 0700 02000000 41420000"  // kept as hex, still UNDEFINED
                                              "9B9C 0100 04000000 41000000"
                                              "2C010000"
-                                             "48656C6C6F00"
+                                             "48656C6C00"
+                                             "00"  // the odd-length value's pad byte
                                              "48000000 01000000")));
   EXPECT_TRUE(written.contexts.empty());
 }
