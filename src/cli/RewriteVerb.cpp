@@ -1,11 +1,17 @@
 // tessaly-cli rewrite: reads each file into its document and writes it back,
 // as a save in the main window does.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
-#include <filesystem>
+#include <functional>
 #include <future>
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "cli/CliVerb.h"
 #include "cli/FileDocument.h"
@@ -30,23 +36,92 @@ constexpr const char* kUsage =
     "Failures are printed to standard error; the exit status is then 1 (after all\n"
     "files were tried), otherwise 0.\n";
 
-// Rewrites whose flush to disk may be under way at the same time.
+// Rewrites whose flush to disk may be under way at the same time; as many
+// threads flush them.
 constexpr std::size_t kInFlight = 4;
 
+// A few threads, started as work comes, that flush and rename the prepared
+// files, so that the disk waits of several files overlap with each other and
+// with the reading and writing of the next file.
+class CommitPool {
+ public:
+  explicit CommitPool(std::size_t threads) : maxThreads_(threads) {}
+  CommitPool(const CommitPool&) = delete;
+  CommitPool& operator=(const CommitPool&) = delete;
+  ~CommitPool() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      closing_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+  }
+
+  // The task's result (or its exception) comes through the future.
+  std::future<bool> submit(std::function<bool()> task) {
+    std::packaged_task<bool()> job(std::move(task));
+    std::future<bool> result = job.get_future();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      queue_.push_back(std::move(job));
+      if (queue_.size() > idle_ && workers_.size() < maxThreads_) workers_.emplace_back([this] { work(); });
+    }
+    wake_.notify_one();
+    return result;
+  }
+
+ private:
+  void work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      ++idle_;
+      wake_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+      --idle_;
+      if (queue_.empty()) return;
+      std::packaged_task<bool()> job = std::move(queue_.front());
+      queue_.pop_front();
+      lock.unlock();
+      job();
+      lock.lock();
+    }
+  }
+
+  std::size_t maxThreads_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::packaged_task<bool()>> queue_;
+  std::vector<std::thread> workers_;
+  std::size_t idle_ = 0;
+  bool closing_ = false;
+};
+
+// What makes two names of one file meet: its device and inode, one stat call.
+// A name that does not stat (a missing file) is its own key; nothing of it is
+// ever in flight, since its read fails before any write.
+struct FileKey {
+  std::string name;
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool found = false;
+  bool operator==(const FileKey& other) const {
+    if (found != other.found) return false;
+    return found ? device == other.device && inode == other.inode : name == other.name;
+  }
+};
+
+FileKey Key(const std::string& file) {
+  struct stat info;
+  if (::stat(file.c_str(), &info) != 0) return FileKey{file};
+  return FileKey{file, info.st_dev, info.st_ino, true};
+}
+
 struct Rewrite {
-  std::string key;
+  FileKey key;
   std::unique_ptr<RecordingErrorReporter> messages;
   std::unique_ptr<PreparedRewrite> prepared;
   std::future<bool> committed;  // true when the rewrite failed
   bool failed = false;
 };
-
-// The file's full path, so that two names of one file meet.
-std::string Key(const std::string& file) {
-  std::error_code ec;
-  std::filesystem::path full = std::filesystem::weakly_canonical(std::filesystem::absolute(file, ec), ec);
-  return ec ? file : full.string();
-}
 
 int runRewrite(const std::vector<std::string>& args) {
   std::vector<std::string> files;
@@ -71,11 +146,14 @@ int runRewrite(const std::vector<std::string>& args) {
     return 2;
   }
 
-  // While a file is flushed to disk and renamed on a thread of its own, the
-  // next one is read and written; the messages of each file are printed in
-  // the order of the files, once its rewrite is done.
+  // While files are flushed to disk and renamed by the pool, the next one is
+  // read and written; the messages of each file are printed in the order of
+  // the files, once its rewrite is done. A file's key is that of the file it
+  // reads, so a second name of it waits for the rename of the first: the key
+  // of the old file matches until the new file has replaced it.
   StderrErrorReporter stderrReporter;
   std::deque<Rewrite> inFlight;
+  CommitPool pool(kInFlight);
   bool anyFailed = false;
   auto finishOldest = [&] {
     Rewrite& oldest = inFlight.front();
@@ -85,10 +163,13 @@ int runRewrite(const std::vector<std::string>& args) {
     inFlight.pop_front();
   };
   for (const auto& file : files) {
-    // The same file named twice waits for its first rewrite to be in place.
-    std::string key = Key(file);
+    // The same file named twice waits for its first rewrite to be in place;
+    // the key is taken again after each wait, since a finished rename gives
+    // the name another inode, the one that is read next.
+    FileKey key = Key(file);
     while (std::any_of(inFlight.begin(), inFlight.end(), [&](const Rewrite& r) { return r.key == key; })) {
       finishOldest();
+      key = Key(file);
     }
     Rewrite rewrite;
     rewrite.key = key;
@@ -96,7 +177,7 @@ int runRewrite(const std::vector<std::string>& args) {
     XmlDocument doc;
     if (ReadFileDocument(file, doc, *rewrite.messages)) {
       rewrite.prepared = PrepareRewrite(doc, file, *rewrite.messages);
-      rewrite.committed = std::async(std::launch::async, [prepared = rewrite.prepared.get()] {
+      rewrite.committed = pool.submit([prepared = rewrite.prepared.get()] {
         PendingFailure failure;
         prepared->commit(failure);
         return failure.isPending();
