@@ -11,9 +11,10 @@
 // Offsets count from the TIFF header. Every out-of-line value, the maker note
 // and the thumbnail of odd length are followed by one zero byte, so every
 // directory and value starts at an even offset, as TIFF requires; the segment
-// length counts those bytes. The pointer entries 8769 (IFDE), A005 (IFDI), 8825 (IFDG), 927C (the
-// maker note) and 0201/0202 or 0111/0117 (the thumbnail) receive the new
-// offsets and lengths, "0" for a pointer whose target is missing.
+// length counts those bytes. The pointer entries 8769 (IFDE), A005 (IFDI),
+// 8825 (IFDG), 927C (the maker note) and 0201/0202 or 0111/0117 (the
+// thumbnail) receive the new offsets and lengths, "0" for a pointer whose
+// target is missing.
 #include <cstdint>
 
 #include "common/Dom.h"
