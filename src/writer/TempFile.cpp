@@ -26,6 +26,8 @@ std::string TempFileName(const std::string& path) {
 
 TempFile::~TempFile() {
   if (fd_ >= 0) ::close(fd_);
+  // Only a file this object created itself: create() failing leaves path_ alone.
+  if (created_ && !committed_) ::unlink(path_.c_str());
 }
 
 bool TempFile::failWith(int errorNumber) {
@@ -40,6 +42,7 @@ bool TempFile::create(const std::string& path) {
   // file's bits once it is complete.
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd_ < 0) return failWith(errno);
+  created_ = true;
   buffer_.reserve(kBufferSize);
   return true;
 }
@@ -94,6 +97,7 @@ bool TempFile::commit(const std::string& target) {
   // The folder is not flushed after the rename: should the rename be lost in a
   // power cut, the name still holds the complete old file.
   if (::rename(path_.c_str(), target.c_str()) != 0) return failWith(errno);
+  committed_ = true;
   return true;
 }
 

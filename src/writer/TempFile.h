@@ -4,7 +4,10 @@
 // through a buffer, and takes the old file's name only through commit(): flush,
 // the old file's permission bits, fsync, close, then one rename over the old
 // file. At no moment does the old name hold anything but the complete old or the
-// complete new content.
+// complete new content. A temporary file that never took the old file's name
+// is removed again when the object goes, so a failed save leaves nothing
+// beside the photo (a half-written "~" file would otherwise be listed as a
+// picture by the next scan).
 #include <sys/types.h>
 #include <string>
 #include <string_view>
@@ -43,6 +46,8 @@ class TempFile final : public WriteOutput {
   std::string buffer_;
   int fd_ = -1;
   bool failed_ = false;
+  bool created_ = false;
+  bool committed_ = false;
   Failure error_;
 };
 

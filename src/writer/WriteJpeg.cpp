@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include <memory>
@@ -132,6 +133,16 @@ void CopyImage(JpegWriter& writer, XmlDocument& doc, int oldFile, const std::str
   }
 }
 
+// The file a rewrite replaces. For a symbolic link that is the file it points
+// to: renaming the new file over the link itself would turn the link into a
+// copy and leave the photo it points to unchanged.
+std::string RewriteTarget(const std::string& fileName) {
+  struct stat info {};
+  if (::lstat(fileName.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return fileName;
+  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(fileName.c_str(), nullptr), &std::free);
+  return resolved ? std::string(resolved.get()) : fileName;
+}
+
 }  // namespace
 
 std::string Exif1Text(XmlNode exif1) {
@@ -177,8 +188,9 @@ bool WriteJpegContent(JpegWriter& writer, XmlDocument& doc, int oldFile, const s
   return true;
 }
 
-std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::string& fileName,
+std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::string& givenName,
                                                 ErrorReporter& reporter) {
+  const std::string fileName = RewriteTarget(givenName);
   std::unique_ptr<PreparedRewrite> rewrite(new PreparedRewrite(fileName, reporter));
   JpegWriter& writer = rewrite->writer_;
   TempFile& temp = rewrite->temp_;

@@ -113,6 +113,17 @@ TEST_F(ARewrite, replacesALeftoverTemporaryFile) {
   EXPECT_FALSE(fs::exists(temp_));
 }
 
+TEST_F(ARewrite, throughALinkRewritesThePhotoItPointsToAndKeepsTheLink) {
+  fs::path link = dir_ / "link.jpg";
+  fs::create_symlink(file_, link);
+  XmlDocument doc = LoadXml(std::string("<JPEG>") + kImg + "</JPEG>");
+  WriteJpeg(doc, link.string(), reporter_, failure_);
+  EXPECT_FALSE(failure_.isPending());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Hex(fileBytes()), "FF D8 11 22 33 FF D9");
+  EXPECT_FALSE(fs::exists(dir_ / "~link.jpg"));
+}
+
 TEST_F(ARewrite, neverWritesThroughALinkAtTheTemporaryName) {
   std::string other = (dir_ / "other.txt").string();
   writeFileBytes(other, "keep me");
@@ -128,29 +139,24 @@ struct FailureCase {
   const char* name;
   std::string content;
   std::vector<std::string> contexts;  // "~" stands for the temporary name
-  bool tempLeft;
 };
 
 TEST_F(ARewrite, leavesTheOldFileAsItWasAfterAnyFailure) {
   const FailureCase cases[] = {
-      {"no IMG", "<APP0 d=\"1\">00</APP0>", {"~ transfer of image from existing file failed"}, true},
+      {"no IMG", "<APP0 d=\"1\">00</APP0>", {"~ transfer of image from existing file failed"}},
       {"IMG offset no number",
        "<IMG offset=\"x\" length=\"2\" d=\"1\"></IMG>",
-       {"~ transfer of image from existing file failed"},
-       true},
+       {"~ transfer of image from existing file failed"}},
       {"image data beyond the end",
        "<IMG offset=\"5\" length=\"9\" d=\"1\"></IMG>",
-       {"~ transfer of image from existing file failed"},
-       true},
+       {"~ transfer of image from existing file failed"}},
       {"segment too long",
        "<APP0 d=\"1\">" + std::string(131070, '0') + "</APP0>" + kImg,
-       {"Temp file write integer 65537", "~ write failed"},
-       true},
-      {"APP1 without a marker", "<APP1 d=\"1\">00</APP1>" + std::string(kImg), {"~ write failed"}, true},
+       {"Temp file write integer 65537", "~ write failed"}},
+      {"APP1 without a marker", "<APP1 d=\"1\">00</APP1>" + std::string(kImg), {"~ write failed"}},
       {"bad Exif value",
        "<Exif id=\"FFE1\" byteSeq=\"II\" d=\"7\"><IFD id=\"011A\" d=\"5\">72</IFD></Exif>" + std::string(kImg),
-       {"Data format 5 error:72", "Exif write failed", "~ write failed"},
-       true},
+       {"Data format 5 error:72", "Exif write failed", "~ write failed"}},
   };
   for (const FailureCase& c : cases) {
     writeFileBytes(file_, kOldFile);
@@ -165,7 +171,8 @@ TEST_F(ARewrite, leavesTheOldFileAsItWasAfterAnyFailure) {
     EXPECT_EQ(Contexts(reporter_), expected) << c.name;
     EXPECT_TRUE(failure_.isPending()) << c.name;
     EXPECT_EQ(fileBytes(), kOldFile) << c.name;
-    EXPECT_EQ(fs::exists(temp_), c.tempLeft) << c.name;
+    // The half-written file does not stay beside the photo.
+    EXPECT_FALSE(fs::exists(temp_)) << c.name;
   }
 }
 
