@@ -6,13 +6,16 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QGroupBox>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextLayout>
 #include <QTreeView>
 #include <algorithm>
+#include <utility>
 
 #include "common/desktop/Twips.h"
 
@@ -32,6 +35,9 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, c
                     double left, double top, double width, double height) {
   auto* box = place(new QCheckBox(caption, parent), name, twips, left, top, width, height);
   box->setToolTip(tip);
+  // A box lower than the style's indicator would cut off the indicator's bottom edge.
+  const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box);
+  if (indicator > box->height()) box->resize(box->width(), indicator);
   return box;
 }
 
@@ -47,6 +53,66 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
   pushButton->setAutoDefault(false);
   pushButton->setDefault(false);
   return pushButton;
+}
+
+// A frame with its caption over the top line, drawn as a plain etched frame
+// and a caption label rather than as a group box: a group box's style reserves
+// a title band inside its rectangle and draws the line below it, so controls
+// placed from the frame's top edge would sit on the line. Here the line runs
+// through the middle of the caption, and the controls keep their places.
+QFrame* captionedFrame(QWidget* parent, const char* name, const QString& caption, const Twips& twips, double left,
+                       double top, double width, double height) {
+  auto* frame = place(new QFrame(parent), name, twips, left, top, width, height);
+  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  frame->setAccessibleName(caption);
+  auto* title = new QLabel(caption, frame);
+  title->setObjectName(QString::fromLatin1(name) + QStringLiteral("Caption"));
+  // The caption hides the line where it crosses it, with a little room on either side.
+  title->setAutoFillBackground(true);
+  title->setContentsMargins(2, 0, 2, 0);
+  title->setGeometry(QRect(QPoint(twips.toPixels(90), 0), title->sizeHint()));
+  frame->setFrameRect(frame->rect().adjusted(0, title->height() / 2, 0, 0));
+  return frame;
+}
+
+// The rectangles the lines of a word-wrapped label's text cover, in the
+// coordinates of the label's parent.
+QList<QRect> textLines(const QLabel& label) {
+  const QRect area = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+  QTextLayout layout(label.text(), label.font());
+  QTextOption option(label.alignment());
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  QList<QRect> lines;
+  qreal y = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(area.width());
+    line.setPosition(QPointF(0, y));
+    y += line.height();
+    lines << line.naturalTextRect().toAlignedRect().translated(label.pos() + area.topLeft());
+  }
+  layout.endLayout();
+  return lines;
+}
+
+// The caption-less box beside the several-line label stays where it was put
+// unless the label's text runs under it; then it moves to the end of the last
+// line, or below the text when the line leaves no room in the frame.
+void besideText(QWidget& box, const QLabel& label) {
+  const QList<QRect> lines = textLines(label);
+  if (lines.isEmpty()) return;
+  const bool covers =
+      std::any_of(lines.begin(), lines.end(), [&](const QRect& r) { return r.intersects(box.geometry()); });
+  if (!covers) return;
+  const QRect last = lines.last();
+  const int room = box.parentWidget()->contentsRect().right();
+  const int gap = box.fontMetrics().averageCharWidth();
+  if (last.right() + gap + box.width() <= room) {
+    box.move(last.right() + gap, last.center().y() - box.height() / 2);
+  } else {
+    box.move(box.x(), last.bottom() + 1);
+  }
 }
 
 }  // namespace
@@ -68,7 +134,7 @@ BrowserCapForm::BrowserCapForm(QWidget* owner) : QDialog(owner) {
   lblFolder = label(this, "lblFolder", QStringLiteral("Folders / Directories"), twips, 90, 45, 2895, 195);
   picCapture = place(new QWidget(this), "picCapture", twips, 90, 390, 4800, 3960);
 
-  ScanFrame = place(new QGroupBox(QStringLiteral("Scan Options"), this), "ScanFrame", twips, 5085, 60, 2475, 1590);
+  ScanFrame = captionedFrame(this, "ScanFrame", QStringLiteral("Scan Options"), twips, 5085, 60, 2475, 1590);
   SubFolderScanOpt = checkBox(ScanFrame, "SubFolderScanOpt", QStringLiteral("Scan Subfolders as well?"),
                               QStringLiteral("Scan Subfolders of selected folder?"), twips, 225, 255, 2085, 195);
   ListAppendOpt = checkBox(ScanFrame, "ListAppendOpt", QStringLiteral("Add files found to list?"),
@@ -78,8 +144,7 @@ BrowserCapForm::BrowserCapForm(QWidget* owner) : QDialog(owner) {
                       1065, 2145, 285);
   FilePattern->setToolTip(QStringLiteral("list of file extensions separated by semicolon;"));
 
-  ContentFrame =
-      place(new QGroupBox(QStringLiteral("Content Filter"), this), "ContentFrame", twips, 5085, 1740, 2475, 2640);
+  ContentFrame = captionedFrame(this, "ContentFrame", QStringLiteral("Content Filter"), twips, 5085, 1740, 2475, 2640);
   Label8 = label(ContentFrame, "Label8", QStringLiteral("Containing words"), twips, 105, 210, 1335, 255);
   SearchWords = place(new QLineEdit(ContentFrame), "SearchWords", twips, 120, 420, 2145, 285);
   SearchWords->setToolTip(QStringLiteral("Words to search for, or regular expression"));
@@ -99,21 +164,34 @@ BrowserCapForm::BrowserCapForm(QWidget* owner) : QDialog(owner) {
   // A font with taller lines than the design's gets the room it needs below,
   // inside the frame, rather than losing the last line.
   const int wrapped = Label10->heightForWidth(Label10->width());
-  const int room = ContentFrame->height() - Label10->y();
+  const int room = ContentFrame->contentsRect().bottom() + 1 - Label10->y();
   if (wrapped > Label10->height()) Label10->resize(Label10->width(), std::min(wrapped, room));
   SearchRegExpOpt =
       checkBox(ContentFrame, "SearchRegExpOpt", QString(),
                QStringLiteral("Treat the text above as a Regular Expression"), twips, 1695, 2235, 555, 195);
-  // The box without caption sits over the end of the label's last line.
-  SearchRegExpOpt->raise();
+  besideText(*SearchRegExpOpt, *Label10);
 
   // Captions wider in this font than in the design's get the room they need
-  // to the right, as far as their frame or the dialog reaches.
+  // to the right, as far as the inside of their frame or the dialog reaches.
   for (QWidget* captioned : std::initializer_list<QWidget*>{lblFolder, SubFolderScanOpt, ListAppendOpt, Label1, Label8,
                                                             Label9, SearchAllWordsOpt, SearchWordsWholeOpt}) {
-    const int room = captioned->parentWidget()->width() - captioned->x();
+    const QRect inside = captioned->parentWidget()->contentsRect();
     const int needed = captioned->sizeHint().width();
-    if (needed > captioned->width()) captioned->resize(std::min(needed, room), captioned->height());
+    if (needed <= captioned->width()) continue;
+    // Where even that is too little, the control moves left by what is missing.
+    const int missing = captioned->x() + needed - (inside.right() + 1);
+    if (missing > 0) captioned->move(std::max(inside.left(), captioned->x() - missing), captioned->y());
+    captioned->resize(std::min(needed, inside.right() + 1 - captioned->x()), captioned->height());
+  }
+
+  // A label whose text box starts above the label's bottom would have the
+  // lower part of its text hidden under the box: it ends where the box
+  // begins, with its text at the bottom, next to the box it names.
+  for (auto [caption, box] : {std::pair<QLabel*, QWidget*>{Label1, FilePattern}, {Label8, SearchWords}}) {
+    if (box->y() < caption->geometry().bottom() + 1) {
+      caption->resize(caption->width(), box->y() - caption->y());
+      caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    }
   }
 
   FolderSelector = button(this, "FolderSelector", QStringLiteral("&Select Folder"), twips, 5025, 4500, 1215, 375);

@@ -11,7 +11,7 @@
 
 class QCheckBox;
 class QFileSystemModel;
-class QGroupBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,12 +41,12 @@ class BrowserCapForm final : public QDialog {
 
   QLabel* lblFolder = nullptr;
   QWidget* picCapture = nullptr;
-  QGroupBox* ScanFrame = nullptr;
+  QFrame* ScanFrame = nullptr;
   QCheckBox* SubFolderScanOpt = nullptr;
   QCheckBox* ListAppendOpt = nullptr;
   QLabel* Label1 = nullptr;
   QLineEdit* FilePattern = nullptr;
-  QGroupBox* ContentFrame = nullptr;
+  QFrame* ContentFrame = nullptr;
   QLabel* Label8 = nullptr;
   QLineEdit* SearchWords = nullptr;
   QLabel* Label9 = nullptr;

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileSystemModel>
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,7 +70,7 @@ class BrowserCapFormTest : public QObject {
     auto caption = [](QWidget* w) {
       if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
       if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-      if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+      if (w->metaObject() == &QFrame::staticMetaObject) return w->accessibleName();
       if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
       return QString();
     };
@@ -107,21 +107,42 @@ class BrowserCapFormTest : public QObject {
       QCOMPARE(c.widget->objectName(), QLatin1String(c.name));
       QCOMPARE(caption(c.widget), c.caption);
       QCOMPARE(c.widget->toolTip(), c.tip);
-      QCOMPARE(c.widget->pos(), c.place.topLeft());
+      const QRect at = c.widget->geometry();
       if (c.widget == form_->Label10) {
         // The several-line label may grow downwards to fit the font's lines,
-        QCOMPARE(c.widget->width(), c.place.width());
-        QVERIFY(c.widget->height() >= c.place.height());
+        QCOMPARE(at.topLeft(), c.place.topLeft());
+        QCOMPARE(at.width(), c.place.width());
+        QVERIFY(at.height() >= c.place.height());
+      } else if (c.widget == form_->SearchRegExpOpt) {
+        // the box beside it may move down or right to the end of its text,
+        QCOMPARE(at.width(), c.place.width());
+        QVERIFY(at.height() >= c.place.height() && at.height() <= c.place.height() + twips.toPixels(60));
+        QVERIFY(at.y() >= c.place.y());
       } else if (qobject_cast<QLabel*>(c.widget) || qobject_cast<QCheckBox*>(c.widget)) {
-        // a caption to the right, inside its frame.
-        QVERIFY(c.widget->width() >= c.place.width());
-        QVERIFY(c.widget->geometry().right() < c.widget->parentWidget()->width());
-        QCOMPARE(c.widget->height(), c.place.height());
+        // a caption gets its room to the right, moving a pixel or two left
+        // where its frame ends too soon; a label ends where its text box
+        // begins, and a check box is as high as its indicator.
+        QCOMPARE(at.y(), c.place.y());
+        QVERIFY(at.x() <= c.place.x() && at.x() >= c.place.x() - twips.toPixels(45));
+        QVERIFY(at.width() >= c.place.width());
+        QVERIFY(at.right() < c.widget->parentWidget()->contentsRect().right() + 1);
+        if (qobject_cast<QLabel*>(c.widget)) {
+          QVERIFY(at.height() <= c.place.height() && at.height() >= c.place.height() - twips.toPixels(60));
+        } else {
+          QVERIFY(at.height() >= c.place.height() && at.height() <= c.place.height() + twips.toPixels(60));
+        }
       } else {
-        QCOMPARE(c.widget->geometry(), c.place);
+        QCOMPARE(at, c.place);
       }
     }
     QCOMPARE(form_->SubFolderScanOpt->parentWidget(), form_->ScanFrame);
+    // A frame's caption sits on its top line.
+    for (QFrame* frame : {form_->ScanFrame, form_->ContentFrame}) {
+      auto* title = frame->findChild<QLabel*>(frame->objectName() + "Caption");
+      QVERIFY(title);
+      QCOMPARE(title->text(), frame->accessibleName());
+      QVERIFY(title->geometry().contains(title->x() + 1, frame->frameRect().top()));
+    }
     QCOMPARE(form_->SearchRegExpOpt->parentWidget(), form_->ContentFrame);
     QVERIFY(form_->Cancelled());
   }
