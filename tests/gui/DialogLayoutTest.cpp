@@ -45,7 +45,6 @@ struct Scene {
     owner.show();
   }
 
-  QWidget owner;
   XmlDocument definitions;
   XmlDocument document;
   RecordingErrorReporter reporter;
@@ -53,6 +52,8 @@ struct Scene {
   test::TemporarySettings settings;
   QComboBox* list = nullptr;
   ProgressForm* progress = nullptr;
+  // Last, so the dialogs it owns go before what they refer to.
+  QWidget owner;
 };
 
 using Opener = std::function<QDialog*(Scene&)>;
