@@ -21,6 +21,7 @@
 #include "common/desktop/Picture.h"
 #include "common/desktop/PictureBox.h"
 #include "common/desktop/Settings.h"
+#include "dialogs/BatchForm.h"
 #include "dialogs/NodeAddForm.h"
 #include "dialogs/ProgressForm.h"
 #include "mainwindow/CurrentFile.h"
@@ -33,6 +34,7 @@
 #include "mainwindow/NodeEditCommands.h"
 #include "mainwindow/NodePanel.h"
 #include "mainwindow/PropertyTree.h"
+#include "mainwindow/ReportCommand.h"
 #include "slideshow/SlideShow.h"
 
 namespace tessaly {
@@ -85,6 +87,13 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
       *this, *controls_.FilesFoundList, state_.Search, dialogs_, reporter_, *progress_,
       FindFilesHooks{[this](bool ask) { return SaveIfChanged(ask); }, [this] { ClearFileDisplay(); },
                      [this](bool enabled) { EnableFileControls(enabled); }});
+  batchForm_ = new BatchForm(*this, state_.RozeRiri, *controls_.FilesFoundList, *progress_, dialogs_, reporter_,
+                             BatchFormHooks{[this](bool ask) { return SaveIfChanged(ask); }, [this] { FileSelect(); }});
+  report_ = std::make_unique<ReportCommand>(
+      *this, controls_.FileFinder, *controls_.FilesFoundList, *progress_, dialogs_, reporter_, programFolder_,
+      ReportCommand::DefaultUserDataFolder(),
+      ReportCommandHooks{[this](bool ask) { return SaveIfChanged(ask); },
+                         [this] { return DecodeOptions{DecodeMaker(), DecodeThumb(), DecodeExif1()}; }, {}});
 
   const QRectF image = DesignedPlace(QStringLiteral("Image1"));
   state_.MaxPicture = QSize(design.toPixels(image.width()), design.toPixels(image.height()));
@@ -122,6 +131,8 @@ void ControlForm::connectControls() {
     ReloadCurrentFile();
   });
   connect(c.menuFileSaveXML, &QAction::triggered, this, [this] { SaveXml(); });
+  connect(c.BatchShower, &QPushButton::clicked, this, [this] { batchForm_->Open(ShowTechnical()); });
+  connect(c.menuGenerate, &QAction::triggered, this, [this] { report_->menuGenerate(); });
   connect(c.SlideShower, &QPushButton::clicked, this, [this] {
     QComboBox* list = controls_.FilesFoundList;
     QStringList files;

@@ -16,6 +16,7 @@
 
 namespace tessaly {
 
+class BatchForm;
 class CurrentFile;
 class Dialogs;
 class FilePropertiesPanel;
@@ -27,6 +28,7 @@ class NodeEditCommands;
 class ProgressForm;
 class NodePanel;
 class PropertyTree;
+class ReportCommand;
 class Settings;
 
 class ControlForm : public QMainWindow {
@@ -64,6 +66,9 @@ class ControlForm : public QMainWindow {
   NodeAddForm& nodeAddForm() { return *nodeAdd_; }
   NodeEditCommands& nodeEdit() { return *nodeEdit_; }
   MenuCommands& menuCommands() { return *menuCommands_; }
+  // The batch dialog (BatchShower) and the report command (menuGenerate).
+  BatchForm& batchForm() { return *batchForm_; }
+  ReportCommand& reportCommand() { return *report_; }
 
   // The check marks of the Options menu.
   bool DecodeMaker() const;
@@ -131,6 +136,8 @@ class ControlForm : public QMainWindow {
   std::unique_ptr<CurrentFile> currentFile_;
   ProgressForm* progress_ = nullptr;  // a child of the window
   std::unique_ptr<tessaly::FindFiles> findFiles_;
+  BatchForm* batchForm_ = nullptr;  // a child of the window, shown without blocking it
+  std::unique_ptr<ReportCommand> report_;
 };
 
 }  // namespace tessaly

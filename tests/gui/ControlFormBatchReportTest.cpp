@@ -1,0 +1,62 @@
+// The main window's Batch button and Generate Report command reach their
+// dialogs: the batch changes every listed file and the window shows the
+// current file as it now is; the report asks for its stylesheet.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "dialogs/BatchForm.h"
+#include "mainwindow/ControlForm.h"
+#include "mainwindow/PropertyTree.h"
+#include "support/MainWindowFixture.h"
+
+using namespace tessaly;
+using tessaly::test::MainWindowFixture;
+
+namespace {
+const QString kTitlePath = QStringLiteral("/JPEG/Exif/IFD[@id='9C9B']");
+
+QString TitleOnDisk(const QString& path) {
+  XmlDocument doc;
+  if (!doc.loadXML(MainWindowFixture::readDocument(path))) return QStringLiteral("(no document)");
+  return QString::fromStdString(doc.selectSingleNode(kTitlePath.toStdString()).text());
+}
+}  // namespace
+
+class ControlFormBatchReportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void batchButtonSetsTheTitleOfEveryListedFileAndReloadsTheCurrentOne() {
+    MainWindowFixture w;
+    const QStringList files = w.listCopies({QStringLiteral("Canon_40D.jpg"), QStringLiteral("Nikon_D70.jpg")});
+    w.controls().BatchShower->click();
+    BatchForm& batch = w.form().batchForm();
+    QVERIFY(batch.isVisible());
+    QVERIFY(!batch.isModal());
+    const int title = batch.NodeList->findText(QStringLiteral("Title (Windows)"));
+    QVERIFY(title >= 0);
+    batch.NodeList->setCurrentIndex(title);
+    batch.ActionSetOpt->setChecked(true);
+    batch.NodeValue->setText(QStringLiteral("Harbour at dawn"));
+    batch.BatchStarter->click();
+    for (const QString& file : files) QCOMPARE(TitleOnDisk(file), QStringLiteral("Harbour at dawn"));
+    // The window loaded its file again, so its Title box shows the new text.
+    QCOMPARE(w.controls().FileTitle->text(), QStringLiteral("Harbour at dawn"));
+    QVERIFY(!w.state().ChangesMade);
+  }
+
+  void generateReportAsksForTheStylesheet() {
+    MainWindowFixture w;
+    w.listCopies({QStringLiteral("Canon_40D.jpg")});
+    w.dialogs().answerFile(QString());  // the user cancels the stylesheet dialog
+    w.controls().menuGenerate->trigger();
+    QVERIFY(w.dialogs().scriptUsedUp());
+    QCOMPARE(w.dialogs().shown().back().text, QStringLiteral("Open Report"));
+  }
+};
+
+QTEST_MAIN(ControlFormBatchReportTest)
+#include "ControlFormBatchReportTest.moc"
