@@ -79,7 +79,7 @@ FileChange ApplyBatchAction(const std::string& file, const BatchAction& action, 
         if (!failure) failure.raise(kFailureNoNode, kNoNodeText);
         return FileChange::Failed;
       }
-      RemovePairedElement(doc, path);
+      RemovePairedElements(doc, path);
       changed = true;
     }
   } else {

@@ -7,8 +7,11 @@ namespace tessaly {
 
 namespace {
 
-constexpr std::array<PairedDeletion, 6> kPairedDeletions{{
+constexpr std::array<PairedDeletion, 7> kPairedDeletions{{
     {"/JPEG/Exif[@id='FFE1']/IFDE", "/JPEG/Exif/IFD[@id='8769']", false},
+    // The interoperability directory's pointer A005 lived in the Exif directory:
+    // without it the directory cannot be linked and no save would succeed.
+    {"/JPEG/Exif[@id='FFE1']/IFDE", "/JPEG/Exif/IFDI", true},
     {"/JPEG/Exif[@id='FFE1']/IFDI", "/JPEG/Exif/IFDE/IFD[@id='A005']", false},
     {"/JPEG/Exif[@id='FFE1']/IFDG", "/JPEG/Exif/IFD[@id='8825']", false},
     {"/JPEG/Exif[@id='FFE1']/IFDE/MAKE", "/JPEG/Exif/IFDE/IFD[@id='927C']", false},
@@ -20,21 +23,23 @@ constexpr std::array<PairedDeletion, 6> kPairedDeletions{{
 
 }  // namespace
 
-const PairedDeletion* FindPairedDeletion(std::string_view deletedPath) {
+std::vector<const PairedDeletion*> FindPairedDeletions(std::string_view deletedPath) {
+  std::vector<const PairedDeletion*> rows;
   for (const PairedDeletion& row : kPairedDeletions) {
-    if (row.deleted == deletedPath) return &row;
+    if (row.deleted == deletedPath) rows.push_back(&row);
   }
-  return nullptr;
+  return rows;
 }
 
-XmlNode RemovePairedElement(const XmlDocument& doc, std::string_view deletedPath) {
-  const PairedDeletion* row = FindPairedDeletion(deletedPath);
-  if (row == nullptr) return XmlNode();
-  XmlNode paired = doc.selectSingleNode(std::string(row->alsoRemoved));
-  if (!paired) return XmlNode();
-  XmlNode parent = paired.parentNode();
-  if (!parent) return XmlNode();
-  return parent.removeChild(paired);
+std::vector<RemovedPartner> RemovePairedElements(const XmlDocument& doc, std::string_view deletedPath) {
+  std::vector<RemovedPartner> removed;
+  for (const PairedDeletion* row : FindPairedDeletions(deletedPath)) {
+    XmlNode paired = doc.selectSingleNode(std::string(row->alsoRemoved));
+    XmlNode parent = paired ? paired.parentNode() : XmlNode();
+    if (!parent) continue;
+    removed.push_back({parent.removeChild(paired), row->alsoFromTree});
+  }
+  return removed;
 }
 
 }  // namespace tessaly

@@ -1,9 +1,12 @@
 #pragma once
-// Deleting some elements leaves another one that would point to nothing: a
-// directory's pointer entry, the maker note entry, the thumbnail's directory.
-// The table names, for each such element path, the element that goes with it;
-// the batch action and the main window's delete command both use it.
+// Deleting some elements leaves others that would point to nothing or could no
+// longer be linked: a directory's pointer entry, the maker note entry, the
+// thumbnail's directory, the interoperability directory whose pointer lived in
+// the deleted Exif directory. The table names, for each such element path, the
+// elements that go with it; the batch action and the main window's delete
+// command both use it.
 #include <string_view>
+#include <vector>
 
 #include "common/Dom.h"
 
@@ -15,12 +18,16 @@ struct PairedDeletion {
   bool alsoFromTree;             // the main window also removes that element's tree node
 };
 
-// The row for the deleted element's path, or nullptr when nothing goes with it.
-const PairedDeletion* FindPairedDeletion(std::string_view deletedPath);
+// The rows for the deleted element's path, in table order; empty when nothing goes with it.
+std::vector<const PairedDeletion*> FindPairedDeletions(std::string_view deletedPath);
 
-// After the element at deletedPath was removed from doc: removes the element
-// that goes with it, when doc holds one, and returns it (detached, still valid
-// while doc lives); none otherwise.
-XmlNode RemovePairedElement(const XmlDocument& doc, std::string_view deletedPath);
+struct RemovedPartner {
+  XmlNode element;  // detached, still valid while the document lives
+  bool alsoFromTree;
+};
+
+// After the element at deletedPath was removed from doc: removes every element
+// that goes with it and that doc holds, and returns them in table order.
+std::vector<RemovedPartner> RemovePairedElements(const XmlDocument& doc, std::string_view deletedPath);
 
 }  // namespace tessaly

@@ -14,8 +14,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr auto kExifDirectoryPath = "/JPEG/Exif[@id='FFE1']/IFDE";
-
 // True when the node still hangs in its document's tree.
 bool InDocument(XmlNode node, const XmlDocument& doc) {
   XmlNode top = node;
@@ -61,19 +59,10 @@ void NodeEditCommands::DeleteNode() {
   state_.DisplayBusy = true;
   if (XmlNode parent = element.parentNode()) parent.removeChild(element);
   delete selected;
-  const XmlNode paired = RemovePairedElement(state_.JpegDoc, path);
-  const PairedDeletion* row = FindPairedDeletion(path);
-  const std::string pairedKey = AttributeText(paired, "leafIndex");
-  // An element the tree does not show has no node to remove.
-  if (row && row->alsoFromTree && !pairedKey.empty()) delete tree_.FindNode(QString::fromStdString(pairedKey));
-  // The interoperability directory's pointer lived in the Exif directory: with
-  // it gone the directory can no longer be linked and no save would succeed.
-  if (path == kExifDirectoryPath) {
-    if (XmlNode interop = state_.JpegDoc.selectSingleNode("/JPEG/Exif/IFDI"); interop && interop.parentNode()) {
-      const std::string key = AttributeText(interop, "leafIndex");
-      interop.parentNode().removeChild(interop);
-      if (!key.empty()) delete tree_.FindNode(QString::fromStdString(key));
-    }
+  for (const RemovedPartner& partner : RemovePairedElements(state_.JpegDoc, path)) {
+    // An element the tree does not show has no node to remove.
+    const std::string key = AttributeText(partner.element, "leafIndex");
+    if (partner.alsoFromTree && !key.empty()) delete tree_.FindNode(QString::fromStdString(key));
   }
   dropRemovedOsElements();
   // The node the tree moved to is shown selected and in view.

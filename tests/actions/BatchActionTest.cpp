@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,21 @@ TEST_F(BatchActionTest, deletingTheThumbnailTakesItsDirectoryAndLeavesOtherFiles
   EXPECT_EQ(test::readFileBytes(without), withoutBytes);
 }
 
+TEST_F(BatchActionTest, deletingTheExifDirectoryOfAFileWithAnInteroperabilityDirectoryStillSaves) {
+  const std::string path = (dir_ / "DSCN0010.jpg").string();
+  std::filesystem::copy_file(test::corpusDir() / "gps" / "DSCN0010.jpg", path);
+  ASSERT_TRUE(Read(path).selectSingleNode("/JPEG/Exif/IFDI"));
+
+  BatchResult result = Run({path}, {BatchKind::Delete, def("/JPEG/Exif[@id='FFE1']/IFDE"), ""});
+
+  EXPECT_EQ(result.filesRewritten, 1u);
+  EXPECT_TRUE(reporter_.messages.empty());
+  XmlDocument doc = Read(path);
+  EXPECT_FALSE(doc.selectSingleNode("/JPEG/Exif/IFDE"));
+  EXPECT_FALSE(doc.selectSingleNode("/JPEG/Exif/IFDI"));
+  EXPECT_TRUE(doc.selectSingleNode("/JPEG/Exif/IFDG"));
+}
+
 TEST_F(BatchActionTest, aFailureInTheThirdOfFiveFilesStopsThere) {
   std::vector<std::string> files;
   std::vector<std::string> before;
@@ -252,20 +268,20 @@ TEST(BatchDefinitions, technicalDataDecidesWhichDefinitionsAreOffered) {
 
 struct PairedCase {
   const char* deleted;
-  const char* alsoGone;  // "" when nothing goes with it
-  bool fromTree;
+  std::vector<std::string> alsoGone;  // XPaths of what goes with it, in table order
+  std::vector<bool> fromTree;
 };
 
 TEST(PairedDeletions, removeWhatWouldPointToNothing) {
   const PairedCase cases[] = {
-      {"/JPEG/Exif[@id='FFE1']/IFDE", "/JPEG/Exif/IFD[@id='8769']", false},
-      {"/JPEG/Exif[@id='FFE1']/IFDI", "/JPEG/Exif/IFDE/IFD[@id='A005']", false},
-      {"/JPEG/Exif[@id='FFE1']/IFDG", "/JPEG/Exif/IFD[@id='8825']", false},
-      {"/JPEG/Exif[@id='FFE1']/IFDE/MAKE", "/JPEG/Exif/IFDE/IFD[@id='927C']", false},
-      {"/JPEG/Exif[@id='FFE1']/IFD1/THUM", "/JPEG/Exif/IFD1", true},
-      {"/JPEG/Exif[@id='FFE1']/IFD1", "/JPEG/Exif/IFD1/THUM", true},
-      {"/JPEG/Exif[@id='FFE1']/IFD[@id='010E']", "", false},
-      {"/JPEG/Exif/IFDE", "", false},  // compared exactly
+      {"/JPEG/Exif[@id='FFE1']/IFDE", {"/JPEG/Exif/IFD[@id='8769']", "/JPEG/Exif/IFDI"}, {false, true}},
+      {"/JPEG/Exif[@id='FFE1']/IFDI", {"/JPEG/Exif/IFDE/IFD[@id='A005']"}, {false}},
+      {"/JPEG/Exif[@id='FFE1']/IFDG", {"/JPEG/Exif/IFD[@id='8825']"}, {false}},
+      {"/JPEG/Exif[@id='FFE1']/IFDE/MAKE", {"/JPEG/Exif/IFDE/IFD[@id='927C']"}, {false}},
+      {"/JPEG/Exif[@id='FFE1']/IFD1/THUM", {"/JPEG/Exif/IFD1"}, {true}},
+      {"/JPEG/Exif[@id='FFE1']/IFD1", {"/JPEG/Exif/IFD1/THUM"}, {true}},
+      {"/JPEG/Exif[@id='FFE1']/IFD[@id='010E']", {}, {}},
+      {"/JPEG/Exif/IFDE", {}, {}},  // compared exactly
   };
   const std::string text =
       "<JPEG><Exif id='FFE1'><IFD id='010E'/><IFD id='8769'/><IFD id='8825'/><IFDE><IFD id='927C'/>"
@@ -275,22 +291,26 @@ TEST(PairedDeletions, removeWhatWouldPointToNothing) {
     XmlDocument doc;
     ASSERT_TRUE(doc.loadXML(text));
     const std::size_t before = doc.selectNodes("//*").length();
-    const PairedDeletion* row = FindPairedDeletion(c.deleted);
-    XmlNode removed = RemovePairedElement(doc, c.deleted);
-    if (*c.alsoGone == '\0') {
-      EXPECT_EQ(row, nullptr);
-      EXPECT_FALSE(removed);
-      EXPECT_EQ(doc.selectNodes("//*").length(), before);
-      continue;
+    EXPECT_EQ(FindPairedDeletions(c.deleted).size(), c.alsoGone.size());
+    const std::vector<RemovedPartner> removed = RemovePairedElements(doc, c.deleted);
+    ASSERT_EQ(removed.size(), c.alsoGone.size());
+    std::size_t gone = 0;
+    for (std::size_t i = 0; i < removed.size(); ++i) {
+      EXPECT_EQ(removed[i].alsoFromTree, c.fromTree[i]);
+      EXPECT_FALSE(doc.selectSingleNode(c.alsoGone[i]));
+      EXPECT_FALSE(removed[i].element.parentNode());
+      gone += 1 + removed[i].element.selectNodes(".//*").length();
     }
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->alsoFromTree, c.fromTree);
-    ASSERT_TRUE(removed);
-    EXPECT_FALSE(doc.selectSingleNode(c.alsoGone));
-    EXPECT_FALSE(removed.parentNode());
-    // Only the first match goes, with what it holds.
-    EXPECT_EQ(doc.selectNodes("//*").length(), before - 1 - removed.selectNodes(".//*").length());
+    // Only the first match of each row goes, with what it holds.
+    EXPECT_EQ(doc.selectNodes("//*").length(), before - gone);
   }
+}
+
+TEST(PairedDeletions, aDocumentWithoutThePartnersLosesNothingElse) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.loadXML("<JPEG><Exif id='FFE1'><IFD id='010E'/></Exif></JPEG>"));
+  EXPECT_TRUE(RemovePairedElements(doc, "/JPEG/Exif[@id='FFE1']/IFDE").empty());
+  EXPECT_TRUE(doc.selectSingleNode("/JPEG/Exif/IFD[@id='010E']"));
 }
 
 }  // namespace
