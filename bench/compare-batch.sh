@@ -10,34 +10,14 @@
 #   bench/compare-batch.sh [FILES...]
 #   TESSALY_CLI=build-x/bin/tessaly-cli RUNS=9 bench/compare-batch.sh ../shared/corpus/*.jpg
 set -euo pipefail
-here="$(cd "$(dirname "$0")/.." && pwd)"
+bench_name=compare-batch
+# shellcheck source=bench/bench-lib.sh
+source "$(dirname "$0")/bench-lib.sh"
 runs=${RUNS:-5}
 
-cli=${TESSALY_CLI:-}
-if [ -z "$cli" ]; then
-  for candidate in "$here"/build/bin/tessaly-cli "$here"/build-*/bin/tessaly-cli; do
-    if [ -x "$candidate" ]; then cli=$candidate; break; fi
-  done
-fi
-if [ -z "$cli" ] || [ ! -x "$cli" ]; then
-  echo "compare-batch: tessaly-cli not found; build it or set TESSALY_CLI" >&2
-  exit 2
-fi
-for tool in exiv2 exiftool; do
-  if ! command -v $tool > /dev/null; then
-    echo "compare-batch: $tool is not installed" >&2
-    exit 2
-  fi
-done
-
-files=("$@")
-if [ ${#files[@]} -eq 0 ]; then
-  mapfile -t files < <(find "$here/../shared/corpus" -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) | sort)
-fi
-if [ ${#files[@]} -eq 0 ]; then
-  echo "compare-batch: no files" >&2
-  exit 2
-fi
+bench_find_cli
+bench_require_tools exiv2 exiftool
+bench_files "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -88,9 +68,6 @@ timed() {
   echo $((10#$end - 10#$start))
 }
 
-median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
-ms() { echo "$(($1 / 1000)).$(printf '%03d' $(($1 % 1000))) ms"; }
-
 declare -a t_tessaly t_exiv2 t_exiftool
 for ((r = 1; r <= runs; r++)); do
   title="Tessaly batch run $r"
@@ -98,14 +75,14 @@ for ((r = 1; r <= runs; r++)); do
   t_exiv2+=("$(timed exiv2 "$title")")
   t_exiftool+=("$(timed exiftool "$title")")
 done
-tessaly=$(median "${t_tessaly[@]}")
-exiv=$(median "${t_exiv2[@]}")
-exift=$(median "${t_exiftool[@]}")
+tessaly=$(bench_median "${t_tessaly[@]}")
+exiv=$(bench_median "${t_exiv2[@]}")
+exift=$(bench_median "${t_exiftool[@]}")
 
 echo "files:              ${#files[@]} (every copy checked with exiftool after every run)"
 echo "runs:               $runs (median)"
-echo "tessaly-cli set:    $(ms "$tessaly")"
-echo "exiv2 -M set:       $(ms "$exiv")"
-echo "exiftool -XPTitle=: $(ms "$exift")"
+echo "tessaly-cli set:    $(bench_ms "$tessaly")"
+echo "exiv2 -M set:       $(bench_ms "$exiv")"
+echo "exiftool -XPTitle=: $(bench_ms "$exift")"
 awk -v a="$exiv" -v b="$tessaly" 'BEGIN { printf "ratio exiv2:        %.2f (exiv2 time / tessaly time)\n", a / b }'
 awk -v a="$exift" -v b="$tessaly" 'BEGIN { printf "ratio exiftool:     %.2f (exiftool time / tessaly time)\n", a / b }'

@@ -12,7 +12,9 @@
 #   bench/compare-find.sh /tmp/find-tree canon
 #   TESSALY_CLI=build-x/bin/tessaly-cli COPIES=5000 RUNS=5 bench/compare-find.sh /tmp/find-tree nikon
 set -euo pipefail
-here="$(cd "$(dirname "$0")/.." && pwd)"
+bench_name=compare-find
+# shellcheck source=bench/bench-lib.sh
+source "$(dirname "$0")/bench-lib.sh"
 runs=${RUNS:-3}
 copies=${COPIES:-3000}
 
@@ -23,27 +25,12 @@ fi
 dir=$1
 word=$2
 
-cli=${TESSALY_CLI:-}
-if [ -z "$cli" ]; then
-  for candidate in "$here"/build/bin/tessaly-cli "$here"/build-*/bin/tessaly-cli; do
-    if [ -x "$candidate" ]; then cli=$candidate; break; fi
-  done
-fi
-if [ -z "$cli" ] || [ ! -x "$cli" ]; then
-  echo "compare-find: tessaly-cli not found; build it or set TESSALY_CLI" >&2
-  exit 2
-fi
-if ! command -v exiftool > /dev/null; then
-  echo "compare-find: exiftool is not installed" >&2
-  exit 2
-fi
+bench_find_cli
+bench_require_tools exiftool
 
 if [ ! -d "$dir" ] || [ -z "$(ls -A "$dir")" ]; then
-  mapfile -t corpus < <(find "$here/../shared/corpus" -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) | sort)
-  if [ ${#corpus[@]} -eq 0 ]; then
-    echo "compare-find: no corpus files" >&2
-    exit 2
-  fi
+  mapfile -t corpus < <(bench_corpus_files)
+  [ ${#corpus[@]} -gt 0 ] || bench_fail "no corpus files"
   echo "building $dir: $copies copies of ${#corpus[@]} corpus files" >&2
   for ((i = 0; i < copies; i++)); do
     folder=$(printf '%s/folder%03d' "$dir" $((i / 100)))
@@ -57,28 +44,15 @@ fi
 ours=(find "$dir" --subfolders --words "$word")
 theirs=(exiftool -q -r -if "\$Make =~ /$word/i" -p '$Directory/$FileName' "$dir")
 
-# Median wall time in microseconds of RUNS runs of the command.
-median_us() {
-  local times=() start end
-  for ((i = 0; i < runs; i++)); do
-    start=$(date +%s%N)
-    "$@" > /dev/null 2>&1 || true
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
-}
-
 # The warm-up runs give the counts and bring the files into the page cache.
-files=$(find "$dir" -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) | wc -l)
+file_count=$(find "$dir" -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) | wc -l)
 found_ours=$("$cli" "${ours[@]}" 2> /dev/null | wc -l)
 found_theirs=$("${theirs[@]}" 2> /dev/null | wc -l)
 
-tessaly=$(median_us "$cli" "${ours[@]}")
-exif=$(median_us "${theirs[@]}")
-ms() { echo "$(($1 / 1000)).$(printf '%03d' $(($1 % 1000))) ms"; }
-echo "files:              $files"
+tessaly=$(bench_median_us "$cli" "${ours[@]}")
+exif=$(bench_median_us "${theirs[@]}")
+echo "files:              $file_count"
 echo "runs:               $runs (median)"
-echo "tessaly-cli find:   $(ms "$tessaly"), $found_ours found"
-echo "exiftool -if Make:  $(ms "$exif"), $found_theirs found"
+echo "tessaly-cli find:   $(bench_ms "$tessaly"), $found_ours found"
+echo "exiftool -if Make:  $(bench_ms "$exif"), $found_theirs found"
 awk -v a="$exif" -v b="$tessaly" 'BEGIN { printf "ratio:              %.1f (exiftool time / tessaly time; target at least 10)\n", a / b }'

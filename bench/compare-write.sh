@@ -11,32 +11,14 @@
 #   bench/compare-write.sh [FILES...]
 #   TESSALY_CLI=build-x/bin/tessaly-cli RUNS=21 bench/compare-write.sh ../shared/corpus/*.jpg
 set -euo pipefail
-here="$(cd "$(dirname "$0")/.." && pwd)"
+bench_name=compare-write
+# shellcheck source=bench/bench-lib.sh
+source "$(dirname "$0")/bench-lib.sh"
 runs=${RUNS:-11}
 
-cli=${TESSALY_CLI:-}
-if [ -z "$cli" ]; then
-  for candidate in "$here"/build/bin/tessaly-cli "$here"/build-*/bin/tessaly-cli; do
-    if [ -x "$candidate" ]; then cli=$candidate; break; fi
-  done
-fi
-if [ -z "$cli" ] || [ ! -x "$cli" ]; then
-  echo "compare-write: tessaly-cli not found; build it or set TESSALY_CLI" >&2
-  exit 2
-fi
-if ! command -v exiv2 > /dev/null; then
-  echo "compare-write: exiv2 is not installed" >&2
-  exit 2
-fi
-
-files=("$@")
-if [ ${#files[@]} -eq 0 ]; then
-  mapfile -t files < <(find "$here/../shared/corpus" -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) | sort)
-fi
-if [ ${#files[@]} -eq 0 ]; then
-  echo "compare-write: no files" >&2
-  exit 2
-fi
+bench_find_cli
+bench_require_tools exiv2
+bench_files "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -66,7 +48,7 @@ median_us() {
     end=${EPOCHREALTIME/[.,]/}
     times+=($((10#$end - 10#$start)))
   done
-  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
+  bench_median "${times[@]}"
 }
 
 # How many copies in folder $1 differ from their originals after the last run.
@@ -85,6 +67,6 @@ exiv=$(median_us "$work/exiv2" exiv2 -M"set Exif.Image.XPTitle 120 0")
 exiv_changed=$(changed "$work/exiv2")
 echo "files:                ${#files[@]}"
 echo "runs:                 $runs (median)"
-echo "tessaly-cli rewrite:  $((tessaly / 1000)).$(printf '%03d' $((tessaly % 1000))) ms, $tessaly_changed files changed"
-echo "exiv2 -M set:         $((exiv / 1000)).$(printf '%03d' $((exiv % 1000))) ms, $exiv_changed files changed"
+echo "tessaly-cli rewrite:  $(bench_ms "$tessaly"), $tessaly_changed files changed"
+echo "exiv2 -M set:         $(bench_ms "$exiv"), $exiv_changed files changed"
 awk -v a="$exiv" -v b="$tessaly" 'BEGIN { printf "ratio:                %.2f (exiv2 time / tessaly time)\n", a / b }'

@@ -1,0 +1,71 @@
+# shellcheck shell=bash disable=SC2154  # bench_name and runs are set by the sourcing script
+# Shared by the bench/compare-*.sh scripts, which source it right after
+# `set -euo pipefail` with bench_name set to their own name for messages.
+# Sets `here` to the repository folder.
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Prints "$bench_name: MESSAGE" on stderr and stops with status 2.
+bench_fail() {
+  echo "$bench_name: $*" >&2
+  exit 2
+}
+
+# Sets `cli` to $TESSALY_CLI, or else to the first tessaly-cli built in
+# build/bin or build-*/bin; stops when there is none.
+bench_find_cli() {
+  cli=${TESSALY_CLI:-}
+  if [ -z "$cli" ]; then
+    local candidate
+    for candidate in "$here"/build/bin/tessaly-cli "$here"/build-*/bin/tessaly-cli; do
+      if [ -x "$candidate" ]; then cli=$candidate; break; fi
+    done
+  fi
+  if [ -z "$cli" ] || [ ! -x "$cli" ]; then
+    bench_fail "tessaly-cli not found; build it or set TESSALY_CLI"
+  fi
+}
+
+# Stops unless every peer tool named is installed.
+bench_require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" > /dev/null || bench_fail "$tool is not installed"
+  done
+}
+
+# Prints the JPEG files of the sample corpus, one a line, sorted.
+bench_corpus_files() {
+  find "$here/../shared/corpus" -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) | sort
+}
+
+# Sets the array `files` to the arguments, or to the corpus files when there
+# are none; stops when that leaves no file.
+bench_files() {
+  files=("$@")
+  if [ ${#files[@]} -eq 0 ]; then
+    mapfile -t files < <(bench_corpus_files)
+  fi
+  if [ ${#files[@]} -eq 0 ]; then
+    bench_fail "no files"
+  fi
+}
+
+# The median of the numbers given.
+bench_median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
+
+# Median wall time in microseconds of $runs runs of the command, its output
+# thrown away and its failures ignored; the clock is bash's own, so no process
+# is started around the one measured.
+bench_median_us() {
+  local times=() start end r
+  for ((r = 0; r < runs; r++)); do
+    start=${EPOCHREALTIME/[.,]/}
+    "$@" > /dev/null 2>&1 || true
+    end=${EPOCHREALTIME/[.,]/}
+    times+=($((10#$end - 10#$start)))
+  done
+  bench_median "${times[@]}"
+}
+
+# Microseconds as milliseconds with three decimals: "12.345 ms".
+bench_ms() { echo "$(($1 / 1000)).$(printf '%03d' $(($1 % 1000))) ms"; }
