@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/CliArgs.h"
 #include "cli/CliVerb.h"
 #include "cli/FileDocument.h"
 #include "common/ErrorReporter.h"
@@ -47,16 +48,13 @@ std::string Describe(const ImageSpan& span) {
 int runApply(const std::vector<std::string>& args) {
   std::vector<std::string> operands;
   for (const auto& arg : args) {
-    if (arg == "--help" || arg == "-h") {
+    if (IsHelpOption(arg)) {
       std::cout << kUsage;
       return 0;
     }
     operands.push_back(arg);
   }
-  if (operands.size() != 2) {
-    std::cerr << "tessaly-cli apply: give the document and the file\n\n" << kUsage;
-    return 2;
-  }
+  if (operands.size() != 2) return UsageError("apply", "give the document and the file", kUsage);
   const std::string& docPath = operands[0];
   const std::string& file = operands[1];
   StderrErrorReporter reporter;

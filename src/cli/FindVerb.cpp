@@ -7,6 +7,7 @@
 #include <string>
 
 #include "actions/FileSearch.h"
+#include "cli/CliArgs.h"
 #include "cli/CliVerb.h"
 #include "cli/TerminalProgress.h"
 #include "common/ErrorReporter.h"
@@ -41,10 +42,7 @@ constexpr const char* kUsage =
     "(whether or not anything was found), 1 when FOLDER is not a folder, 2 for a\n"
     "wrong command line, 130 when stopped with Ctrl+C.\n";
 
-int usageError(const std::string& message) {
-  std::cerr << "tessaly-cli find: " << message << "\n\n" << kUsage;
-  return 2;
-}
+int usageError(const std::string& message) { return UsageError("find", message, kUsage); }
 
 // The folder as a full path, without a trailing "/" (except for the root).
 std::string fullFolderPath(const std::string& folder) {
@@ -67,7 +65,7 @@ int runFind(const std::vector<std::string>& args) {
       into = args[++i];
       return true;
     };
-    if (arg == "--help" || arg == "-h") {
+    if (IsHelpOption(arg)) {
       std::cout << kUsage;
       return 0;
     } else if (arg == "--subfolders") {
@@ -82,7 +80,7 @@ int runFind(const std::vector<std::string>& args) {
       if (!value(fields.FilePattern)) return usageError("--pattern needs a value");
     } else if (arg == "--words") {
       if (!value(fields.SearchWords)) return usageError("--words needs a value");
-    } else if (arg.size() > 1 && arg[0] == '-') {
+    } else if (IsOption(arg)) {
       return usageError("unknown option '" + arg + "'");
     } else if (folderGiven) {
       return usageError("more than one folder given");
@@ -98,8 +96,7 @@ int runFind(const std::vector<std::string>& args) {
   }
   fields.FolderNameSelected = fullFolderPath(fields.FolderNameSelected);
 
-  static char buffer[1 << 16];
-  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+  BufferStandardOutput();
   const bool outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
   TerminalProgress progress;
   StderrErrorReporter reporter;

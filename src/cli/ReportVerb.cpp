@@ -6,6 +6,7 @@
 
 #include "actions/Report.h"
 #include "cli/BatchVerb.h"
+#include "cli/CliArgs.h"
 #include "cli/CliVerb.h"
 #include "cli/TerminalProgress.h"
 
@@ -36,29 +37,22 @@ constexpr const char* kUsage =
     "files read so far.\n";
 
 int runReport(const std::vector<std::string>& args) {
-  auto fail = [](const std::string& text) {
-    std::cerr << "tessaly-cli report: " << text << "\n\n" << kUsage;
-    return 2;
-  };
+  auto fail = [](const std::string& text) { return UsageError("report", text, kUsage); };
   std::string stylesheetPath, outPath;
   DecodeOptions options;
   std::vector<std::string> files;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+    if (optionsEnded || !IsOption(arg)) {
       files.push_back(arg);
-    } else if (arg == "--help" || arg == "-h") {
+    } else if (IsHelpOption(arg)) {
       std::cout << kUsage;
       return 0;
     } else if (arg == "--") {
       optionsEnded = true;
-    } else if (arg == "--no-maker-notes") {
-      options.makerNotes = false;
-    } else if (arg == "--no-thumbnails") {
-      options.thumbnails = false;
-    } else if (arg == "--no-exif1") {
-      options.exif1 = false;
+    } else if (TakeDecodeOption(arg, options)) {
+      // one of the decode options, now off
     } else if (arg == "--xsl" || arg == "--out") {
       if (i + 1 >= args.size()) return fail("'" + arg + "' needs a value");
       (arg == "--xsl" ? stylesheetPath : outPath) = args[++i];

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/CliArgs.h"
 #include "cli/CliVerb.h"
 #include "cli/FileDocument.h"
 #include "common/ErrorReporter.h"
@@ -127,24 +128,18 @@ int runRewrite(const std::vector<std::string>& args) {
   std::vector<std::string> files;
   bool optionsEnded = false;
   for (const auto& arg : args) {
-    if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      if (arg == "--help" || arg == "-h") {
+    if (!optionsEnded && IsOption(arg)) {
+      if (IsHelpOption(arg)) {
         std::cout << kUsage;
         return 0;
       }
-      if (arg != "--") {
-        std::cerr << "tessaly-cli rewrite: unknown option '" << arg << "'\n\n" << kUsage;
-        return 2;
-      }
+      if (arg != "--") return UsageError("rewrite", "unknown option '" + arg + "'", kUsage);
       optionsEnded = true;
     } else {
       files.push_back(arg);
     }
   }
-  if (files.empty()) {
-    std::cerr << "tessaly-cli rewrite: no file given\n\n" << kUsage;
-    return 2;
-  }
+  if (files.empty()) return UsageError("rewrite", "no file given", kUsage);
 
   // While files are flushed to disk and renamed by the pool, the next one is
   // read and written; the messages of each file are printed in the order of

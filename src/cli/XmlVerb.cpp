@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/CliArgs.h"
 #include "cli/CliVerb.h"
 #include "common/ErrorReporter.h"
 #include "document/JpegXml.h"
@@ -33,39 +34,31 @@ constexpr const char* kUsage =
 void writeOut(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 int runXml(const std::vector<std::string>& args) {
-  bool makerNotes = true, thumbnails = true, exif1 = true, changes = false;
+  DecodeOptions options;
+  bool changes = false;
   std::vector<std::string> files;
   bool optionsEnded = false;
   for (const auto& arg : args) {
-    if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      if (arg == "--help" || arg == "-h") {
+    if (!optionsEnded && IsOption(arg)) {
+      if (IsHelpOption(arg)) {
         std::cout << kUsage;
         return 0;
-      } else if (arg == "--no-maker-notes") {
-        makerNotes = false;
-      } else if (arg == "--no-thumbnails") {
-        thumbnails = false;
-      } else if (arg == "--no-exif1") {
-        exif1 = false;
+      } else if (TakeDecodeOption(arg, options)) {
+        // one of the decode options, now off
       } else if (arg == "--changes") {
         changes = true;
       } else if (arg == "--") {
         optionsEnded = true;
       } else {
-        std::cerr << "tessaly-cli xml: unknown option '" << arg << "'\n\n" << kUsage;
-        return 2;
+        return UsageError("xml", "unknown option '" + arg + "'", kUsage);
       }
     } else {
       files.push_back(arg);
     }
   }
-  if (files.empty()) {
-    std::cerr << "tessaly-cli xml: no file given\n\n" << kUsage;
-    return 2;
-  }
+  if (files.empty()) return UsageError("xml", "no file given", kUsage);
 
-  static char buffer[1 << 16];
-  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+  BufferStandardOutput();
   StderrErrorReporter reporter;
   const bool collection = files.size() > 1;
   bool anyFailed = false;
@@ -73,7 +66,7 @@ int runXml(const std::vector<std::string>& args) {
   for (const auto& file : files) {
     JpegXml reader;
     bool changesMade = false;
-    writeOut(reader.XMLtranslate(file, makerNotes, thumbnails, exif1, changesMade));
+    writeOut(reader.XMLtranslate(file, options.makerNotes, options.thumbnails, options.exif1, changesMade));
     if (reader.failure().isPending()) {
       std::fflush(stdout);
       reporter.ReportError("", reader.failure());
