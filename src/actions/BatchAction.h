@@ -5,6 +5,7 @@
 // the change leaves as it was is not rewritten. The batch dialog and the
 // command line both run this loop through the Progress interface.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,12 +61,28 @@ enum class FileChange { Untouched, Rewritten, Failed };
 FileChange ApplyBatchAction(const std::string& file, const BatchAction& action, ErrorReporter& reporter,
                             PendingFailure& failure);
 
+class PreparedRewrite;
+
+// Puts one prepared rewrite in place, leaving its failure pending; the batch
+// uses PreparedRewrite::commit unless told otherwise. It runs on a thread of
+// its own and may touch nothing but the rewrite and the failure.
+using BatchCommit = std::function<void(PreparedRewrite&, PendingFailure&)>;
+
 // Runs the action over files in order. The progress range is 0 .. count - 1;
 // per file the label shows its path, the value its index, events run once and
 // then the cancel flag is read. At the first failed file the reporter shows
 // the file's name with the failure and the loop stops: the files before it
 // are rewritten, those after it untouched.
+//
+// While one file is flushed to disk and renamed on a worker thread, the next
+// one is read, changed and written to its temporary file; its messages are
+// held back until the file before it is in place, and when that failed its
+// temporary file is removed unseen. So the reporter sees what it would see if
+// the files were done one after the other, always on the calling thread; only
+// the progress of the next file may already show while the file before it
+// finishes. A file that is the one in flight (under any name) or its
+// temporary file waits until that file is done.
 BatchResult RunBatch(const std::vector<std::string>& files, const BatchAction& action, Progress& progress,
-                     ErrorReporter& reporter);
+                     ErrorReporter& reporter, const BatchCommit& commit = {});
 
 }  // namespace tessaly

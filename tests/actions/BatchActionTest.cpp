@@ -14,6 +14,7 @@
 #include "document/JpegXml.h"
 #include "support/JpegBuilder.h"
 #include "support/TestPaths.h"
+#include "writer/WriteJpeg.h"
 
 namespace tessaly {
 namespace {
@@ -92,9 +93,10 @@ class BatchActionTest : public ::testing::Test {
     return doc;
   }
 
-  BatchResult Run(const std::vector<std::string>& files, BatchAction action, Progress* progress = nullptr) {
+  BatchResult Run(const std::vector<std::string>& files, BatchAction action, Progress* progress = nullptr,
+                  const BatchCommit& commit = {}) {
     NullProgress none;
-    return RunBatch(files, action, progress ? *progress : none, reporter_);
+    return RunBatch(files, action, progress ? *progress : none, reporter_, commit);
   }
 
   test::TempDir dir_;
@@ -194,6 +196,119 @@ TEST_F(BatchActionTest, aFailureInTheThirdOfFiveFilesStopsThere) {
   EXPECT_TRUE(std::any_of(reporter_.messages.begin(), reporter_.messages.end(),
                           [](const std::string& m) { return m.rfind("loadXML\r\n", 0) == 0; }));
   EXPECT_EQ(reporter_.messages.back().rfind(files[2] + "\r\n", 0), 0u) << reporter_.messages.back();
+}
+
+// The flush and rename of one file overlap with the work on the next, but a
+// failed rename still stops the batch there: the next file, already read and
+// written to its temporary file, stays as it was and says nothing.
+TEST_F(BatchActionTest, aFileWhoseRenameFailsStopsTheBatchBeforeTheNextOneShowsAnything) {
+  const std::string first = file("1.jpg", FileWithDescription("old"));
+  const std::string second = file("2.jpg", FileWithDescription("old"));
+  // The third does not load, so it would report as soon as it is read.
+  const std::string third = file("3.jpg", "no JPEG");
+  const std::string fourth = file("4.jpg", FileWithDescription("old"));
+  const std::vector<std::string> files{first, second, third, fourth};
+  std::vector<std::string> before;
+  for (const std::string& f : files) before.push_back(test::readFileBytes(f));
+  int commits = 0;
+  BatchCommit failSecond = [&commits](PreparedRewrite& rewrite, PendingFailure& failure) {
+    if (++commits == 2) {
+      failure.raise(kFailureFile, "Permission denied");
+      return;
+    }
+    rewrite.commit(failure);
+  };
+
+  BatchResult result = Run(files, {BatchKind::Set, def(kDescription), "new"}, nullptr, failSecond);
+
+  EXPECT_EQ(result.outcome, BatchOutcome::Failed);
+  EXPECT_EQ(result.failedFile, second);
+  EXPECT_EQ(result.filesVisited, 2u);
+  EXPECT_EQ(result.filesRewritten, 1u);
+  EXPECT_EQ(commits, 2);
+  EXPECT_EQ(Read(first).selectSingleNode(kDescription).text(), "new");
+  for (int i : {1, 2, 3}) EXPECT_EQ(test::readFileBytes(files[i]), before[i]) << files[i];
+  PendingFailure injected;
+  injected.raise(kFailureFile, "Permission denied");
+  EXPECT_EQ(reporter_.messages, (std::vector<std::string>{ErrorMessage(second, injected)}));
+  // No temporary file is left behind.
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) left.push_back(entry.path().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, files);
+}
+
+// The same file under a second name is read only after the rewrite through
+// the first is in place, so it finds the change made, as when the files are
+// done one after the other. A hard link still names the old file once the new
+// one has replaced the first name, so the change is made there again.
+TEST_F(BatchActionTest, aFileNamedTwiceIsReadAfterItsFirstRewrite) {
+  struct Case {
+    const char* what;
+    std::string (*second)(const std::filesystem::path& original);
+    std::size_t rewrites;
+  };
+  const Case cases[] = {
+      {"the same name", [](const std::filesystem::path& p) { return p.string(); }, 1},
+      {"a name through ./",
+       [](const std::filesystem::path& p) { return (p.parent_path() / "." / p.filename()).string(); }, 1},
+      {"a symbolic link",
+       [](const std::filesystem::path& p) {
+         std::filesystem::path link = p.parent_path() / "soft.jpg";
+         std::filesystem::create_symlink(p, link);
+         return link.string();
+       },
+       1},
+      {"a hard link",
+       [](const std::filesystem::path& p) {
+         std::filesystem::path link = p.parent_path() / "hard.jpg";
+         std::filesystem::create_hard_link(p, link);
+         return link.string();
+       },
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    const std::filesystem::path path = dir.path() / "a.jpg";
+    test::writeFileBytes(path.string(), FileWithThumbnail());
+    const std::string second = c.second(path);
+    reporter_.messages.clear();
+
+    BatchResult result = Run({path.string(), second}, {BatchKind::Delete, def(kThumbnail), ""});
+
+    EXPECT_EQ(result.outcome, BatchOutcome::Completed);
+    EXPECT_EQ(result.filesRewritten, c.rewrites);
+    EXPECT_TRUE(reporter_.messages.empty());
+    EXPECT_FALSE(Read(path.string()).selectSingleNode("/JPEG/Exif/IFD1"));
+    EXPECT_FALSE(Read(second).selectSingleNode("/JPEG/Exif/IFD1"));
+  }
+}
+
+// A file named like the temporary file of the one before it ("~" + its name),
+// or the other way round, is done after that one is in place.
+TEST_F(BatchActionTest, aFileAndItsTemporaryNameFollowOneAnother) {
+  for (bool tildeFirst : {false, true}) {
+    SCOPED_TRACE(tildeFirst ? "~a.jpg first" : "a.jpg first");
+    test::TempDir dir;
+    const std::string plain = (dir / "a.jpg").string();
+    const std::string tilde = (dir / "~a.jpg").string();
+    test::writeFileBytes(plain, FileWithDescription("plain"));
+    test::writeFileBytes(tilde, FileWithDescription("tilde"));
+    reporter_.messages.clear();
+    std::vector<std::string> files{plain, tilde};
+    if (tildeFirst) std::swap(files[0], files[1]);
+
+    BatchResult result = Run(files, {BatchKind::Set, def(kDescription), "new"});
+
+    // What one after the other gives: the rewrite of a.jpg clears the way
+    // for its temporary file ~a.jpg first. So after a.jpg, ~a.jpg is gone and
+    // the batch stops there; after ~a.jpg, its rewrite is removed by a.jpg's.
+    EXPECT_EQ(result.outcome, tildeFirst ? BatchOutcome::Completed : BatchOutcome::Failed);
+    EXPECT_EQ(result.filesRewritten, tildeFirst ? 2u : 1u);
+    EXPECT_EQ(Read(plain).selectSingleNode(kDescription).text(), "new");
+    EXPECT_FALSE(std::filesystem::exists(tilde));
+  }
 }
 
 TEST_F(BatchActionTest, deletingFromAFileThatDoesNotLoadReportsItAndGoesOn) {
