@@ -16,6 +16,7 @@
 #include "common/NodeAccess.h"
 #include "document/JpegXml.h"
 #include "writer/CreateNode.h"
+#include "writer/FileIdentity.h"
 #include "writer/TempFile.h"
 #include "writer/WriteJpeg.h"
 
@@ -122,39 +123,12 @@ DocumentChange ChangeDocument(const std::string& file, const BatchAction& action
   return changed ? DocumentChange::Changed : DocumentChange::Untouched;
 }
 
-// What makes two names of one file meet: device and inode. A name that does
-// not stat is its own key.
-struct FileKey {
-  std::string name;
-  dev_t device = 0;
-  ino_t inode = 0;
-  bool found = false;
-  bool operator==(const FileKey& other) const {
-    if (found != other.found) return false;
-    return found ? device == other.device && inode == other.inode : name == other.name;
-  }
-};
-
-FileKey Key(const std::string& name) {
-  struct stat info {};
-  if (::stat(name.c_str(), &info) != 0) return FileKey{name};
-  return FileKey{name, info.st_dev, info.st_ino, true};
-}
-
-// The file a rewrite replaces: a symbolic link's target, as the writer takes it.
-std::string Resolved(const std::string& file) {
-  struct stat info {};
-  if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return file;
-  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(file.c_str(), nullptr), &std::free);
-  return resolved ? std::string(resolved.get()) : file;
-}
-
 // The file a rewrite replaces and its temporary file.
 using RewriteKeys = std::array<FileKey, 2>;
 
 RewriteKeys Keys(const std::string& file) {
-  const std::string target = Resolved(file);
-  return {Key(target), Key(TempFileName(target))};
+  const std::string target = RewriteTarget(file);
+  return {FileKeyOf(target), FileKeyOf(TempFileName(target))};
 }
 
 bool Meet(const RewriteKeys& a, const RewriteKeys& b) {
@@ -311,7 +285,7 @@ BatchResult RunBatch(const std::vector<std::string>& files, const BatchAction& a
     }
     if (change == DocumentChange::Untouched) continue;
 
-    keys[1] = Key(TempFileName(Resolved(file)));
+    keys[1] = FileKeyOf(TempFileName(RewriteTarget(file)));
     inFlight = std::make_unique<InFlight>();
     InFlight& job = *inFlight;
     job.file = file;

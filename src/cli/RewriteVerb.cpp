@@ -17,6 +17,7 @@
 #include "cli/CliVerb.h"
 #include "cli/FileDocument.h"
 #include "common/ErrorReporter.h"
+#include "writer/FileIdentity.h"
 #include "writer/WriteJpeg.h"
 
 namespace tessaly::cli {
@@ -96,26 +97,6 @@ class CommitPool {
   bool closing_ = false;
 };
 
-// What makes two names of one file meet: its device and inode, one stat call.
-// A name that does not stat (a missing file) is its own key; nothing of it is
-// ever in flight, since its read fails before any write.
-struct FileKey {
-  std::string name;
-  dev_t device = 0;
-  ino_t inode = 0;
-  bool found = false;
-  bool operator==(const FileKey& other) const {
-    if (found != other.found) return false;
-    return found ? device == other.device && inode == other.inode : name == other.name;
-  }
-};
-
-FileKey Key(const std::string& file) {
-  struct stat info;
-  if (::stat(file.c_str(), &info) != 0) return FileKey{file};
-  return FileKey{file, info.st_dev, info.st_ino, true};
-}
-
 struct Rewrite {
   FileKey key;
   std::unique_ptr<RecordingErrorReporter> messages;
@@ -161,10 +142,10 @@ int runRewrite(const std::vector<std::string>& args) {
     // The same file named twice waits for its first rewrite to be in place;
     // the key is taken again after each wait, since a finished rename gives
     // the name another inode, the one that is read next.
-    FileKey key = Key(file);
+    FileKey key = FileKeyOf(file);
     while (std::any_of(inFlight.begin(), inFlight.end(), [&](const Rewrite& r) { return r.key == key; })) {
       finishOldest();
-      key = Key(file);
+      key = FileKeyOf(file);
     }
     Rewrite rewrite;
     rewrite.key = key;

@@ -5,7 +5,6 @@
 #include <unistd.h>
 #include <cctype>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include <memory>
@@ -13,6 +12,7 @@
 
 #include "common/Hex.h"
 #include "writer/ElementWalk.h"
+#include "writer/FileIdentity.h"
 #include "writer/ValueText.h"
 #include "writer/WriteExif.h"
 
@@ -131,16 +131,6 @@ void CopyImage(JpegWriter& writer, XmlDocument& doc, int oldFile, const std::str
     position += got;
     count -= got;
   }
-}
-
-// The file a rewrite replaces. For a symbolic link that is the file it points
-// to: renaming the new file over the link itself would turn the link into a
-// copy and leave the photo it points to unchanged.
-std::string RewriteTarget(const std::string& fileName) {
-  struct stat info {};
-  if (::lstat(fileName.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return fileName;
-  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(fileName.c_str(), nullptr), &std::free);
-  return resolved ? std::string(resolved.get()) : fileName;
 }
 
 }  // namespace
