@@ -10,6 +10,7 @@
 
 #include "common/Dom.h"
 #include "document/JpegXml.h"
+#include "support/CliRun.h"
 #include "support/TestPaths.h"
 
 namespace tessaly {
@@ -19,24 +20,9 @@ using namespace test;
 
 constexpr const char* kTitle = "\"/JPEG/Exif/IFD[@id='9C9B']\"";
 
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
-
 class CliVerbTest : public ::testing::Test {
  protected:
-  CliRun Run(const std::string& arguments) {
-    const auto out = dir_ / "out", err = dir_ / "err";
-    const std::string command = "'" + (binDir() / "tessaly-cli").string() + "' " + arguments + " > '" + out.string() +
-                                "' 2> '" + err.string() + "'";
-    CliRun r;
-    const int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = readFileBytes(out);
-    r.err = readFileBytes(err);
-    return r;
-  }
+  CliRun Run(const std::string& arguments) { return RunCli(arguments); }
   // Copies of corpus files (a text file where a name is empty), quoted for the shell.
   std::string Copies(const std::vector<std::string>& names) {
     std::string args;

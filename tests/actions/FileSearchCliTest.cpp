@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/JpegBuilder.h"
+#include "support/CliRun.h"
 #include "support/TestPaths.h"
 
 namespace tessaly {
@@ -14,23 +15,9 @@ namespace {
 
 using namespace test;
 
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
-
 // Runs "tessaly-cli find" + arguments in folder, standard error not a terminal.
 CliRun runFind(const std::filesystem::path& folder, const std::string& arguments) {
-  TempDir dir;
-  const auto out = dir / "out", err = dir / "err";
-  const std::string command = "cd '" + folder.string() + "' && '" + (binDir() / "tessaly-cli").string() + "' find " +
-                              arguments + " > '" + out.string() + "' 2> '" + err.string() + "'";
-  CliRun r;
-  const int raw = std::system(command.c_str());
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = readFileBytes(out);
-  r.err = readFileBytes(err);
-  return r;
+  return RunCli("find " + arguments, folder);
 }
 
 std::string jpegWith(const std::string& description) {

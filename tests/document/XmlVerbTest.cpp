@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "document/JpegXml.h"
+#include "support/CliRun.h"
 #include "support/TestPaths.h"
 
 namespace tessaly {
@@ -12,23 +13,7 @@ namespace {
 
 using namespace test;
 
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
-
-CliRun runXml(const std::string& arguments) {
-  TempDir dir;
-  const auto out = dir / "out", err = dir / "err";
-  const std::string command = "'" + (binDir() / "tessaly-cli").string() + "' xml " + arguments + " > '" + out.string() +
-                              "' 2> '" + err.string() + "'";
-  CliRun r;
-  const int raw = std::system(command.c_str());
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = readFileBytes(out);
-  r.err = readFileBytes(err);
-  return r;
-}
+CliRun runXml(const std::string& arguments) { return RunCli("xml " + arguments); }
 
 std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 

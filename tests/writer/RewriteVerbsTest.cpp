@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "document/JpegXml.h"
+#include "support/CliRun.h"
 #include "support/TestPaths.h"
 #include "writer/WriterTestSupport.h"
 
@@ -13,19 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-  int status = -1;
-  std::string err;
-};
-
 class TheRewriteVerbs : public testing::Test {
  protected:
-  CliRun cli(const std::string& arguments) {
-    fs::path err = dir_ / "stderr.txt";
-    std::string command = "'" + (binDir() / "tessaly-cli").string() + "' " + arguments + " 2>'" + err.string() + "'";
-    int raw = std::system(command.c_str());
-    return CliRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, fs::exists(err) ? readFileBytes(err) : ""};
-  }
+  CliRun cli(const std::string& arguments) { return RunCli(arguments); }
   std::string copy(const std::string& sample) {
     fs::path target = dir_ / fs::path(sample).filename();
     fs::copy_file(corpusDir() / sample, target, fs::copy_options::overwrite_existing);
