@@ -1,23 +1,12 @@
 #include "actions/BatchAction.h"
 
-#include <sys/stat.h>
-
-#include <array>
-#include <condition_variable>
-#include <cstdlib>
-#include <deque>
-#include <functional>
-#include <future>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include "actions/PairedDeletion.h"
 #include "common/NodeAccess.h"
 #include "document/JpegXml.h"
 #include "writer/CreateNode.h"
-#include "writer/FileIdentity.h"
-#include "writer/TempFile.h"
+#include "writer/OrderedRewrites.h"
 #include "writer/WriteJpeg.h"
 
 namespace tessaly {
@@ -123,89 +112,10 @@ DocumentChange ChangeDocument(const std::string& file, const BatchAction& action
   return changed ? DocumentChange::Changed : DocumentChange::Untouched;
 }
 
-// The file a rewrite replaces and its temporary file.
-using RewriteKeys = std::array<FileKey, 2>;
-
-RewriteKeys Keys(const std::string& file) {
-  const std::string target = RewriteTarget(file);
-  return {FileKeyOf(target), FileKeyOf(TempFileName(target))};
-}
-
-bool Meet(const RewriteKeys& a, const RewriteKeys& b) {
-  for (const FileKey& x : a) {
-    for (const FileKey& y : b) {
-      if (x == y) return true;
-    }
-  }
-  return false;
-}
-
 // Shows the recorded messages from position shown on, counting them in shown.
 void Replay(const RecordingErrorReporter& recorded, std::size_t& shown, ErrorReporter& reporter) {
   for (; shown < recorded.messages.size(); ++shown) reporter.show(recorded.messages[shown]);
 }
-
-// One thread, started with the first job, that runs the jobs it is given one
-// after the other; the batch gives it one at a time.
-class Worker {
- public:
-  Worker() = default;
-  Worker(const Worker&) = delete;
-  Worker& operator=(const Worker&) = delete;
-  ~Worker() {
-    if (!thread_.joinable()) return;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      closing_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
-  }
-
-  std::future<void> run(std::function<void()> task) {
-    std::packaged_task<void()> job(std::move(task));
-    std::future<void> done = job.get_future();
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      jobs_.push_back(std::move(job));
-    }
-    if (!thread_.joinable()) thread_ = std::thread([this] { work(); });
-    wake_.notify_one();
-    return done;
-  }
-
- private:
-  void work() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-      wake_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;
-      std::packaged_task<void()> job = std::move(jobs_.front());
-      jobs_.pop_front();
-      lock.unlock();
-      job();
-      lock.lock();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::packaged_task<void()>> jobs_;
-  bool closing_ = false;
-  std::thread thread_;
-};
-
-// A file whose rewrite is being put in place on the worker thread. Until
-// done is ready, the worker alone touches prepared, failure and messages.
-struct InFlight {
-  std::string file;
-  RewriteKeys keys;
-  std::unique_ptr<RecordingErrorReporter> messages;
-  std::size_t shown = 0;
-  std::unique_ptr<PreparedRewrite> prepared;
-  PendingFailure failure;
-  std::future<void> done;
-};
 
 }  // namespace
 
@@ -227,28 +137,18 @@ FileChange ApplyBatchAction(const std::string& file, const BatchAction& action, 
 BatchResult RunBatch(const std::vector<std::string>& files, const BatchAction& action, Progress& progress,
                      ErrorReporter& reporter, const BatchCommit& commit) {
   BatchResult result;
-  std::unique_ptr<InFlight> inFlight;
-  // Declared after the job, so that after an exception the worker has
-  // finished with a job left in flight before the job goes.
-  Worker worker;
+  // Files are read, changed and written ahead on other threads, each into a
+  // document of its own; the definitions are only read there.
+  OrderedRewrites rewrites(files, [&action](const std::string& file, FileWork& work) {
+    XmlDocument doc;
+    const DocumentChange change = ChangeDocument(file, action, doc, work.messages, work.failure);
+    work.outcome = static_cast<int>(change);
+    if (change == DocumentChange::Changed) work.prepared = PrepareRewrite(doc, file, work.messages);
+  });
   auto fail = [&](const std::string& file, const PendingFailure& failure) {
     reporter.ReportError(file, failure);
     result.outcome = BatchOutcome::Failed;
     result.failedFile = file;
-  };
-  // Waits for the file in flight and shows the rest of its messages; false
-  // when it failed (then reported by name).
-  auto finish = [&] {
-    if (!inFlight) return true;
-    std::unique_ptr<InFlight> job = std::move(inFlight);
-    job->done.get();
-    Replay(*job->messages, job->shown, reporter);
-    if (job->failure) {
-      fail(job->file, job->failure);
-      return false;
-    }
-    ++result.filesRewritten;
-    return true;
   };
 
   progress.setRange(0, static_cast<std::int64_t>(files.size()) - 1);
@@ -259,49 +159,32 @@ BatchResult RunBatch(const std::vector<std::string>& files, const BatchAction& a
     progress.setValue(static_cast<std::int64_t>(i));
     progress.processEvents();
     if (progress.cancelled()) {
-      if (finish()) result.outcome = BatchOutcome::Cancelled;
+      // What was done ahead goes unseen with the rewrites.
+      result.outcome = BatchOutcome::Cancelled;
       return result;
     }
-    // A file that the one in flight replaces, or whose temporary file that
-    // one is, is read only once that one is in place.
-    RewriteKeys keys = Keys(file);
-    if (inFlight && Meet(keys, inFlight->keys) && !finish()) return result;
-
-    auto messages = std::make_unique<RecordingErrorReporter>();
-    PendingFailure failure;
-    XmlDocument doc;
-    const DocumentChange change = ChangeDocument(file, action, doc, *messages, failure);
-    std::unique_ptr<PreparedRewrite> prepared;
-    if (change == DocumentChange::Changed) prepared = PrepareRewrite(doc, file, *messages);
-    // When the file before failed, this one's temporary file goes with prepared.
-    if (!finish()) return result;
-
+    FileWork& work = rewrites.next();
     ++result.filesVisited;
     std::size_t shown = 0;
-    Replay(*messages, shown, reporter);
+    Replay(work.messages, shown, reporter);
+    const auto change = static_cast<DocumentChange>(work.outcome);
     if (change == DocumentChange::Failed) {
-      fail(file, failure);
+      fail(file, work.failure);
       return result;
     }
     if (change == DocumentChange::Untouched) continue;
-
-    keys[1] = FileKeyOf(TempFileName(RewriteTarget(file)));
-    inFlight = std::make_unique<InFlight>();
-    InFlight& job = *inFlight;
-    job.file = file;
-    job.keys = keys;
-    job.messages = std::move(messages);
-    job.shown = shown;
-    job.prepared = std::move(prepared);
-    job.done = worker.run([&job, &commit] {
-      if (commit) {
-        commit(*job.prepared, job.failure);
-      } else {
-        job.prepared->commit(job.failure);
-      }
-    });
+    if (commit) {
+      commit(*work.prepared, work.failure);
+    } else {
+      work.prepared->commit(work.failure);
+    }
+    Replay(work.messages, shown, reporter);
+    if (work.failure) {
+      fail(file, work.failure);
+      return result;
+    }
+    ++result.filesRewritten;
   }
-  finish();
   return result;
 }
 

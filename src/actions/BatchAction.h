@@ -64,8 +64,8 @@ FileChange ApplyBatchAction(const std::string& file, const BatchAction& action, 
 class PreparedRewrite;
 
 // Puts one prepared rewrite in place, leaving its failure pending; the batch
-// uses PreparedRewrite::commit unless told otherwise. It runs on a thread of
-// its own and may touch nothing but the rewrite and the failure.
+// uses PreparedRewrite::commit unless told otherwise. It runs on the calling
+// thread, in the order of the files.
 using BatchCommit = std::function<void(PreparedRewrite&, PendingFailure&)>;
 
 // Runs the action over files in order. The progress range is 0 .. count - 1;
@@ -74,14 +74,14 @@ using BatchCommit = std::function<void(PreparedRewrite&, PendingFailure&)>;
 // the file's name with the failure and the loop stops: the files before it
 // are rewritten, those after it untouched.
 //
-// While one file is flushed to disk and renamed on a worker thread, the next
-// one is read, changed and written to its temporary file; its messages are
-// held back until the file before it is in place, and when that failed its
-// temporary file is removed unseen. So the reporter sees what it would see if
-// the files were done one after the other, always on the calling thread; only
-// the progress of the next file may already show while the file before it
-// finishes. A file that is the one in flight (under any name) or its
-// temporary file waits until that file is done.
+// Several files are read, changed, written to their temporary files and
+// flushed to disk at once on worker threads, ahead of the loop; their
+// messages are held back until their turn, and what was done ahead of a
+// failure or a cancel is removed unseen. Renames happen on the calling
+// thread, one file after the other. So the reporter sees what it would see if
+// the files were done one after the other, always on the calling thread. A
+// file that is one in flight (under any name) or its temporary file waits
+// until that file is done.
 BatchResult RunBatch(const std::vector<std::string>& files, const BatchAction& action, Progress& progress,
                      ErrorReporter& reporter, const BatchCommit& commit = {});
 

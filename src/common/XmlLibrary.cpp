@@ -19,7 +19,9 @@
 namespace tessaly::xmllib {
 namespace {
 
-ErrorScope* g_scope = nullptr;
+// Each thread collects into its own scopes: files are parsed on several
+// threads at once.
+thread_local ErrorScope* g_scope = nullptr;
 
 // The text of the line the parser stands on, when that is the failing line.
 bool sourceLineOf(const xmlError* error, std::string& line) {
@@ -137,6 +139,10 @@ void ensureInitialized() {
   static std::once_flag once;
   std::call_once(once, [] {
     xmlInitParser();
+    // libxml2 keeps its error handlers per thread: these are the ones every
+    // thread starts with, and this thread's own.
+    xmlThrDefSetStructuredErrorFunc(nullptr, onStructuredError);
+    xmlThrDefSetGenericErrorFunc(nullptr, onGenericError);
     xmlSetStructuredErrorFunc(nullptr, onStructuredError);
     xmlSetGenericErrorFunc(nullptr, onGenericError);
     xsltSetGenericErrorFunc(nullptr, onGenericError);
@@ -148,6 +154,14 @@ void ensureInitialized() {
 
 ErrorScope::ErrorScope() : previous_(g_scope) {
   ensureInitialized();
+  // A thread whose libxml2 state was made before the set-up has the
+  // library's own handlers, which print.
+  thread_local bool handlersSet = false;
+  if (!handlersSet) {
+    xmlSetStructuredErrorFunc(nullptr, onStructuredError);
+    xmlSetGenericErrorFunc(nullptr, onGenericError);
+    handlersSet = true;
+  }
   g_scope = this;
 }
 

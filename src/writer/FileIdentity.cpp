@@ -7,9 +7,30 @@
 namespace tessaly {
 
 FileKey FileKeyOf(const std::string& name) {
+  FileKey key;
+  const std::size_t slash = name.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
   struct stat info {};
-  if (::stat(name.c_str(), &info) != 0) return FileKey{name};
-  return FileKey{name, info.st_dev, info.st_ino, true};
+  if (::stat(folder.c_str(), &info) == 0) {
+    key.entry = slash == std::string::npos ? name : name.substr(slash + 1);
+    key.folderDevice = info.st_dev;
+    key.folderInode = info.st_ino;
+    key.folderFound = true;
+  } else {
+    key.entry = name;
+  }
+  if (::stat(name.c_str(), &info) == 0) {
+    key.device = info.st_dev;
+    key.inode = info.st_ino;
+    key.found = true;
+  }
+  return key;
+}
+
+bool SameFile(const FileKey& a, const FileKey& b) {
+  if (a.found && b.found && a.device == b.device && a.inode == b.inode) return true;
+  if (a.folderFound != b.folderFound || a.entry != b.entry) return false;
+  return !a.folderFound || (a.folderDevice == b.folderDevice && a.folderInode == b.folderInode);
 }
 
 std::string RewriteTarget(const std::string& fileName) {

@@ -5,20 +5,26 @@
 
 namespace tessaly {
 
-// What makes two names of one file meet: device and inode, one stat call. A
-// name that does not stat (a missing file) is its own key.
+// What a name stands for: its directory entry (the folder, by device and
+// inode, and the name's last part) and, when the name exists, the file it
+// leads to. A name that does not exist yet is still known by its entry, so
+// the temporary file of a rewrite meets a second spelling of its name before
+// and after it is made.
 struct FileKey {
-  std::string name;
+  std::string entry;  // the last part of the name; the whole name when its folder cannot be found
+  dev_t folderDevice = 0;
+  ino_t folderInode = 0;
+  bool folderFound = false;
   dev_t device = 0;
   ino_t inode = 0;
   bool found = false;
-  bool operator==(const FileKey& other) const {
-    if (found != other.found) return false;
-    return found ? device == other.device && inode == other.inode : name == other.name;
-  }
 };
 
 FileKey FileKeyOf(const std::string& name);
+
+// Whether two names lead to one file: the same directory entry, or the same
+// existing file (hard links, names through "." or other folders).
+bool SameFile(const FileKey& a, const FileKey& b);
 
 // The file a rewrite replaces. For a symbolic link that is the file it points
 // to: renaming the new file over the link itself would turn the link into a

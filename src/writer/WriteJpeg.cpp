@@ -216,14 +216,24 @@ PreparedRewrite::PreparedRewrite(const std::string& fileName, ErrorReporter& rep
 
 PreparedRewrite::~PreparedRewrite() = default;
 
-void PreparedRewrite::commit(PendingFailure& failure) {
-  if (complete_) {
+bool PreparedRewrite::flush() {
+  if (!complete_ || flushed_) return complete_;
+  // The new file is complete: to disk with the old file's permission bits.
+  if (!temp_.finish(mode_)) writer_.fail(temp_.error());
+  // The closing FF D9 may have failed too; it is reported here.
+  if (writer_.failed()) {
+    writer_.report("Write to " + tempName_);
     complete_ = false;
-    // The new file is complete: to disk with the old file's permission bits.
-    if (!temp_.finish(mode_)) writer_.fail(temp_.error());
-    if (writer_.failed()) {
-      writer_.report("Write to " + tempName_);
-    } else if (!temp_.commit(fileName_)) {
+    return false;
+  }
+  flushed_ = true;
+  return true;
+}
+
+void PreparedRewrite::commit(PendingFailure& failure) {
+  if (flush()) {
+    complete_ = false;
+    if (!temp_.commit(fileName_)) {
       // One rename replaces the old file; there is no moment without either.
       writer_.fail(temp_.error());
       writer_.report("Rename file " + tempName_ + " to " + fileName_);

@@ -25,20 +25,23 @@ namespace tessaly {
 
 void WriteJpeg(XmlDocument& doc, const std::string& fileName, ErrorReporter& reporter, PendingFailure& failure);
 
-// The rewrite in two halves, for callers that rewrite many files and let the
-// flush of one file to disk overlap with the work on the next: PrepareRewrite
-// writes the complete temporary file (everything that needs the document);
-// commit flushes it to disk, gives it the old file's bits and renames it over
-// the old file, or does nothing when the preparation failed. Both report
-// through the reporter given to PrepareRewrite; commit leaves the failure of
-// either half pending. WriteJpeg is the two in a row, and then stores the new
-// position of the image data in the document's IMG. commit touches neither
-// the document nor anything shared, so it may run on another thread.
+// The rewrite in steps, for callers that rewrite many files and let the
+// work on several overlap: PrepareRewrite writes the complete temporary file
+// (everything that needs the document); flush gives it the old file's bits
+// and puts it on disk; commit flushes it when that was not done yet and
+// renames it over the old file. After a failure the later steps do nothing.
+// All report through the reporter given to PrepareRewrite; commit leaves the
+// failure of any step pending. WriteJpeg is the steps in a row, and then
+// stores the new position of the image data in the document's IMG. flush and
+// commit touch neither the document nor anything shared, so they may run on
+// another thread.
 class PreparedRewrite {
  public:
   ~PreparedRewrite();
   PreparedRewrite(const PreparedRewrite&) = delete;
   PreparedRewrite& operator=(const PreparedRewrite&) = delete;
+  // False when this or an earlier step failed.
+  bool flush();
   void commit(PendingFailure& failure);
   // The 1-based position of the image data in the new file.
   std::int64_t imageOffset() const { return imageOffset_; }
@@ -53,7 +56,8 @@ class PreparedRewrite {
   std::string tempName_;
   mode_t mode_ = 0600;
   std::int64_t imageOffset_ = 0;
-  bool complete_ = false;
+  bool complete_ = false;  // the temporary file is written and has not failed since
+  bool flushed_ = false;
 };
 
 std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::string& fileName, ErrorReporter& reporter);

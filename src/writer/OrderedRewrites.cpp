@@ -1,0 +1,102 @@
+#include "writer/OrderedRewrites.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "writer/TempFile.h"
+
+namespace tessaly {
+
+namespace {
+
+// Most of a file's time goes to waiting for the disk, so more threads than
+// cores pay; beyond eight the flushes only queue up in the file system.
+std::size_t ThreadsFor(std::size_t wanted) {
+  if (wanted > 0) return wanted;
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 8);
+}
+
+}  // namespace
+
+OrderedRewrites::OrderedRewrites(std::vector<std::string> files, Prepare prepare, std::size_t threads)
+    : files_(std::move(files)), prepare_(std::move(prepare)), maxThreads_(ThreadsFor(threads)), window_(2 * maxThreads_) {}
+
+OrderedRewrites::~OrderedRewrites() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+  }
+  wake_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+void OrderedRewrites::startAhead() {
+  while (started_ < files_.size() && slots_.size() - (holding_ ? 1 : 0) < window_) {
+    auto slot = std::make_unique<Slot>();
+    slot->file = files_[started_];
+    const std::string target = RewriteTarget(slot->file);
+    slot->target = FileKeyOf(target);
+    slot->temporary = FileKeyOf(TempFileName(target));
+    // Started now, it could read what an unfinished one is writing, or write
+    // what that one reads: it waits, and so do the files after it.
+    const bool meets = std::any_of(slots_.begin(), slots_.end(), [&](const std::unique_ptr<Slot>& other) {
+      for (const FileKey* mine : {&slot->target, &slot->temporary}) {
+        for (const FileKey* theirs : {&other->target, &other->temporary}) {
+          if (SameFile(*mine, *theirs)) return true;
+        }
+      }
+      return false;
+    });
+    if (meets) return;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      queue_.push_back(slot.get());
+      if (queue_.size() > idle_ && threads_.size() < maxThreads_) threads_.emplace_back([this] { work(); });
+    }
+    wake_.notify_one();
+    slots_.push_back(std::move(slot));
+    ++started_;
+  }
+}
+
+FileWork& OrderedRewrites::next() {
+  if (holding_) {
+    slots_.pop_front();
+    holding_ = false;
+  }
+  startAhead();
+  if (slots_.empty()) throw std::logic_error("OrderedRewrites::next: no file left");
+  Slot& slot = *slots_.front();
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    finished_.wait(lock, [&] { return slot.done; });
+  }
+  holding_ = true;
+  if (slot.error) std::rethrow_exception(slot.error);
+  return slot.work;
+}
+
+void OrderedRewrites::work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    ++idle_;
+    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    --idle_;
+    if (stopping_) return;
+    Slot& slot = *queue_.front();
+    queue_.pop_front();
+    lock.unlock();
+    try {
+      prepare_(slot.file, slot.work);
+      if (slot.work.prepared && !slot.work.failure) slot.work.prepared->flush();
+    } catch (...) {
+      slot.error = std::current_exception();
+    }
+    lock.lock();
+    slot.done = true;
+    finished_.notify_all();
+  }
+}
+
+}  // namespace tessaly
