@@ -55,6 +55,7 @@ check() {
 timed() {
   local tool="$1" title="$2" start end status=0
   copies "$tool"
+  sync
   local dir="$work/$tool"
   start=${EPOCHREALTIME/[.,]/}
   case $tool in

@@ -43,6 +43,7 @@ median_us() {
   shift
   for ((r = 0; r < runs; r++)); do
     fresh_copies "$folder"
+    sync
     start=${EPOCHREALTIME/[.,]/}
     "$@" "$folder"/* > /dev/null 2>&1 || true
     end=${EPOCHREALTIME/[.,]/}

@@ -62,6 +62,13 @@ void OrderedRewrites::startAhead() {
 
 FileWork& OrderedRewrites::next() {
   if (holding_) {
+    // Dropping a rewrite frees the old file's content, the costly part of
+    // replacing it: a worker does that.
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      retired_.push_back(std::move(slots_.front()));
+    }
+    wake_.notify_one();
     slots_.pop_front();
     holding_ = false;
   }
@@ -81,9 +88,17 @@ void OrderedRewrites::work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     ++idle_;
-    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    wake_.wait(lock, [this] { return stopping_ || !queue_.empty() || !retired_.empty(); });
     --idle_;
     if (stopping_) return;
+    if (!retired_.empty()) {
+      std::unique_ptr<Slot> done = std::move(retired_.front());
+      retired_.pop_front();
+      lock.unlock();
+      done.reset();
+      lock.lock();
+      continue;
+    }
     Slot& slot = *queue_.front();
     queue_.pop_front();
     lock.unlock();

@@ -87,6 +87,7 @@ class OrderedRewrites {
   std::condition_variable wake_;      // work queued, or stop
   std::condition_variable finished_;  // a slot is done
   std::deque<Slot*> queue_;
+  std::deque<std::unique_ptr<Slot>> retired_;  // finished by the caller, to be dropped
   std::vector<std::thread> threads_;
   std::size_t idle_ = 0;
   bool stopping_ = false;

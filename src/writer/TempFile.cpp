@@ -40,7 +40,17 @@ bool TempFile::create(const std::string& path) {
   path_ = path;
   // Only the owner may see the half-written file; finish() gives it the old
   // file's bits once it is complete.
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
+  fd_ = ::open(path.c_str(), kFlags, 0600);
+  if (fd_ < 0 && errno == EEXIST) {
+    // A leftover of an earlier failed rewrite goes, and the file is made anew;
+    // when it cannot go, its existence is the failure.
+    if (::unlink(path.c_str()) == 0) {
+      fd_ = ::open(path.c_str(), kFlags, 0600);
+    } else {
+      errno = EEXIST;
+    }
+  }
   if (fd_ < 0) return failWith(errno);
   created_ = true;
   buffer_.reserve(kBufferSize);

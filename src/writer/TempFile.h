@@ -23,7 +23,8 @@ class TempFile final : public WriteOutput {
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
 
-  // Creates path exclusively; false (and error()) when it exists or cannot be made.
+  // Creates path exclusively, after removing a file left there (by an earlier
+  // failed rewrite); false (and error()) when it cannot be made.
   bool create(const std::string& path);
   bool append(std::string_view bytes) override;
   const Failure& error() const override { return error_; }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/FileDescriptor.h"
 #include "common/Hex.h"
 #include "writer/ElementWalk.h"
 #include "writer/FileIdentity.h"
@@ -26,20 +27,6 @@ constexpr std::size_t kCopyBlock = 1 << 20;
 std::string SystemError(int errorNumber, const std::string& path) {
   return std::string(std::strerror(errorNumber)) + "  file=" + path;
 }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // The document's JPEG element; none when the document holds another one.
 XmlNode JpegElement(const XmlDocument& doc) {
@@ -185,7 +172,11 @@ std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::str
   JpegWriter& writer = rewrite->writer_;
   TempFile& temp = rewrite->temp_;
 
-  FileDescriptor old(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+  // The old file stays open until the rewrite goes: the rename then only
+  // takes its name, and the old content is freed when the rewrite is dropped,
+  // which a caller may do on another thread.
+  FileDescriptor& old = rewrite->oldFile_;
+  old = FileDescriptor(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat info {};
   int openError = old.get() < 0 ? errno : ::fstat(old.get(), &info) != 0 ? errno : 0;
   if (openError != 0 || !S_ISREG(info.st_mode)) {
@@ -196,12 +187,7 @@ std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::str
   }
   rewrite->mode_ = info.st_mode & 07777;
 
-  // A leftover of an earlier failed rewrite goes first; that this fails
-  // (usually because there is none) does not matter. The new file is then
-  // created exclusively, so nothing that takes its name meanwhile is written
-  // through.
   const std::string& tempName = rewrite->tempName_;
-  ::unlink(tempName.c_str());
   if (!temp.create(tempName)) {
     writer.fail(temp.error());
     writer.report(tempName);

@@ -17,6 +17,7 @@
 
 #include "common/Dom.h"
 #include "common/ErrorReporter.h"
+#include "common/FileDescriptor.h"
 #include "common/Failure.h"
 #include "writer/JpegWriter.h"
 #include "writer/TempFile.h"
@@ -50,6 +51,7 @@ class PreparedRewrite {
   friend std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument&, const std::string&, ErrorReporter&);
   PreparedRewrite(const std::string& fileName, ErrorReporter& reporter);
 
+  FileDescriptor oldFile_;
   TempFile temp_;
   JpegWriter writer_;
   std::string fileName_;

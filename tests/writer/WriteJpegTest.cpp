@@ -245,12 +245,39 @@ TEST(ATempFile, leavesTheTargetAsItWasWhenTheRenameFails) {
   EXPECT_EQ(readFileBytes(dir / "~t"), "new");
 }
 
-TEST(ATempFile, isNotCreatedOverAnExistingFile) {
-  TempDir dir;
-  writeFileBytes(dir / "~t", "there");
-  TempFile temp;
-  EXPECT_FALSE(temp.create((dir / "~t").string()));
-  EXPECT_EQ(readFileBytes(dir / "~t"), "there");
+// What is found under the temporary name is removed and the file made anew,
+// never written through: another name of a leftover file, or the file a link
+// points to, keeps its content; a folder there stops the rewrite.
+TEST(ATempFile, neverWritesThroughWhatIsAlreadyThere) {
+  struct Case {
+    const char* what;
+    void (*place)(const fs::path& temp, const fs::path& other);
+    bool created;
+  };
+  const Case cases[] = {
+      {"a leftover file", [](const fs::path& t, const fs::path& o) { fs::create_hard_link(o, t); }, true},
+      {"a symbolic link", [](const fs::path& t, const fs::path& o) { fs::create_symlink(o, t); }, true},
+      {"a folder", [](const fs::path& t, const fs::path&) { fs::create_directory(t); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    writeFileBytes(dir / "other", "there");
+    c.place(dir / "~t", dir / "other");
+    TempFile temp;
+    EXPECT_EQ(temp.create((dir / "~t").string()), c.created);
+    if (c.created) {
+      ASSERT_TRUE(temp.append("new"));
+      ASSERT_TRUE(temp.finish(0644));
+      EXPECT_EQ(readFileBytes(dir / "~t"), "new");
+      EXPECT_FALSE(fs::is_symlink(dir / "~t"));
+    } else {
+      EXPECT_EQ(temp.error().number, kFailureFile);
+      EXPECT_NE(temp.error().description.find("File exists"), std::string::npos) << temp.error().description;
+      EXPECT_TRUE(fs::is_directory(dir / "~t"));
+    }
+    EXPECT_EQ(readFileBytes(dir / "other"), "there");
+  }
 }
 
 TEST(TempFileName, putsTheTildeBeforeTheFilesOwnName) {
