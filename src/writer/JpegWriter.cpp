@@ -24,6 +24,13 @@ bool JpegWriter::put(std::string_view bytes) {
 
 bool JpegWriter::writeBytes(std::string_view bytes) { return put(bytes); }
 
+std::int64_t JpegWriter::copyFromFile(int fd, std::int64_t offset, std::int64_t count) {
+  if (outputDead_) return 0;
+  std::int64_t copied = output_.appendFromFile(fd, offset, count);
+  bytesWritten_ += static_cast<std::uint64_t>(copied);
+  return copied;
+}
+
 void JpegWriter::WriteHexString(std::string_view hex) {
   std::string bytes = HexTextBytes(hex);
   // One write for the whole text: either all its bytes reach the output or the

@@ -56,6 +56,10 @@ class JpegWriter {
   // the first failed write the output is dead and later writes are dropped
   // without a further failure: the rewrite is abandoned anyway.
   bool writeBytes(std::string_view bytes);
+  // Up to count bytes of the open file fd from byte position offset, copied
+  // by the output without passing through memory where it can; how many it
+  // copied (the caller writes the rest with writeBytes).
+  std::int64_t copyFromFile(int fd, std::int64_t offset, std::int64_t count);
   std::uint64_t bytesWritten() const { return bytesWritten_; }
 
   // Raises a failure: it becomes the pending one and sets the rewrite's flag.

@@ -9,8 +9,9 @@
 namespace tessaly {
 
 namespace {
-// Header bytes arrive a few at a time; they reach the disk in blocks of this size.
-constexpr std::size_t kBufferSize = 256 * 1024;
+// Header bytes arrive a few at a time; they reach the disk in blocks of this
+// size. The image data, most of a file, goes from file to file directly.
+constexpr std::size_t kBufferSize = 64 * 1024;
 
 }  // namespace
 
@@ -89,6 +90,21 @@ bool TempFile::append(std::string_view bytes) {
     return true;
   }
   return writeAll(bytes.data(), bytes.size());
+}
+
+std::int64_t TempFile::appendFromFile(int fd, std::int64_t offset, std::int64_t count) {
+  if (failed_ || fd_ < 0 || !flush()) return 0;
+  loff_t from = offset;
+  std::int64_t done = 0;
+  while (done < count) {
+    ssize_t n = ::copy_file_range(fd, &from, fd_, nullptr, static_cast<std::size_t>(count - done), 0);
+    if (n < 0 && errno == EINTR) continue;
+    // Not supported here, a read or write error, or the end of the source:
+    // the caller goes on through memory and meets the cause there.
+    if (n <= 0) break;
+    done += n;
+  }
+  return done;
 }
 
 bool TempFile::finish(mode_t mode) {

@@ -27,6 +27,8 @@ class TempFile final : public WriteOutput {
   // failed rewrite); false (and error()) when it cannot be made.
   bool create(const std::string& path);
   bool append(std::string_view bytes) override;
+  // The kernel copies the bytes from file to file.
+  std::int64_t appendFromFile(int fd, std::int64_t offset, std::int64_t count) override;
   const Failure& error() const override { return error_; }
 
   // Writes what is buffered, gives the file the permission bits mode, flushes it

@@ -101,10 +101,16 @@ void CopyImage(JpegWriter& writer, XmlDocument& doc, int oldFile, const std::str
                                     " bytes  file=" + fileName);
     return;
   }
+  off_t position = static_cast<off_t>(*offset - 1);
+  // The kernel copies what it can from file to file; the rest, and the cause
+  // when it stopped early, come through memory.
+  std::int64_t copied = writer.copyFromFile(oldFile, position, count);
+  position += copied;
+  count -= copied;
+  if (count == 0) return;
   // The block is read into before it is used, so it is not cleared first: the
   // clearing cost as much as the copy itself.
   std::unique_ptr<char[]> block(new char[static_cast<std::size_t>(std::min<std::int64_t>(count, kCopyBlock))]);
-  off_t position = static_cast<off_t>(*offset - 1);
   while (count > 0) {
     std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(count, kCopyBlock));
     ssize_t got = ::pread(oldFile, block.get(), want, position);

@@ -17,6 +17,17 @@ class WriteOutput {
   // error(). Once an append failed the output stays failed.
   virtual bool append(std::string_view bytes) = 0;
   virtual const Failure& error() const = 0;
+  // Appends up to count bytes of the open file fd from byte position offset
+  // without passing them through memory, where the output can; returns how
+  // many it appended. It stops early (at worst at 0) when that cannot go on,
+  // whatever the reason: the caller appends the rest itself, so a real
+  // failure is then met and reported there.
+  virtual std::int64_t appendFromFile(int fd, std::int64_t offset, std::int64_t count) {
+    (void)fd;
+    (void)offset;
+    (void)count;
+    return 0;
+  }
 };
 
 // Collects the bytes in memory; never fails.
