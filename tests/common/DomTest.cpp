@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/TestPaths.h"
@@ -121,6 +122,35 @@ TEST(XmlDocumentLoad, reportsReasonLinePositionAndSourceLineOfAFailure) {
     // A failed load leaves an empty document behind.
     EXPECT_FALSE(doc.documentElement());
   }
+}
+
+// Files are loaded on several threads at once; each load sees only its own
+// errors, on the line where its own text fails, and nothing is printed.
+TEST(XmlDocumentLoad, documentsLoadedOnSeveralThreadsAtOnceKeepTheirOwnErrors) {
+  constexpr int kThreads = 8;
+  std::vector<std::string> wrong(kThreads);
+  testing::internal::CaptureStderr();
+  {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([t, &wrong] {
+        const std::string text = "<a>" + std::string(static_cast<std::size_t>(t), '\n') + "<b></a>";
+        for (int round = 0; round < 200 && wrong[t].empty(); ++round) {
+          XmlDocument doc;
+          if (doc.loadXML(text)) {
+            wrong[t] = "loaded";
+          } else if (doc.parseError().line != t + 1 || doc.parseError().reason.empty()) {
+            wrong[t] = "line " + std::to_string(doc.parseError().line) + ": " + doc.parseError().reason;
+          }
+          XmlDocument good;
+          if (!good.loadXML("<a><b/></a>")) wrong[t] = "good text failed: " + good.parseError().reason;
+        }
+      });
+    }
+    for (std::thread& thread : threads) thread.join();
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[t], "") << "thread " << t;
 }
 
 TEST(XmlDocumentLoad, aSuccessfulLoadClearsTheLastParseError) {
