@@ -2,7 +2,8 @@
 # Times rewriting FILES (default: every JPEG file of the sample corpus) with
 # `tessaly-cli rewrite` against exiv2 setting XPTitle to "x": each tool
 # rewrites its own fresh copies of every file in one process, RUNS runs each
-# (default 11); prints the medians, how many files each tool really changed,
+# (default 11), the tools taking turns; each run starts on copies flushed to
+# disk. Prints the medians, how many files each tool really changed,
 # and the ratio. Copying is not timed.
 #
 # exiv2 takes XPTitle as its UCS-2 bytes ("120 0" is "x"): given the text "x"
@@ -36,20 +37,18 @@ fresh_copies() {
   done
 }
 
-# Median wall time in microseconds of RUNS runs of the command on fresh copies
-# in folder $1; the command gets the copies as its last arguments.
-median_us() {
-  local folder=$1 times=() start end
+# Wall time in microseconds of one run of the command on fresh copies in
+# folder $1, flushed to disk first; the command gets the copies as its last
+# arguments.
+timed_us() {
+  local folder=$1 start end
   shift
-  for ((r = 0; r < runs; r++)); do
-    fresh_copies "$folder"
-    sync
-    start=${EPOCHREALTIME/[.,]/}
-    "$@" "$folder"/* > /dev/null 2>&1 || true
-    end=${EPOCHREALTIME/[.,]/}
-    times+=($((10#$end - 10#$start)))
-  done
-  bench_median "${times[@]}"
+  fresh_copies "$folder"
+  sync
+  start=${EPOCHREALTIME/[.,]/}
+  "$@" "$folder"/* > /dev/null 2>&1 || true
+  end=${EPOCHREALTIME/[.,]/}
+  echo $((10#$end - 10#$start))
 }
 
 # How many copies in folder $1 differ from their originals after the last run.
@@ -62,9 +61,17 @@ changed() {
   echo "$n"
 }
 
-tessaly=$(median_us "$work/tessaly" "$cli" rewrite)
+# The tools take turns run by run, so that a machine getting slower or faster
+# meanwhile weighs on both alike.
+t_tessaly=()
+t_exiv=()
+for ((r = 0; r < runs; r++)); do
+  t_tessaly+=("$(timed_us "$work/tessaly" "$cli" rewrite)")
+  t_exiv+=("$(timed_us "$work/exiv2" exiv2 -M"set Exif.Image.XPTitle 120 0")")
+done
+tessaly=$(bench_median "${t_tessaly[@]}")
 tessaly_changed=$(changed "$work/tessaly")
-exiv=$(median_us "$work/exiv2" exiv2 -M"set Exif.Image.XPTitle 120 0")
+exiv=$(bench_median "${t_exiv[@]}")
 exiv_changed=$(changed "$work/exiv2")
 echo "files:                ${#files[@]}"
 echo "runs:                 $runs (median)"
