@@ -280,6 +280,32 @@ TEST(ATempFile, neverWritesThroughWhatIsAlreadyThere) {
   }
 }
 
+// The image data goes from file to file in the kernel; where that cannot go
+// on (here a pipe, which copy_file_range refuses) it stops without harm and
+// the rewrite appends the rest through memory.
+TEST(ATempFile, copiesFromAFileWhereItCanAndLeavesTheRestToTheCaller) {
+  TempDir dir;
+  writeFileBytes(dir / "old", "0123456789");
+  TempFile temp;
+  ASSERT_TRUE(temp.create((dir / "~t").string()));
+  ASSERT_TRUE(temp.append("ab"));
+  int old = ::open((dir / "old").c_str(), O_RDONLY);
+  ASSERT_GE(old, 0);
+  EXPECT_EQ(temp.appendFromFile(old, 3, 4), 4);
+  // The end of the source ends the copy early.
+  EXPECT_EQ(temp.appendFromFile(old, 8, 5), 2);
+  ::close(old);
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  ASSERT_EQ(::write(pipeEnds[1], "xyz", 3), 3);
+  EXPECT_EQ(temp.appendFromFile(pipeEnds[0], 0, 3), 0);
+  ::close(pipeEnds[0]);
+  ::close(pipeEnds[1]);
+  ASSERT_TRUE(temp.append("cd"));
+  ASSERT_TRUE(temp.finish(0644));
+  EXPECT_EQ(readFileBytes(dir / "~t"), "ab345689cd");
+}
+
 TEST(TempFileName, putsTheTildeBeforeTheFilesOwnName) {
   EXPECT_EQ(TempFileName("/pics/a.jpg"), "/pics/~a.jpg");
   EXPECT_EQ(TempFileName("a.jpg"), "~a.jpg");
