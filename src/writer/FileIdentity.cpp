@@ -23,6 +23,7 @@ FileKey FileKeyOf(const std::string& name) {
     key.device = info.st_dev;
     key.inode = info.st_ino;
     key.found = true;
+    key.size = info.st_size;
   }
   return key;
 }

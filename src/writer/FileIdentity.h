@@ -18,6 +18,7 @@ struct FileKey {
   dev_t device = 0;
   ino_t inode = 0;
   bool found = false;
+  off_t size = 0;  // the file's size when found; no part of its identity
 };
 
 FileKey FileKeyOf(const std::string& name);

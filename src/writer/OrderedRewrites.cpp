@@ -18,10 +18,20 @@ std::size_t ThreadsFor(std::size_t wanted) {
   return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 16, 32);
 }
 
+// The temporary files of the files ahead take this much room on the disk at
+// most (apart from the first one ahead, however large): many large photos
+// ahead must not fill a disk that one after the other would not.
+constexpr std::int64_t kBytesAhead = std::int64_t{256} << 20;
+
 }  // namespace
 
-OrderedRewrites::OrderedRewrites(std::vector<std::string> files, Prepare prepare, std::size_t threads)
-    : files_(std::move(files)), prepare_(std::move(prepare)), maxThreads_(ThreadsFor(threads)), window_(2 * maxThreads_) {}
+OrderedRewrites::OrderedRewrites(std::vector<std::string> files, Prepare prepare, std::size_t threads,
+                                 std::int64_t bytesAhead)
+    : files_(std::move(files)),
+      prepare_(std::move(prepare)),
+      maxThreads_(ThreadsFor(threads)),
+      window_(2 * maxThreads_),
+      bytesAhead_(bytesAhead > 0 ? bytesAhead : kBytesAhead) {}
 
 OrderedRewrites::~OrderedRewrites() {
   {
@@ -34,12 +44,16 @@ OrderedRewrites::~OrderedRewrites() {
 }
 
 void OrderedRewrites::startAhead() {
-  while (started_ < files_.size() && slots_.size() - (holding_ ? 1 : 0) < window_) {
+  std::int64_t bytesAhead = 0;
+  for (const std::unique_ptr<Slot>& slot : slots_) bytesAhead += slot->target.size;
+  while (started_ < files_.size() && slots_.size() < window_) {
     auto slot = std::make_unique<Slot>();
     slot->file = files_[started_];
     const std::string target = RewriteTarget(slot->file);
     slot->target = FileKeyOf(target);
     slot->temporary = FileKeyOf(TempFileName(target));
+    if (!slots_.empty() && bytesAhead + slot->target.size > bytesAhead_) return;
+    bytesAhead += slot->target.size;
     // Started now, it could read what an unfinished one is writing, or write
     // what that one reads: it waits, and so do the files after it.
     const bool meets = std::any_of(slots_.begin(), slots_.end(), [&](const std::unique_ptr<Slot>& other) {

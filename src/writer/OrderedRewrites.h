@@ -11,6 +11,7 @@
 // one's temporary file) is started only once that one is done.
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -47,8 +48,11 @@ class OrderedRewrites {
   // throws comes out of next() for that file.
   using Prepare = std::function<void(const std::string& file, FileWork& work)>;
 
-  // threads 0: as many as suit this machine.
-  OrderedRewrites(std::vector<std::string> files, Prepare prepare, std::size_t threads = 0);
+  // threads 0: as many as suit this machine. bytesAhead bounds the size of
+  // the files started and not finished (their temporary files take as much
+  // room on the disk); at least one is always started. 0: 256 MiB.
+  OrderedRewrites(std::vector<std::string> files, Prepare prepare, std::size_t threads = 0,
+                  std::int64_t bytesAhead = 0);
   // Work not started is dropped, running work is waited for; every rewrite
   // not taken is removed unseen with its temporary file.
   ~OrderedRewrites();
@@ -77,6 +81,7 @@ class OrderedRewrites {
   Prepare prepare_;
   std::size_t maxThreads_;
   std::size_t window_;  // files started and not yet taken, at most
+  std::int64_t bytesAhead_;
   // The files started and not finished, in order: the one the caller holds
   // (when holding_), then those not taken yet.
   std::deque<std::unique_ptr<Slot>> slots_;

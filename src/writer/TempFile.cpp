@@ -110,6 +110,8 @@ std::int64_t TempFile::appendFromFile(int fd, std::int64_t offset, std::int64_t 
 bool TempFile::finish(mode_t mode) {
   if (failed_ || fd_ < 0) return failed_ ? false : failWith(EBADF);
   if (!flush()) return false;
+  // A finished file may wait a while for its rename; its buffer goes now.
+  std::string().swap(buffer_);
   if (::fchmod(fd_, mode) != 0) return failWith(errno);
   if (::fsync(fd_) != 0) return failWith(errno);
   int fd = fd_;

@@ -57,6 +57,34 @@ TEST(OrderedRewrites, givesTheWorkInFileOrderWhileTheFilesAreWorkedOnAtOnce) {
   EXPECT_THROW(rewrites.next(), std::logic_error);
 }
 
+// Large files are not worked on ahead beyond the room allowed for their
+// temporary files; one file always is.
+TEST(OrderedRewrites, worksAheadOnlyAsFarAsTheRoomForTemporaryFilesAllows) {
+  TempDir dir;
+  std::vector<std::string> files;
+  for (int i = 0; i < 6; ++i) {
+    files.push_back((dir / ("p" + std::to_string(i))).string());
+    test::writeFileBytes(files.back(), std::string(1000, 'x'));
+  }
+  for (const auto& [room, allowed] : {std::pair{2500, 2}, std::pair{10, 1}}) {
+    SCOPED_TRACE(room);
+    std::atomic<int> running{0};
+    std::atomic<int> mostAtOnce{0};
+    OrderedRewrites rewrites(
+        files,
+        [&](const std::string&, FileWork&) {
+          int now = ++running;
+          for (int seen = mostAtOnce; now > seen && !mostAtOnce.compare_exchange_weak(seen, now);) {
+          }
+          std::this_thread::sleep_for(std::chrono::milliseconds(3));
+          --running;
+        },
+        4, room);
+    for (std::size_t i = 0; i < files.size(); ++i) rewrites.next();
+    EXPECT_LE(mostAtOnce.load(), allowed);
+  }
+}
+
 TEST(OrderedRewrites, aFailingPieceOfWorkSurfacesForItsOwnFile) {
   OrderedRewrites rewrites(Names(3), [](const std::string& file, FileWork& work) {
     if (file == "file1") throw std::runtime_error("broken");
