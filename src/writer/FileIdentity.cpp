@@ -4,15 +4,16 @@
 #include <cstdlib>
 #include <memory>
 
+#include "writer/TempFile.h"
+
 namespace tessaly {
 
 FileKey FileKeyOf(const std::string& name) {
   FileKey key;
-  const std::size_t slash = name.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+  const std::string folder = FolderPart(name);
   struct stat info {};
-  if (::stat(folder.c_str(), &info) == 0) {
-    key.entry = slash == std::string::npos ? name : name.substr(slash + 1);
+  if (::stat(folder.empty() ? "." : folder.c_str(), &info) == 0) {
+    key.entry = name.substr(folder.size());
     key.folderDevice = info.st_dev;
     key.folderInode = info.st_ino;
     key.folderFound = true;

@@ -22,12 +22,7 @@ class WriteOutput {
   // many it appended. It stops early (at worst at 0) when that cannot go on,
   // whatever the reason: the caller appends the rest itself, so a real
   // failure is then met and reported there.
-  virtual std::int64_t appendFromFile(int fd, std::int64_t offset, std::int64_t count) {
-    (void)fd;
-    (void)offset;
-    (void)count;
-    return 0;
-  }
+  virtual std::int64_t appendFromFile(int /*fd*/, std::int64_t /*offset*/, std::int64_t /*count*/) { return 0; }
 };
 
 // Collects the bytes in memory; never fails.
