@@ -8,7 +8,7 @@
 # title. Prints the medians and the ratios.
 #
 #   bench/compare-batch.sh [FILES...]
-#   TESSALY_CLI=build-x/bin/tessaly-cli RUNS=9 bench/compare-batch.sh ../shared/corpus/*.jpg
+#   TESSALY_CLI=build-x/bin/tessaly-cli RUNS=9 bench/compare-batch.sh tests/corpus/*.jpg
 set -euo pipefail
 bench_name=compare-batch
 # shellcheck source=bench/bench-lib.sh

@@ -4,7 +4,7 @@
 # all files, RUNS runs each (default 11), and prints the medians and the ratio.
 #
 #   bench/compare-read.sh [FILES...]
-#   TESSALY_CLI=build-x/bin/tessaly-cli RUNS=21 bench/compare-read.sh ../shared/corpus/*.jpg
+#   TESSALY_CLI=build-x/bin/tessaly-cli RUNS=21 bench/compare-read.sh tests/corpus/*.jpg
 set -euo pipefail
 bench_name=compare-read
 # shellcheck source=bench/bench-lib.sh

@@ -10,7 +10,7 @@
 # it refuses the value, writes no file at all, and would be timed doing nothing.
 #
 #   bench/compare-write.sh [FILES...]
-#   TESSALY_CLI=build-x/bin/tessaly-cli RUNS=21 bench/compare-write.sh ../shared/corpus/*.jpg
+#   TESSALY_CLI=build-x/bin/tessaly-cli RUNS=21 bench/compare-write.sh tests/corpus/*.jpg
 set -euo pipefail
 bench_name=compare-write
 # shellcheck source=bench/bench-lib.sh

@@ -12,7 +12,7 @@ cmake --build build-fuzz --parallel "$(nproc)"
 shopt -s nullglob
 for target in build-fuzz/bin/fuzz_*; do
   seeds=$(mktemp -d)
-  find ../shared/corpus -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) -exec cp {} "$seeds/" \;
+  find tests/corpus -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) -exec cp {} "$seeds/" \;
   echo "fuzzing $(basename "$target") for ${seconds}s"
   # Keep the log short: the fuzzer's progress lines are of no use afterwards.
   "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=262144 "$seeds" 2>&1 | tail -n 25
