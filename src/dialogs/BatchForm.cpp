@@ -12,6 +12,7 @@
 #include "actions/BatchAction.h"
 #include "common/NodeAccess.h"
 #include "common/desktop/Dialogs.h"
+#include "common/desktop/FilePath.h"
 #include "common/desktop/Twips.h"
 #include "dialogs/ProgressForm.h"
 
@@ -133,7 +134,7 @@ void BatchForm::startBatch() {
 
   std::vector<std::string> files;
   files.reserve(static_cast<std::size_t>(list_.count()));
-  for (int i = 0; i < list_.count(); ++i) files.push_back(list_.itemText(i).toStdString());
+  for (int i = 0; i < list_.count(); ++i) files.push_back(FilePathBytes(list_.itemText(i)));
   const BatchAction action{set ? BatchKind::Set : BatchKind::Delete, def, NodeValue->text().toStdString()};
 
   running_ = true;

@@ -1,9 +1,7 @@
 #include "mainwindow/BrowserCapForm.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFrame>
@@ -15,25 +13,50 @@
 #include <QTextLayout>
 #include <QTreeView>
 #include <algorithm>
+#include <array>
 #include <utility>
 
+#include "common/desktop/FilePath.h"
 #include "common/desktop/Twips.h"
 
 namespace tessaly {
 
 namespace {
 
+// Left, top, width, height in twips, relative to the dialog or the frame.
+constexpr std::array kPlaces{
+    Place{"lblFolder", 90, 45, 2895, 195},
+    Place{"picCapture", 90, 390, 4800, 3960},
+    Place{"ScanFrame", 5085, 60, 2475, 1590},
+    Place{"ContentFrame", 5085, 1740, 2475, 2640},
+    Place{"FolderSelector", 5025, 4500, 1215, 375},
+    Place{"FormCanceller", 6375, 4500, 1215, 375},
+    // Inside ScanFrame.
+    Place{"SubFolderScanOpt", 225, 255, 2085, 195},
+    Place{"ListAppendOpt", 390, 570, 1920, 195},
+    Place{"Label1", 150, 855, 1335, 255},
+    Place{"FilePattern", 165, 1065, 2145, 285},
+    // Inside ContentFrame.
+    Place{"Label8", 105, 210, 1335, 255},
+    Place{"SearchWords", 120, 420, 2145, 285},
+    Place{"Label9", 105, 720, 2265, 255},
+    Place{"SearchAllWordsOpt", 345, 1035, 1920, 195},
+    Place{"SearchWordsWholeOpt", 255, 1320, 2010, 195},
+    Place{"Label10", 135, 1635, 2100, 825},
+    Place{"SearchRegExpOpt", 1695, 2235, 555, 195},
+};
+
 template <typename Widget>
-Widget* place(Widget* widget, const char* name, const Twips& twips, double left, double top, double width,
-              double height) {
+Widget* place(Widget* widget, const char* name, const Twips& twips) {
   widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(twips.rect(left, top, width, height));
+  const Place* p = FindPlace(kPlaces, widget->objectName());
+  Q_ASSERT(p);
+  widget->setGeometry(twips.rect(p->left, p->top, p->width, p->height));
   return widget;
 }
 
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, const QString& tip, const Twips& twips,
-                    double left, double top, double width, double height) {
-  auto* box = place(new QCheckBox(caption, parent), name, twips, left, top, width, height);
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, const QString& tip, const Twips& twips) {
+  auto* box = place(new QCheckBox(caption, parent), name, twips);
   box->setToolTip(tip);
   // A box lower than the style's indicator would cut off the indicator's bottom edge.
   const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box);
@@ -41,14 +64,12 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, c
   return box;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption, const Twips& twips, double left, double top,
-              double width, double height) {
-  return place(new QLabel(caption, parent), name, twips, left, top, width, height);
+QLabel* label(QWidget* parent, const char* name, const QString& caption, const Twips& twips) {
+  return place(new QLabel(caption, parent), name, twips);
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const Twips& twips, double left,
-                    double top, double width, double height) {
-  auto* pushButton = place(new QPushButton(caption, parent), name, twips, left, top, width, height);
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const Twips& twips) {
+  auto* pushButton = place(new QPushButton(caption, parent), name, twips);
   // Enter does not confirm: the folder is chosen with the button itself.
   pushButton->setAutoDefault(false);
   pushButton->setDefault(false);
@@ -60,9 +81,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 // a title band inside its rectangle and draws the line below it, so controls
 // placed from the frame's top edge would sit on the line. Here the line runs
 // through the middle of the caption, and the controls keep their places.
-QFrame* captionedFrame(QWidget* parent, const char* name, const QString& caption, const Twips& twips, double left,
-                       double top, double width, double height) {
-  auto* frame = place(new QFrame(parent), name, twips, left, top, width, height);
+QFrame* captionedFrame(QWidget* parent, const char* name, const QString& caption, const Twips& twips) {
+  auto* frame = place(new QFrame(parent), name, twips);
   frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
   frame->setAccessibleName(caption);
   auto* title = new QLabel(caption, frame);
@@ -120,7 +140,8 @@ void besideText(QWidget& box, const QLabel& label) {
 BrowserCapForm::BrowserCapForm(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("BrowserCapForm"));
   setWindowTitle(QStringLiteral("Select Folder..."));
-  setModal(false);
+  // Only the main window waits for it; the main window is disabled meanwhile.
+  setWindowModality(Qt::WindowModal);
   const Twips twips = owner ? Twips::of(*owner) : Twips();
   setFixedSize(twips.toPixels(7785), twips.toPixels(5010));
   // The positions were laid out for an 8-point sans-serif of Arial's width;
@@ -131,50 +152,47 @@ BrowserCapForm::BrowserCapForm(QWidget* owner) : QDialog(owner) {
   designFont.setPointSizeF(8);
   setFont(designFont);
 
-  lblFolder = label(this, "lblFolder", QStringLiteral("Folders / Directories"), twips, 90, 45, 2895, 195);
-  picCapture = place(new QWidget(this), "picCapture", twips, 90, 390, 4800, 3960);
+  FoldersCaption = label(this, "lblFolder", QStringLiteral("Folders / Directories"), twips);
+  FolderTreeHost = place(new QWidget(this), "picCapture", twips);
 
-  ScanFrame = captionedFrame(this, "ScanFrame", QStringLiteral("Scan Options"), twips, 5085, 60, 2475, 1590);
+  ScanFrame = captionedFrame(this, "ScanFrame", QStringLiteral("Scan Options"), twips);
   SubFolderScanOpt = checkBox(ScanFrame, "SubFolderScanOpt", QStringLiteral("Scan Subfolders as well?"),
-                              QStringLiteral("Scan Subfolders of selected folder?"), twips, 225, 255, 2085, 195);
+                              QStringLiteral("Scan Subfolders of selected folder?"), twips);
   ListAppendOpt = checkBox(ScanFrame, "ListAppendOpt", QStringLiteral("Add files found to list?"),
-                           QStringLiteral("Add to list of files found (or clear)?"), twips, 390, 570, 1920, 195);
-  Label1 = label(ScanFrame, "Label1", QStringLiteral("Filename Pattern"), twips, 150, 855, 1335, 255);
-  FilePattern = place(new QLineEdit(QString::fromLatin1(kDefaultFilePattern), ScanFrame), "FilePattern", twips, 165,
-                      1065, 2145, 285);
+                           QStringLiteral("Add to list of files found (or clear)?"), twips);
+  FilePatternCaption = label(ScanFrame, "Label1", QStringLiteral("Filename Pattern"), twips);
+  FilePattern = place(new QLineEdit(QString::fromLatin1(kDefaultFilePattern), ScanFrame), "FilePattern", twips);
   FilePattern->setToolTip(QStringLiteral("list of file extensions separated by semicolon;"));
 
-  ContentFrame = captionedFrame(this, "ContentFrame", QStringLiteral("Content Filter"), twips, 5085, 1740, 2475, 2640);
-  Label8 = label(ContentFrame, "Label8", QStringLiteral("Containing words"), twips, 105, 210, 1335, 255);
-  SearchWords = place(new QLineEdit(ContentFrame), "SearchWords", twips, 120, 420, 2145, 285);
+  ContentFrame = captionedFrame(this, "ContentFrame", QStringLiteral("Content Filter"), twips);
+  SearchWordsCaption = label(ContentFrame, "Label8", QStringLiteral("Containing words"), twips);
+  SearchWords = place(new QLineEdit(ContentFrame), "SearchWords", twips);
   SearchWords->setToolTip(QStringLiteral("Words to search for, or regular expression"));
-  Label9 = label(ContentFrame, "Label9", QStringLiteral("(separate words with commas)"), twips, 105, 720, 2265, 255);
-  SearchAllWordsOpt =
-      checkBox(ContentFrame, "SearchAllWordsOpt", QStringLiteral("Must find ALL words?"),
-               QStringLiteral("File must have all words, or any of them?"), twips, 345, 1035, 1920, 195);
-  SearchWordsWholeOpt =
-      checkBox(ContentFrame, "SearchWordsWholeOpt", QStringLiteral("Find whole words only?"),
-               QStringLiteral("Look for whole words only or part of word"), twips, 255, 1320, 2010, 195);
-  Label10 = label(ContentFrame, "Label10",
-                  QStringLiteral("Or, if you know how to write regular expressions, then enter your RegExp above and "
-                                 "tick this box."),
-                  twips, 135, 1635, 2100, 825);
-  Label10->setWordWrap(true);
-  Label10->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SearchWordsHint = label(ContentFrame, "Label9", QStringLiteral("(separate words with commas)"), twips);
+  SearchAllWordsOpt = checkBox(ContentFrame, "SearchAllWordsOpt", QStringLiteral("Must find ALL words?"),
+                               QStringLiteral("File must have all words, or any of them?"), twips);
+  SearchWordsWholeOpt = checkBox(ContentFrame, "SearchWordsWholeOpt", QStringLiteral("Find whole words only?"),
+                                 QStringLiteral("Look for whole words only or part of word"), twips);
+  RegExpHint = label(ContentFrame, "Label10",
+                     QStringLiteral("Or, if you know how to write regular expressions, then enter your RegExp above "
+                                    "and tick this box."),
+                     twips);
+  RegExpHint->setWordWrap(true);
+  RegExpHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // A font with taller lines than the design's gets the room it needs below,
   // inside the frame, rather than losing the last line.
-  const int wrapped = Label10->heightForWidth(Label10->width());
-  const int room = ContentFrame->contentsRect().bottom() + 1 - Label10->y();
-  if (wrapped > Label10->height()) Label10->resize(Label10->width(), std::min(wrapped, room));
-  SearchRegExpOpt =
-      checkBox(ContentFrame, "SearchRegExpOpt", QString(),
-               QStringLiteral("Treat the text above as a Regular Expression"), twips, 1695, 2235, 555, 195);
-  besideText(*SearchRegExpOpt, *Label10);
+  const int wrapped = RegExpHint->heightForWidth(RegExpHint->width());
+  const int room = ContentFrame->contentsRect().bottom() + 1 - RegExpHint->y();
+  if (wrapped > RegExpHint->height()) RegExpHint->resize(RegExpHint->width(), std::min(wrapped, room));
+  SearchRegExpOpt = checkBox(ContentFrame, "SearchRegExpOpt", QString(),
+                             QStringLiteral("Treat the text above as a Regular Expression"), twips);
+  besideText(*SearchRegExpOpt, *RegExpHint);
 
   // Captions wider in this font than in the design's get the room they need
   // to the right, as far as the inside of their frame or the dialog reaches.
-  for (QWidget* captioned : std::initializer_list<QWidget*>{lblFolder, SubFolderScanOpt, ListAppendOpt, Label1, Label8,
-                                                            Label9, SearchAllWordsOpt, SearchWordsWholeOpt}) {
+  for (QWidget* captioned :
+       std::initializer_list<QWidget*>{FoldersCaption, SubFolderScanOpt, ListAppendOpt, FilePatternCaption,
+                                       SearchWordsCaption, SearchWordsHint, SearchAllWordsOpt, SearchWordsWholeOpt}) {
     const QRect inside = captioned->parentWidget()->contentsRect();
     const int needed = captioned->sizeHint().width();
     if (needed <= captioned->width()) continue;
@@ -187,38 +205,34 @@ BrowserCapForm::BrowserCapForm(QWidget* owner) : QDialog(owner) {
   // A label whose text box starts above the label's bottom would have the
   // lower part of its text hidden under the box: it ends where the box
   // begins, with its text at the bottom, next to the box it names.
-  for (auto [caption, box] : {std::pair<QLabel*, QWidget*>{Label1, FilePattern}, {Label8, SearchWords}}) {
+  for (auto [caption, box] :
+       {std::pair<QLabel*, QWidget*>{FilePatternCaption, FilePattern}, {SearchWordsCaption, SearchWords}}) {
     if (box->y() < caption->geometry().bottom() + 1) {
       caption->resize(caption->width(), box->y() - caption->y());
       caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     }
   }
 
-  FolderSelector = button(this, "FolderSelector", QStringLiteral("&Select Folder"), twips, 5025, 4500, 1215, 375);
-  FormCanceller = button(this, "FormCanceller", QStringLiteral("Cancel"), twips, 6375, 4500, 1215, 375);
+  FolderSelector = button(this, "FolderSelector", QStringLiteral("&Select Folder"), twips);
+  FormCanceller = button(this, "FormCanceller", QStringLiteral("Cancel"), twips);
   connect(FolderSelector, &QPushButton::clicked, this, &BrowserCapForm::selectFolder);
-  connect(FormCanceller, &QPushButton::clicked, this, &BrowserCapForm::closeDialog);
+  connect(FormCanceller, &QPushButton::clicked, this, &QDialog::reject);
+  // However it closes, the picker ends and the main window comes back.
+  connect(this, &QDialog::finished, this, &BrowserCapForm::closed);
 }
 
-BrowserCapForm::~BrowserCapForm() = default;
+// The tree goes first, so that its going does not close a dialog being destroyed.
+BrowserCapForm::~BrowserCapForm() { endPicker(); }
 
 bool BrowserCapForm::Open(SearchFields& fields) {
-  if (open_) return false;
+  if (isVisible()) return false;
   fields_ = &fields;
-  Cancelled_ = true;
+  setResult(QDialog::Rejected);
   fillControls(fields);
-  open_ = true;
-  show();
-  raise();
-  activateWindow();
-  attachPicker(QString::fromStdString(fields.FolderNameSelected));
-
-  QEventLoop loop;
-  auto connection = connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
-  if (open_) loop.exec();
-  disconnect(connection);
+  attachPicker(FilePathText(fields.FolderNameSelected));
+  exec();
   fields_ = nullptr;
-  return !Cancelled_;
+  return !Cancelled();
 }
 
 void BrowserCapForm::fillControls(const SearchFields& fields) {
@@ -232,7 +246,7 @@ void BrowserCapForm::fillControls(const SearchFields& fields) {
 }
 
 void BrowserCapForm::copyBack(SearchFields& fields) const {
-  fields.FolderNameSelected = SelectedFolder_.toStdString();
+  fields.FolderNameSelected = FilePathBytes(SelectedFolder_);
   fields.SubFolderScan = SubFolderScanOpt->isChecked();
   fields.ListAppend = ListAppendOpt->isChecked();
   fields.FilePattern = FilePattern->text().toStdString();
@@ -248,12 +262,12 @@ void BrowserCapForm::attachPicker(const QString& startFolder) {
   model_->setReadOnly(true);
   model_->setRootPath(QString());
 
-  tree_ = new QTreeView(picCapture);
+  tree_ = new QTreeView(FolderTreeHost);
   tree_->setObjectName(QStringLiteral("FolderTree"));
   tree_->setModel(model_);
   for (int column = 1; column < model_->columnCount(); ++column) tree_->hideColumn(column);
   tree_->setHeaderHidden(true);
-  tree_->setGeometry(picCapture->rect());
+  tree_->setGeometry(FolderTreeHost->rect());
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
 
   auto folderOf = [this](const QModelIndex& index) {
@@ -265,7 +279,7 @@ void BrowserCapForm::attachPicker(const QString& startFolder) {
   // Should the tree go away by itself, the dialog closes with it.
   connect(tree_, &QObject::destroyed, this, [this] {
     tree_ = nullptr;
-    if (!closing_) closeDialog();
+    reject();
   });
 
   // A starting folder that does not exist: the tree starts in the home folder.
@@ -303,38 +317,16 @@ void BrowserCapForm::endPicker() {
 
 void BrowserCapForm::selectFolder() {
   if (fields_) copyBack(*fields_);
-  Cancelled_ = false;
-  closeDialog();
+  accept();
 }
 
-void BrowserCapForm::closeDialog() {
-  if (closing_ || !open_) return;
-  closing_ = true;
+void BrowserCapForm::closed() {
   endPicker();
   if (QWidget* owner = parentWidget()) {
     owner->setEnabled(true);
     owner->activateWindow();
     owner->setFocus();
   }
-  open_ = false;
-  hide();
-  closing_ = false;
-  emit finished(Cancelled_ ? QDialog::Rejected : QDialog::Accepted);
-}
-
-void BrowserCapForm::reject() { closeDialog(); }
-
-void BrowserCapForm::closeEvent(QCloseEvent* event) {
-  closeDialog();
-  event->accept();
-}
-
-bool BrowserCapForm::event(QEvent* event) {
-  // Every time the open dialog becomes the active window it counts as
-  // cancelled again until "&Select Folder" is pressed. An activation that the
-  // window system delivers after the dialog has closed changes nothing.
-  if (event->type() == QEvent::WindowActivate && open_) Cancelled_ = true;
-  return QDialog::event(event);
 }
 
 void BrowserCapForm::changeEvent(QEvent* event) {

@@ -3,7 +3,8 @@
 // folders on the left, the scan options on the right. The find-files command
 // fills it from the search fields and opens it; "&Select Folder" copies the
 // chosen folder and the options back and confirms, "Cancel", Escape and the
-// close box cancel. Created once and reused for every scan.
+// close box cancel. Created once and reused for every scan. It is modal to the
+// main window only, which is disabled while it is open.
 #include <QDialog>
 #include <QString>
 
@@ -32,37 +33,34 @@ class BrowserCapForm final : public QDialog {
   // Returns !Cancelled().
   bool Open(SearchFields& fields);
 
-  // True unless the dialog was last closed with "&Select Folder".
-  bool Cancelled() const { return Cancelled_; }
+  // True unless the dialog was last closed with "&Select Folder" (then its
+  // result is Accepted; every other way of closing rejects it).
+  bool Cancelled() const { return result() != QDialog::Accepted; }
   // The folder selected in the tree; empty when the item is no folder.
   const QString& SelectedFolder() const { return SelectedFolder_; }
   // The folder tree while the dialog is open, else null.
   QTreeView* folderTree() const { return tree_; }
 
-  QLabel* lblFolder = nullptr;
-  QWidget* picCapture = nullptr;
+  // objectNames are the control names ("lblFolder", "Label1" ...).
+  QLabel* FoldersCaption = nullptr;   // lblFolder
+  QWidget* FolderTreeHost = nullptr;  // picCapture
   QFrame* ScanFrame = nullptr;
   QCheckBox* SubFolderScanOpt = nullptr;
   QCheckBox* ListAppendOpt = nullptr;
-  QLabel* Label1 = nullptr;
+  QLabel* FilePatternCaption = nullptr;  // Label1
   QLineEdit* FilePattern = nullptr;
   QFrame* ContentFrame = nullptr;
-  QLabel* Label8 = nullptr;
+  QLabel* SearchWordsCaption = nullptr;  // Label8
   QLineEdit* SearchWords = nullptr;
-  QLabel* Label9 = nullptr;
+  QLabel* SearchWordsHint = nullptr;  // Label9
   QCheckBox* SearchAllWordsOpt = nullptr;
   QCheckBox* SearchWordsWholeOpt = nullptr;
-  QLabel* Label10 = nullptr;
+  QLabel* RegExpHint = nullptr;  // Label10
   QCheckBox* SearchRegExpOpt = nullptr;
   QPushButton* FolderSelector = nullptr;
   QPushButton* FormCanceller = nullptr;
 
- public slots:
-  void reject() override;
-
  protected:
-  bool event(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -71,15 +69,12 @@ class BrowserCapForm final : public QDialog {
   void attachPicker(const QString& startFolder);
   void endPicker();
   void selectFolder();
-  void closeDialog();
+  void closed();
 
-  bool Cancelled_ = true;
   QString SelectedFolder_;
   SearchFields* fields_ = nullptr;  // the fields being edited while the dialog is open
   QFileSystemModel* model_ = nullptr;
   QTreeView* tree_ = nullptr;  // the picker link
-  bool closing_ = false;
-  bool open_ = false;
 };
 
 }  // namespace tessaly

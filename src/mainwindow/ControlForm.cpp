@@ -18,12 +18,14 @@
 
 #include "common/NodeAccess.h"
 #include "common/desktop/Dialogs.h"
+#include "common/desktop/FilePath.h"
 #include "common/desktop/Picture.h"
 #include "common/desktop/PictureBox.h"
 #include "common/desktop/Settings.h"
 #include "dialogs/BatchForm.h"
 #include "dialogs/NodeAddForm.h"
 #include "dialogs/ProgressForm.h"
+#include "mainwindow/BusyDisplay.h"
 #include "mainwindow/CurrentFile.h"
 #include "mainwindow/FilePropertiesPanel.h"
 #include "mainwindow/FindFiles.h"
@@ -80,7 +82,14 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
                          controls_.menuHelpAbout, controls_.menuFileExit, controls_.Image1, controls_.FileFinder},
       *this, state_.CurrentFileName, programFolder_, dialogs_,
       MenuCommandHooks{[this] { CommitPendingEdits(); }, [this](bool ask) { return SaveIfChanged(ask); }, {}, {}});
-  currentFile_ = std::make_unique<CurrentFile>(*this);
+  currentFile_ = std::make_unique<CurrentFile>(
+      CurrentFileWidgets{controls_.FilesFoundList, controls_.NodeTree, controls_.Image1, controls_.FileTitle,
+                         controls_.FileSubject, controls_.FileComments, controls_.FileKeywords, controls_.FileSaver,
+                         controls_.SaveWarning},
+      state_, *tree_, dialogs_, reporter_,
+      CurrentFileHooks{[this] { ClearFileDisplay(); }, [this](bool enabled) { EnableFileControls(enabled); },
+                       [this] { MarkChanged(); }, [this] { FitCurrentPicture(); }, [this] { CommitPendingEdits(); },
+                       [this] { return currentDecodeOptions(); }});
   progress_ = new ProgressForm(this);
   progress_->setObjectName(QStringLiteral("ProgressForm"));
   findFiles_ = std::make_unique<tessaly::FindFiles>(
@@ -92,8 +101,8 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
   report_ = std::make_unique<ReportCommand>(
       *this, controls_.FileFinder, *controls_.FilesFoundList, *progress_, dialogs_, reporter_, programFolder_,
       ReportCommand::DefaultUserDataFolder(),
-      ReportCommandHooks{[this](bool ask) { return SaveIfChanged(ask); },
-                         [this] { return DecodeOptions{DecodeMaker(), DecodeThumb(), DecodeExif1()}; }, {}});
+      ReportCommandHooks{
+          [this](bool ask) { return SaveIfChanged(ask); }, [this] { return currentDecodeOptions(); }, {}});
 
   const QRectF image = DesignedPlace(QStringLiteral("Image1"));
   state_.MaxPicture = QSize(design.toPixels(image.width()), design.toPixels(image.height()));
@@ -109,6 +118,7 @@ bool ControlForm::DecodeMaker() const { return controls_.menuDecodeMaker->isChec
 bool ControlForm::DecodeThumb() const { return controls_.menuDecodeThumb->isChecked(); }
 bool ControlForm::DecodeExif1() const { return controls_.menuDecodeExif1->isChecked(); }
 bool ControlForm::ShowTechnical() const { return controls_.menuShowTechnical->isChecked(); }
+DecodeOptions ControlForm::currentDecodeOptions() const { return {DecodeMaker(), DecodeThumb(), DecodeExif1()}; }
 
 void ControlForm::connectControls() {
   const MainControls& c = controls_;
@@ -146,7 +156,7 @@ void ControlForm::connectControls() {
 
 bool ControlForm::LoadStartupState() {
   PendingFailure failure;
-  LoadDocument(state_.RozeRiri, QDir(programFolder_).filePath(QStringLiteral("RozeRiri.xml")).toStdString(), failure);
+  LoadDocument(state_.RozeRiri, FilePathBytes(QDir(programFolder_).filePath(QStringLiteral("RozeRiri.xml"))), failure);
   if (failure) {
     reporter_.ReportError("RozeRiri.xml", failure);
     return false;
@@ -207,13 +217,13 @@ void ControlForm::SaveXml() { currentFile_->SaveXml(); }
 
 void ControlForm::ShowFoundFiles(const QStringList& paths, bool append) {
   QComboBox& list = *controls_.FilesFoundList;
-  const bool busy = state_.DisplayBusy;
-  state_.DisplayBusy = true;
-  if (!append) list.clear();
-  list.addItems(paths);
-  list.setToolTip(QStringLiteral("List of files found (%1)").arg(list.count()));
-  list.setCurrentIndex(-1);
-  state_.DisplayBusy = busy;
+  {
+    const BusyDisplay busy(state_.DisplayBusy);
+    if (!append) list.clear();
+    list.addItems(paths);
+    list.setToolTip(QStringLiteral("List of files found (%1)").arg(list.count()));
+    list.setCurrentIndex(-1);
+  }
   if (list.count() > 0) list.setCurrentIndex(0);
 }
 
@@ -235,8 +245,7 @@ void ControlForm::ShowPrevious() {
 }
 
 void ControlForm::ClearFileDisplay() {
-  const bool busy = state_.DisplayBusy;
-  state_.DisplayBusy = true;
+  const BusyDisplay busy(state_.DisplayBusy);
   const MainControls& c = controls_;
   tree_->Clear();
   panel_->Clear();
@@ -251,7 +260,6 @@ void ControlForm::ClearFileDisplay() {
   c.NodeHelp->clear();
   c.NodeID->clear();
   c.NodeDataType->clear();
-  state_.DisplayBusy = busy;
 }
 
 void ControlForm::EnableFileControls(bool enabled) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "actions/Report.h"
 #include "common/desktop/DesktopErrorReporter.h"
 #include "common/desktop/Twips.h"
 #include "mainwindow/MainControls.h"
@@ -75,6 +76,7 @@ class ControlForm : public QMainWindow {
   bool DecodeThumb() const;
   bool DecodeExif1() const;
   bool ShowTechnical() const;
+  DecodeOptions currentDecodeOptions() const;
 
   // --- commands of the current file ---
   // Loads the file selected in FilesFoundList.

@@ -1,18 +1,23 @@
 #include "mainwindow/CurrentFile.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <filesystem>
 
 #include "common/Dom.h"
+#include "common/ErrorReporter.h"
 #include "common/desktop/Dialogs.h"
+#include "common/desktop/FilePath.h"
 #include "common/desktop/PictureBox.h"
+#include "common/desktop/Twips.h"
 #include "document/JpegXml.h"
-#include "mainwindow/ControlForm.h"
+#include "mainwindow/BusyDisplay.h"
+#include "mainwindow/MainControls.h"
+#include "mainwindow/MainState.h"
 #include "mainwindow/PropertyTree.h"
 #include "writer/WriteJpeg.h"
 
@@ -23,35 +28,41 @@ namespace {
 // The attributes the export leaves out: the tree keys and the layout the writer records.
 constexpr const char* kExportDropped[] = {"//@leafIndex", "//@o", "//@l", "//@s", "//@lo"};
 
+bool isFile(const QString& name) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(FilePathBytes(name), error);
+}
+
 }  // namespace
 
+CurrentFile::CurrentFile(const CurrentFileWidgets& widgets, MainState& state, PropertyTree& tree, Dialogs& dialogs,
+                         ErrorReporter& reporter, CurrentFileHooks hooks)
+    : w_(widgets), state_(state), tree_(tree), dialogs_(dialogs), reporter_(reporter), hooks_(std::move(hooks)) {}
+
 void CurrentFile::FileSelect() {
-  MainState& s = form_.state();
-  const MainControls& c = form_.controls();
-  QComboBox& list = *c.FilesFoundList;
+  MainState& s = state_;
+  QComboBox& list = *w_.FilesFoundList;
 
   if (!SaveIfChanged(true)) {
     // The changes could not be written: stay on the changed file instead of
     // dropping them with its document.
-    const bool busy = s.DisplayBusy;
-    s.DisplayBusy = true;
+    const BusyDisplay busy(s.DisplayBusy);
     list.setCurrentIndex(list.findText(s.CurrentFileName));
-    s.DisplayBusy = busy;
     return;
   }
-  form_.ClearFileDisplay();
-  form_.EnableFileControls(false);
+  hooks_.ClearFileDisplay();
+  hooks_.EnableFileControls(false);
 
   // An entry whose file has gone is removed and the entry now at its place
   // (or the first, when it was the last) is loaded instead.
   QString name = list.currentText();
-  while (list.currentIndex() >= 0 && !QFileInfo(name).isFile()) {
+  while (list.currentIndex() >= 0 && !isFile(name)) {
     const int index = list.currentIndex();
-    const bool busy = s.DisplayBusy;
-    s.DisplayBusy = true;
-    list.removeItem(index);
-    list.setCurrentIndex(list.count() == 0 ? -1 : (index < list.count() ? index : 0));
-    s.DisplayBusy = busy;
+    {
+      const BusyDisplay busy(s.DisplayBusy);
+      list.removeItem(index);
+      list.setCurrentIndex(list.count() == 0 ? -1 : (index < list.count() ? index : 0));
+    }
     name = list.currentText();
   }
   if (list.currentIndex() < 0) return;
@@ -63,15 +74,15 @@ void CurrentFile::FileSelect() {
   bool shortened = false;
   std::string xml;
   {
+    const DecodeOptions decode = hooks_.decodeOptions();
     JpegXml reader;
-    xml = reader.XMLtranslate(name.toStdString(), form_.DecodeMaker(), form_.DecodeThumb(), form_.DecodeExif1(),
-                              shortened);
-    if (shortened) form_.MarkChanged();
+    xml = reader.XMLtranslate(FilePathBytes(name), decode.makerNotes, decode.thumbnails, decode.exif1, shortened);
+    if (shortened) hooks_.MarkChanged();
     if (reader.failure()) {
-      form_.reporter().ReportError("", reader.failure());
+      reporter_.ReportError("", reader.failure());
       const QRectF design = DesignedPlace(QStringLiteral("Image1"));
-      const Twips twips = form_.twips();
-      c.Image1->resize(twips.toPixels(design.width()), twips.toPixels(design.height()));
+      const Twips twips = Twips::of(*w_.Image1);
+      w_.Image1->resize(twips.toPixels(design.width()), twips.toPixels(design.height()));
     }
   }
 
@@ -80,30 +91,28 @@ void CurrentFile::FileSelect() {
   s.JpegDoc.setPreserveWhiteSpace(true);
   if (!s.JpegDoc.loadXML(xml)) {
     const XmlParseError& e = s.JpegDoc.parseError();
-    form_.reporter().ReportError(
+    reporter_.ReportError(
         e.reason + " line:" + std::to_string(e.line) + " pos:" + std::to_string(e.linepos) + " src:" + e.srcText,
         PendingFailure());
   }
 
   s.DisplayBusy = true;
-  form_.tree().ReloadTree();
-  form_.FitCurrentPicture();
+  tree_.ReloadTree();
+  hooks_.showPicture();
 
-  form_.EnableFileControls(true);
-  c.NodeTree->setFocus();
+  hooks_.EnableFileControls(true);
+  w_.NodeTree->setFocus();
   s.DisplayBusy = false;
 }
 
 bool CurrentFile::SaveIfChanged(bool ask) {
-  MainState& s = form_.state();
-  const MainControls& c = form_.controls();
-  s.PrevTitle = c.FileTitle->text();
-  s.PrevSubject = c.FileSubject->text();
-  s.PrevComments = c.FileComments->toPlainText();
-  s.PrevKeywords = c.FileKeywords->toPlainText();
+  MainState& s = state_;
+  s.PrevTitle = w_.FileTitle->text();
+  s.PrevSubject = w_.FileSubject->text();
+  s.PrevComments = w_.FileComments->toPlainText();
+  s.PrevKeywords = w_.FileKeywords->toPlainText();
   if (!s.ChangesMade) return true;
-  if (ask &&
-      !form_.dialogs().askYesNo(QStringLiteral("Save Changes to file ") + s.CurrentFileName + QLatin1Char('?'))) {
+  if (ask && !dialogs_.askYesNo(QStringLiteral("Save Changes to file ") + s.CurrentFileName + QLatin1Char('?'))) {
     s.ChangesMade = false;
     hideSaveWarning();
     return true;
@@ -112,59 +121,59 @@ bool CurrentFile::SaveIfChanged(bool ask) {
 }
 
 bool CurrentFile::SaveFile() {
-  MainState& s = form_.state();
+  MainState& s = state_;
   // Before the first file is loaded there is nothing to write, and no file to
   // name in a failure.
   if (s.CurrentFileName.isEmpty()) return true;
-  form_.dialogs().setBusy(true);
+  dialogs_.setBusy(true);
   PendingFailure failure;
-  WriteJpeg(s.JpegDoc, s.CurrentFileName.toStdString(), form_.reporter(), failure);
+  WriteJpeg(s.JpegDoc, FilePathBytes(s.CurrentFileName), reporter_, failure);
   const bool written = !failure;
   if (written) {
     s.ChangesMade = false;
     hideSaveWarning();
   }
-  form_.dialogs().setBusy(false);
+  dialogs_.setBusy(false);
   return written;
 }
 
 void CurrentFile::Reset() {
-  MainState& s = form_.state();
+  MainState& s = state_;
   s.ChangesMade = false;
   hideSaveWarning();
   FileSelect();
   if (s.ChangesMade) {
-    form_.dialogs().message(QStringLiteral(
+    dialogs_.message(QStringLiteral(
         "All previous edits have been ignored, except for\r\nnodes removed according to the Options menu."));
   }
 }
 
 void CurrentFile::SaveXml() {
-  MainState& s = form_.state();
+  MainState& s = state_;
   if (s.CurrentFileName.isEmpty()) return;
-  form_.controls().FileSaver->setFocus();
-  form_.CommitPendingEdits();
+  w_.FileSaver->setFocus();
+  hooks_.commitPendingEdits();
   SaveIfChanged(true);
-  form_.dialogs().setBusy(true);
+  dialogs_.setBusy(true);
 
   // A copy without the white-space text between elements.
   XmlDocument copy;
   copy.setPreserveWhiteSpace(false);
   if (!copy.loadXML(s.JpegDoc.xml())) {
-    form_.reporter().ReportError("Internal XML document corrupt", PendingFailure());
+    reporter_.ReportError("Internal XML document corrupt", PendingFailure());
   } else {
     for (const char* xpath : kExportDropped) {
       for (XmlNode attribute : copy.selectNodes(xpath)) attribute.ownerElement().removeAttribute(attribute.nodeName());
     }
     const QString file = ExportName(s.CurrentFileName);
     PendingFailure failure;
-    if (!copy.save(file.toStdString(), failure)) {
-      form_.reporter().ReportError("Save XML File " + file.toStdString(), failure);
+    if (!copy.save(FilePathBytes(file), failure)) {
+      reporter_.ReportError("Save XML File " + FilePathBytes(file), failure);
     }
   }
-  form_.dialogs().setBusy(false);
+  dialogs_.setBusy(false);
 }
 
-void CurrentFile::hideSaveWarning() { form_.controls().SaveWarning->hide(); }
+void CurrentFile::hideSaveWarning() { w_.SaveWarning->hide(); }
 
 }  // namespace tessaly

@@ -2,15 +2,62 @@
 // The life cycle of the current file: loading the selected entry of the file
 // list (reader, document, tree, picture), saving, the save question when
 // leaving a changed file, reset and the XML export.
+//
+// Usage (ControlForm), after the tree:
+//   CurrentFile file({FilesFoundList, NodeTree, Image1, FileTitle, FileSubject, FileComments, FileKeywords,
+//                     FileSaver, SaveWarning},
+//                    state, tree, dialogs, reporter,
+//                    {[this] { ClearFileDisplay(); }, [this](bool on) { EnableFileControls(on); },
+//                     [this] { MarkChanged(); }, [this] { FitCurrentPicture(); },
+//                     [this] { CommitPendingEdits(); }, [this] { return DecodeOptions{...}; }});
 #include <QString>
+#include <functional>
+
+#include "actions/Report.h"
+
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
 
 namespace tessaly {
 
-class ControlForm;
+class Dialogs;
+class ErrorReporter;
+class PictureBox;
+class PropertyTree;
+struct MainState;
+
+struct CurrentFileWidgets {
+  QComboBox* FilesFoundList = nullptr;
+  QTreeWidget* NodeTree = nullptr;
+  PictureBox* Image1 = nullptr;
+  QLineEdit* FileTitle = nullptr;
+  QLineEdit* FileSubject = nullptr;
+  QPlainTextEdit* FileComments = nullptr;
+  QPlainTextEdit* FileKeywords = nullptr;
+  QPushButton* FileSaver = nullptr;
+  QFrame* SaveWarning = nullptr;
+};
+
+struct CurrentFileHooks {
+  std::function<void()> ClearFileDisplay;
+  std::function<void(bool)> EnableFileControls;
+  std::function<void()> MarkChanged;
+  // Shows the current file's picture in Image1, fitted into its box.
+  std::function<void()> showPicture;
+  // Stores the edits still open in the value box and the file-property boxes.
+  std::function<void()> commitPendingEdits;
+  // The Options menu's decode items as they are checked now.
+  std::function<DecodeOptions()> decodeOptions;
+};
 
 class CurrentFile {
  public:
-  explicit CurrentFile(ControlForm& form) : form_(form) {}
+  CurrentFile(const CurrentFileWidgets& widgets, MainState& state, PropertyTree& tree, Dialogs& dialogs,
+              ErrorReporter& reporter, CurrentFileHooks hooks);
 
   void FileSelect();
   bool SaveIfChanged(bool ask);
@@ -23,7 +70,13 @@ class CurrentFile {
 
  private:
   void hideSaveWarning();
-  ControlForm& form_;
+
+  CurrentFileWidgets w_;
+  MainState& state_;
+  PropertyTree& tree_;
+  Dialogs& dialogs_;
+  ErrorReporter& reporter_;
+  CurrentFileHooks hooks_;
 };
 
 }  // namespace tessaly

@@ -6,6 +6,7 @@
 
 #include "common/ErrorReporter.h"
 #include "common/desktop/Dialogs.h"
+#include "common/desktop/FilePath.h"
 #include "dialogs/ProgressForm.h"
 
 namespace tessaly {
@@ -71,7 +72,7 @@ void FindFiles::Scan() {
         [this](const std::string& path) {
           // Filling the list loads nothing; the first entry is selected at the end.
           const QSignalBlocker quiet(list_);
-          list_.addItem(QString::fromStdString(path));
+          list_.addItem(FilePathText(path));
         },
         readAheadThreads_);
   }

@@ -26,11 +26,6 @@ namespace tessaly {
 
 namespace {
 
-struct Place {
-  const char* name;
-  double left, top, width, height;
-};
-
 // Left, top, width, height in twips, relative to the client area or the frame.
 constexpr std::array kPlaces{
     Place{"FilesFoundList", 150, 150, 5595, 315},
@@ -139,10 +134,8 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
 }  // namespace
 
 QRectF DesignedPlace(const QString& controlName) {
-  for (const Place& p : kPlaces) {
-    if (controlName == QLatin1String(p.name)) return QRectF(p.left, p.top, p.width, p.height);
-  }
-  return {};
+  const Place* p = FindPlace(kPlaces, controlName);
+  return p ? QRectF(p->left, p->top, p->width, p->height) : QRectF();
 }
 
 MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "common/desktop/FilePath.h"
 #include "common/desktop/Settings.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainState.h"
@@ -26,7 +27,7 @@ constexpr OptionItem kOptionItems[] = {
 
 void ReadMainSettings(const Settings& settings, MainState& state, const MainControls& controls) {
   SearchFields& f = state.Search;
-  f.FolderNameSelected = settings.text(QStringLiteral("Folder")).toStdString();
+  f.FolderNameSelected = FilePathBytes(settings.text(QStringLiteral("Folder")));
   f.FilePattern = kDefaultFilePattern;
   f.ListAppend = false;
   f.SearchWords = settings.text(QStringLiteral("SearchWords")).toStdString();
@@ -41,7 +42,7 @@ void ReadMainSettings(const Settings& settings, MainState& state, const MainCont
 
 void WriteMainSettings(Settings& settings, const MainState& state, const MainControls& controls) {
   const SearchFields& f = state.Search;
-  settings.setText(QStringLiteral("Folder"), QString::fromStdString(f.FolderNameSelected));
+  settings.setText(QStringLiteral("Folder"), FilePathText(f.FolderNameSelected));
   settings.setText(QStringLiteral("SearchWords"), QString::fromStdString(f.SearchWords));
   settings.setFlag(QStringLiteral("SubFolderScan"), f.SubFolderScan);
   settings.setFlag(QStringLiteral("SearchAllWords"), f.SearchAllWords);

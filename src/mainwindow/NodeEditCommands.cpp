@@ -6,6 +6,7 @@
 #include "actions/PairedDeletion.h"
 #include "common/NodeAccess.h"
 #include "dialogs/NodeAddForm.h"
+#include "mainwindow/BusyDisplay.h"
 #include "mainwindow/MainState.h"
 #include "mainwindow/NodePanel.h"
 #include "mainwindow/PropertyTree.h"
@@ -55,22 +56,22 @@ void NodeEditCommands::DeleteNode() {
   const std::string path = PropertyTree::Tag(*selected);
 
   // Removing tree nodes moves the current node; the frame follows once, below.
-  const bool busy = state_.DisplayBusy;
-  state_.DisplayBusy = true;
-  if (XmlNode parent = element.parentNode()) parent.removeChild(element);
-  delete selected;
-  for (const RemovedPartner& partner : RemovePairedElements(state_.JpegDoc, path)) {
-    // An element the tree does not show has no node to remove.
-    const std::string key = AttributeText(partner.element, "leafIndex");
-    if (partner.alsoFromTree && !key.empty()) delete tree_.FindNode(QString::fromStdString(key));
+  {
+    const BusyDisplay busy(state_.DisplayBusy);
+    if (XmlNode parent = element.parentNode()) parent.removeChild(element);
+    delete selected;
+    for (const RemovedPartner& partner : RemovePairedElements(state_.JpegDoc, path)) {
+      // An element the tree does not show has no node to remove.
+      const std::string key = AttributeText(partner.element, "leafIndex");
+      if (partner.alsoFromTree && !key.empty()) delete tree_.FindNode(QString::fromStdString(key));
+    }
+    dropRemovedOsElements();
+    // The node the tree moved to is shown selected and in view.
+    if (QTreeWidgetItem* current = widget.currentItem()) {
+      widget.setCurrentItem(current);
+      widget.scrollToItem(current);
+    }
   }
-  dropRemovedOsElements();
-  // The node the tree moved to is shown selected and in view.
-  if (QTreeWidgetItem* current = widget.currentItem()) {
-    widget.setCurrentItem(current);
-    widget.scrollToItem(current);
-  }
-  state_.DisplayBusy = busy;
 
   if (QTreeWidgetItem* current = widget.currentItem()) {
     panel_.NodeClick(current);

@@ -12,6 +12,7 @@
 #include "common/NodeAccess.h"
 #include "common/desktop/Dialogs.h"
 #include "common/desktop/Picture.h"
+#include "mainwindow/BusyDisplay.h"
 #include "mainwindow/PropertyTree.h"
 #include "mainwindow/TextBoxLines.h"
 #include "mainwindow/ValueDisplay.h"
@@ -75,15 +76,13 @@ void NodePanel::SetNodeText(const QString& text) {
 }
 
 void NodePanel::Clear() {
-  const bool busy = DisplayBusy_;
-  DisplayBusy_ = true;
+  const BusyDisplay busy(DisplayBusy_);
   CurrentNode = XmlNode();
   w_.Image2->clear();
   SetNodeText(QString());
   w_.NodeHelp->clear();
   w_.NodeID->clear();
   w_.NodeDataType->clear();
-  DisplayBusy_ = busy;
 }
 
 void NodePanel::NodeClick(QTreeWidgetItem* node) {

@@ -8,6 +8,7 @@
 
 #include "common/ErrorReporter.h"
 #include "common/desktop/Dialogs.h"
+#include "common/desktop/FilePath.h"
 #include "common/desktop/ShellVerbs.h"
 #include "dialogs/ProgressForm.h"
 
@@ -48,9 +49,9 @@ QString ReportCommand::MakeReport(const QString& stylesheet) {
   if (busy_) return QString();
   busy_ = true;
   ReportJob job;
-  job.stylesheet = stylesheet.toStdString();
-  for (int i = 0; i < list_.count(); ++i) job.files.push_back(list_.itemText(i).toStdString());
-  job.folder = ReportFolder(programFolder_.toStdString(), userDataFolder_.toStdString());
+  job.stylesheet = FilePathBytes(stylesheet);
+  for (int i = 0; i < list_.count(); ++i) job.files.push_back(FilePathBytes(list_.itemText(i)));
+  job.folder = ReportFolder(FilePathBytes(programFolder_), FilePathBytes(userDataFolder_));
   if (hooks_.Options) job.options = hooks_.Options();
 
   ReportHooks loop{[this] {
@@ -64,7 +65,7 @@ QString ReportCommand::MakeReport(const QString& stylesheet) {
                      // The normal pointer again before any message that follows.
                      dialogs_.setBusy(false);
                    }};
-  const QString report = QString::fromStdString(tessaly::MakeReport(job, progress_, reporter_, loop));
+  const QString report = FilePathText(tessaly::MakeReport(job, progress_, reporter_, loop));
   busy_ = false;
   if (!report.isEmpty()) hooks_.OpenReport(report);
   return report;

@@ -19,6 +19,7 @@
 #include "common/ErrorReporter.h"
 #include "common/desktop/DesktopErrorReporter.h"
 #include "common/desktop/Dialogs.h"
+#include "common/desktop/FilePath.h"
 #include "common/desktop/Picture.h"
 #include "common/desktop/QtDialogs.h"
 #include "common/desktop/Settings.h"
@@ -158,8 +159,7 @@ void SlideForm::ShowSlide(int direction) {
 void SlideForm::loadDetails() {
   JpegXml reader;
   bool changesMade = false;
-  const std::string text =
-      reader.XMLtranslate(QFile::encodeName(currentFile_).toStdString(), false, false, false, changesMade);
+  const std::string text = reader.XMLtranslate(FilePathBytes(currentFile_), false, false, false, changesMade);
   if (reader.failure()) return;  // no line; the picture is still shown
   XmlDocument doc;
   doc.setPreserveWhiteSpace(true);

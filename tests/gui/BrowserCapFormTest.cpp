@@ -75,26 +75,26 @@ class BrowserCapFormTest : public QObject {
       return QString();
     };
     const Control controls[] = {
-        {form_->lblFolder, "lblFolder", "Folders / Directories", "", twips.rect(90, 45, 2895, 195)},
-        {form_->picCapture, "picCapture", "", "", twips.rect(90, 390, 4800, 3960)},
+        {form_->FoldersCaption, "lblFolder", "Folders / Directories", "", twips.rect(90, 45, 2895, 195)},
+        {form_->FolderTreeHost, "picCapture", "", "", twips.rect(90, 390, 4800, 3960)},
         {form_->ScanFrame, "ScanFrame", "Scan Options", "", twips.rect(5085, 60, 2475, 1590)},
         {form_->SubFolderScanOpt, "SubFolderScanOpt", "Scan Subfolders as well?", "Scan Subfolders of selected folder?",
          twips.rect(225, 255, 2085, 195)},
         {form_->ListAppendOpt, "ListAppendOpt", "Add files found to list?", "Add to list of files found (or clear)?",
          twips.rect(390, 570, 1920, 195)},
-        {form_->Label1, "Label1", "Filename Pattern", "", twips.rect(150, 855, 1335, 255)},
+        {form_->FilePatternCaption, "Label1", "Filename Pattern", "", twips.rect(150, 855, 1335, 255)},
         {form_->FilePattern, "FilePattern", "*.jpg;*.jpeg", "list of file extensions separated by semicolon;",
          twips.rect(165, 1065, 2145, 285)},
         {form_->ContentFrame, "ContentFrame", "Content Filter", "", twips.rect(5085, 1740, 2475, 2640)},
-        {form_->Label8, "Label8", "Containing words", "", twips.rect(105, 210, 1335, 255)},
+        {form_->SearchWordsCaption, "Label8", "Containing words", "", twips.rect(105, 210, 1335, 255)},
         {form_->SearchWords, "SearchWords", "", "Words to search for, or regular expression",
          twips.rect(120, 420, 2145, 285)},
-        {form_->Label9, "Label9", "(separate words with commas)", "", twips.rect(105, 720, 2265, 255)},
+        {form_->SearchWordsHint, "Label9", "(separate words with commas)", "", twips.rect(105, 720, 2265, 255)},
         {form_->SearchAllWordsOpt, "SearchAllWordsOpt", "Must find ALL words?",
          "File must have all words, or any of them?", twips.rect(345, 1035, 1920, 195)},
         {form_->SearchWordsWholeOpt, "SearchWordsWholeOpt", "Find whole words only?",
          "Look for whole words only or part of word", twips.rect(255, 1320, 2010, 195)},
-        {form_->Label10, "Label10",
+        {form_->RegExpHint, "Label10",
          "Or, if you know how to write regular expressions, then enter your RegExp above and tick this box.", "",
          twips.rect(135, 1635, 2100, 825)},
         {form_->SearchRegExpOpt, "SearchRegExpOpt", "", "Treat the text above as a Regular Expression",
@@ -108,7 +108,7 @@ class BrowserCapFormTest : public QObject {
       QCOMPARE(caption(c.widget), c.caption);
       QCOMPARE(c.widget->toolTip(), c.tip);
       const QRect at = c.widget->geometry();
-      if (c.widget == form_->Label10) {
+      if (c.widget == form_->RegExpHint) {
         // The several-line label may grow downwards to fit the font's lines,
         QCOMPARE(at.topLeft(), c.place.topLeft());
         QCOMPARE(at.width(), c.place.width());
@@ -156,7 +156,7 @@ class BrowserCapFormTest : public QObject {
                form_->FilePattern->text() == "*.jpg" && form_->SearchWords->text() == "sunset" &&
                !form_->SearchAllWordsOpt->isChecked() && form_->SearchWordsWholeOpt->isChecked() &&
                !form_->SearchRegExpOpt->isChecked() && form_->folderTree() &&
-               form_->folderTree()->geometry() == form_->picCapture->rect() &&
+               form_->folderTree()->geometry() == form_->FolderTreeHost->rect() &&
                form_->SelectedFolder() == QString::fromStdString(startFields().FolderNameSelected) &&
                form_->isEnabled() && !owner_->isEnabled();
       form_->SubFolderScanOpt->setChecked(false);

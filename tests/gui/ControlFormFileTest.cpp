@@ -13,7 +13,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <filesystem>
+
 #include "common/Dom.h"
+#include "common/desktop/FilePath.h"
 #include "common/desktop/PictureBox.h"
 #include "mainwindow/PropertyTree.h"
 #include "support/MainWindowFixture.h"
@@ -74,6 +77,7 @@ class ControlFormFileTest : public QObject {
   void showTechnicalDataTakesEffectAtTheNextLoad();
   void exportWritesTheDocumentWithoutTreeKeysAndLayout();
   void saveAndExportBeforeAnyFileIsLoadedDoNothing();
+  void aFileWhoseNameIsNotUtf8IsShownAndSaved();
 };
 
 void ControlFormFileTest::loadingAFileBuildsTheTreeAndShowsThePicture() {
@@ -363,6 +367,27 @@ void ControlFormFileTest::saveAndExportBeforeAnyFileIsLoadedDoNothing() {
   QCOMPARE(w.dialogs().messages(), QStringList());
   QVERIFY(!QFile::exists(QStringLiteral(".XML")));
   QVERIFY(!QFile::exists(QStringLiteral("~")));
+}
+
+void ControlFormFileTest::aFileWhoseNameIsNotUtf8IsShownAndSaved() {
+  MainWindowFixture w;
+  // A name written on a Latin-1 system: "café.jpg" with é as the single byte E9.
+  const std::string name = w.folder().toStdString() + "/caf\xe9.jpg";
+  std::filesystem::rename(w.copyFiles({"Canon_40D.jpg"})[0].toStdString(), name);
+  w.form().ShowFoundFiles({FilePathText(name)}, false);
+  QCOMPARE(FilePathBytes(w.state().CurrentFileName), name);
+  QVERIFY(w.nodeAt(kMakePath));
+  QVERIFY(!w.controls().Image1->pixmap().isNull());
+
+  QVERIFY(w.clickNode(kMakePath));
+  w.editValue(QStringLiteral("Korvane Optics"));
+  QVERIFY(w.form().SaveFile());
+  XmlDocument doc;
+  QVERIFY(doc.loadXML(MainWindowFixture::readDocument(FilePathText(name))));
+  QCOMPARE(doc.selectSingleNode(kMakeXPath).text(), std::string("Korvane Optics"));
+  w.form().SaveXml();
+  QVERIFY(std::filesystem::is_regular_file(name + ".XML"));
+  QCOMPARE(w.dialogs().shown().size(), size_t(0));
 }
 
 QTEST_MAIN(ControlFormFileTest)

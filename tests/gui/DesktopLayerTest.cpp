@@ -1,11 +1,13 @@
 // The desktop layer: picture fitting, window placement, the settings store,
 // the error box and the help command.
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include "common/desktop/DesktopErrorReporter.h"
+#include "common/desktop/FilePath.h"
 #include "common/desktop/Picture.h"
 #include "common/desktop/Settings.h"
 #include "common/desktop/ShellVerbs.h"
@@ -39,6 +41,9 @@ class DesktopLayerTest : public QObject {
   void errorReporterShowsABoxTitledTessalyWithoutIcon();
   void helpWithoutHelpBookTellsSoUnderTheOwnersCaption();
   void shellVerbOnAMissingFileDoesNothing();
+  void fileNamesComeBackToTheirBytes_data();
+  void fileNamesComeBackToTheirBytes();
+  void fitPictureShowsAFileWhoseNameIsNotUtf8();
 };
 
 void DesktopLayerTest::fittedSizeKeepsSmallPicturesAndScalesLargeOnesInside_data() {
@@ -232,6 +237,44 @@ void DesktopLayerTest::shellVerbOnAMissingFileDoesNothing() {
   // Nothing to check but that it returns quietly; no box can be shown from here.
   RunShellVerb(dir.filePath(QStringLiteral("gone.jpg")), nullptr, QStringLiteral("Open"));
   RunShellVerb(dir.filePath(QStringLiteral("gone.jpg")), nullptr, QStringLiteral("Properties"));
+}
+
+void DesktopLayerTest::fileNamesComeBackToTheirBytes_data() {
+  // How a byte that is not part of a UTF-8 character is kept in the name's text.
+  auto kept = [](int byte) { return QString(QChar(char16_t(0xDC00 + byte))); };
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("ASCII") << QByteArray("/photos/a.jpg") << QStringLiteral("/photos/a.jpg");
+  QTest::newRow("UTF-8") << QByteArray("/photos/caf\xc3\xa9.jpg") << QStringLiteral("/photos/caf\u00e9.jpg");
+  QTest::newRow("Latin-1 byte") << QByteArray("/photos/caf\xe9.jpg")
+                                << QStringLiteral("/photos/caf") + kept(0xE9) + QStringLiteral(".jpg");
+  QTest::newRow("stray continuation") << QByteArray("\x80x") << kept(0x80) + QStringLiteral("x");
+  QTest::newRow("cut sequence at the end") << QByteArray("a\xe2\x82") << QStringLiteral("a") + kept(0xE2) + kept(0x82);
+  QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << kept(0xC0) + kept(0xAF);
+  QTest::newRow("encoded surrogate") << QByteArray("\xed\xb3\xa9") << kept(0xED) + kept(0xB3) + kept(0xA9);
+  QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x93\xb7.jpg") << QStringLiteral("\U0001F4F7.jpg");
+}
+
+void DesktopLayerTest::fileNamesComeBackToTheirBytes() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, shown);
+  QCOMPARE(FilePathText(bytes.toStdString()), shown);
+  QCOMPARE(QByteArray::fromStdString(FilePathBytes(shown)), bytes);
+  QCOMPARE(FileUrl(QStringLiteral("/a b/%1").arg(shown)).toEncoded(),
+           QByteArray("file:///a%20b/") + bytes.toPercentEncoding("/"));
+}
+
+void DesktopLayerTest::fitPictureShowsAFileWhoseNameIsNotUtf8() {
+  QTemporaryDir dir;
+  const std::string name = dir.path().toStdString() + "/caf\xe9.jpg";
+  QFile sample(QString::fromStdString((test::sourceDir() / "samples" / "sunset.jpg").string()));
+  QVERIFY(sample.open(QIODevice::ReadOnly));
+  test::writeFileBytes(name, sample.readAll().toStdString());
+  QLabel box;
+  RecordingErrorReporter reporter;
+  QVERIFY(FitPicture(box, FilePathText(name), 1000, 1000, reporter));
+  QCOMPARE(box.size(), QSize(480, 320));
+  QVERIFY(reporter.messages.empty());
 }
 
 QTEST_MAIN(DesktopLayerTest)

@@ -1,6 +1,6 @@
 #include "common/desktop/Picture.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -8,8 +8,12 @@
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
+#include <filesystem>
+
+#include <fcntl.h>
 
 #include "common/ErrorReporter.h"
+#include "common/desktop/FilePath.h"
 #include "common/desktop/Settings.h"
 #include "common/desktop/Twips.h"
 
@@ -32,11 +36,18 @@ bool FitPicture(QLabel& box, const QString& path, int maxWidth, int maxHeight, E
   box.clear();
 
   PendingFailure failure;
-  QImageReader reader(path);
+  // Opened by its bytes: Qt cannot open a name that is not valid UTF-8 itself.
+  const std::string name = FilePathBytes(path);
+  std::error_code error;
+  QFile file;
+  if (const int handle = ::open(name.c_str(), O_RDONLY | O_CLOEXEC); handle >= 0) {
+    file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+  }
+  QImageReader reader(&file);
   reader.setAutoTransform(false);
   QImage image;
-  if (!QFileInfo(path).isFile()) {
-    failure.raise(kFailureFile, "File not found: " + path.toStdString());
+  if (!std::filesystem::is_regular_file(name, error) || !file.isOpen()) {
+    failure.raise(kFailureFile, "File not found: " + name);
   } else if (!reader.canRead()) {
     failure.raise(kFailureFile, "Invalid picture");
   } else {
@@ -54,7 +65,7 @@ bool FitPicture(QLabel& box, const QString& path, int maxWidth, int maxHeight, E
   }
   box.show();
   if (failure) {
-    reporter.ReportError(path.toStdString(), failure);
+    reporter.ReportError(name, failure);
     return false;
   }
   return true;

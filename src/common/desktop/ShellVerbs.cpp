@@ -8,13 +8,18 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <filesystem>
+
 #include "common/desktop/Dialogs.h"
+#include "common/desktop/FilePath.h"
 
 namespace tessaly {
 
 void RunShellVerb(const QString& path, QWidget*, const QString& verb) {
-  if (!QFileInfo::exists(path)) return;
-  const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+  std::error_code error;
+  const std::filesystem::path name(FilePathBytes(path));
+  if (!std::filesystem::exists(name, error)) return;
+  const QUrl url = FileUrl(FilePathText(std::filesystem::absolute(name, error).string()));
   if (verb.compare(QLatin1String("Open"), Qt::CaseInsensitive) == 0) {
     QDesktopServices::openUrl(url);
   } else if (verb.compare(QLatin1String("Properties"), Qt::CaseInsensitive) == 0) {

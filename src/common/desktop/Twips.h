@@ -2,7 +2,9 @@
 // Window geometry is designed in twips (1/1440 inch); the toolkit works in
 // device-independent pixels. pixels = twips x logical DPI / 1440, so at 96 DPI
 // one pixel is 15 twips.
+#include <QLatin1StringView>
 #include <QRect>
+#include <QStringView>
 #include <cmath>
 
 class QWidget;
@@ -27,5 +29,21 @@ class Twips {
  private:
   double dpi_;
 };
+
+// A control's designed place in twips, relative to its parent, under its
+// control name; windows keep theirs in one table.
+struct Place {
+  const char* name;
+  double left, top, width, height;
+};
+
+// The row of the table for the named control, or null when it has none.
+template <typename Table>
+const Place* FindPlace(const Table& table, QStringView name) {
+  for (const Place& place : table) {
+    if (name == QLatin1StringView(place.name)) return &place;
+  }
+  return nullptr;
+}
 
 }  // namespace tessaly

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include "common/desktop/FilePath.h"
 #include "document/JpegXml.h"
 #include "mainwindow/NodePanel.h"
 #include "mainwindow/PropertyTree.h"
@@ -73,7 +74,7 @@ void MainWindowFixture::editValue(const QString& text) {
 std::string MainWindowFixture::readDocument(const QString& path) {
   JpegXml reader;
   bool changes = false;
-  return reader.XMLtranslate(path.toStdString(), true, true, true, changes);
+  return reader.XMLtranslate(FilePathBytes(path), true, true, true, changes);
 }
 
 }  // namespace tessaly::test
