@@ -1,0 +1,28 @@
+#pragma once
+// Whether a typed text is a value the writer stores as the user means it. The
+// checks follow the writer's own reading of the texts (ValueText, EntryValue):
+// what passes here is encoded without a type mismatch, an overflow or a silent
+// change (a rounded fraction, a doubled lone hex digit, a "?" for a character
+// the code page lacks). The main window checks a value when the user leaves the
+// value box, the batch before it starts; the command line can do the same.
+//
+// An empty text always passes: it is what a newly added property holds.
+#include <string>
+#include <string_view>
+
+namespace tessaly {
+
+// The form a value of that element must have, in words for the user ("a whole
+// number from 0 to 65535"), when text does not have it; "" when text is a value
+// the element can take. directory is the name of the element's parent ("Exif"
+// for the entries of IFD0, "IFDE", "IFDG" ...), id its tag and d its data type
+// code, as in the document. Tags whose values have a form of their own (the
+// dates) are checked for it; a data type the writer stores no bytes for takes
+// any text.
+std::string ExpectedValueForm(std::string_view directory, std::string_view id, std::string_view d,
+                              std::string_view text);
+
+// The message for a refused value: the property, the text as typed and the form expected.
+std::string ValueRefusal(std::string_view property, std::string_view text, std::string_view expected);
+
+}  // namespace tessaly
