@@ -21,8 +21,9 @@ bool HasChildElement(XmlNode node) {
 }
 
 // Reads file with every decode option on into doc (white space kept, so
-// texts of blanks survive). A failure the reader leaves stays in failure.
-void LoadFileDocument(const std::string& file, XmlDocument& doc, PendingFailure& failure, ErrorReporter& reporter) {
+// texts of blanks survive). A failure the reader leaves stays in failure; a
+// text that does not parse is reported and gives false.
+bool LoadFileDocument(const std::string& file, XmlDocument& doc, PendingFailure& failure, ErrorReporter& reporter) {
   std::string text;
   {
     JpegXml reader;
@@ -38,7 +39,9 @@ void LoadFileDocument(const std::string& file, XmlDocument& doc, PendingFailure&
     reporter.ReportError(
         e.reason + " line:" + std::to_string(e.line) + " pos:" + std::to_string(e.linepos) + " src:" + e.srcText,
         failure);
+    return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -59,10 +62,12 @@ std::string SetRefusal(XmlNode def) {
 
 namespace {
 
-enum class DocumentChange { Untouched, Changed, Failed };
+// Unreadable: the file did not load and the change found nothing to do in
+// what did; the batch goes on after it.
+enum class DocumentChange { Untouched, Changed, Failed, Unreadable };
 
-// Reads file into doc and makes the change there; Failed leaves the failure
-// pending, Changed leaves the document to be written.
+// Reads file into doc and makes the change there; Failed and Unreadable leave
+// the failure pending, Changed leaves the document to be written.
 DocumentChange ChangeDocument(const std::string& file, const BatchAction& action, XmlDocument& doc,
                               ErrorReporter& reporter, PendingFailure& failure) {
   failure.clear();
@@ -72,8 +77,12 @@ DocumentChange ChangeDocument(const std::string& file, const BatchAction& action
       return DocumentChange::Failed;
     }
   }
-  LoadFileDocument(file, doc, failure, reporter);
+  const bool parsed = LoadFileDocument(file, doc, failure, reporter);
   if (failure) reporter.ReportError("loadXML", failure);
+  // Kept for the count of failed files, should the change find nothing to do.
+  Failure unread = failure.failure();
+  if (!parsed && !failure) unread = Failure{kFailureFormat, doc.parseError().reason};
+  const bool readFailed = !parsed || failure;
   // The file goes on with whatever loaded; usually nothing is found then.
   failure.clear();
 
@@ -109,7 +118,12 @@ DocumentChange ChangeDocument(const std::string& file, const BatchAction& action
       changed = true;
     }
   }
-  return changed ? DocumentChange::Changed : DocumentChange::Untouched;
+  if (changed) return DocumentChange::Changed;
+  if (readFailed) {
+    failure.raise(unread);
+    return DocumentChange::Unreadable;
+  }
+  return DocumentChange::Untouched;
 }
 
 // Shows the recorded messages from position shown on, counting them in shown.
@@ -124,6 +138,10 @@ FileChange ApplyBatchAction(const std::string& file, const BatchAction& action, 
   XmlDocument doc;
   switch (ChangeDocument(file, action, doc, reporter, failure)) {
     case DocumentChange::Untouched:
+      return FileChange::Untouched;
+    case DocumentChange::Unreadable:
+      // Reported already; the file stays as it was.
+      failure.clear();
       return FileChange::Untouched;
     case DocumentChange::Failed:
       return FileChange::Failed;
@@ -149,6 +167,7 @@ BatchResult RunBatch(const std::vector<std::string>& files, const BatchAction& a
     reporter.ReportError(file, failure);
     result.outcome = BatchOutcome::Failed;
     result.failedFile = file;
+    result.failures.push_back({file, failure.description()});
   };
 
   progress.setRange(0, static_cast<std::int64_t>(files.size()) - 1);
@@ -172,7 +191,15 @@ BatchResult RunBatch(const std::vector<std::string>& files, const BatchAction& a
       fail(file, work.failure);
       return result;
     }
-    if (change == DocumentChange::Untouched) continue;
+    if (change == DocumentChange::Unreadable) {
+      // Reported by its reading; the batch goes on.
+      result.failures.push_back({file, work.failure.description()});
+      continue;
+    }
+    if (change == DocumentChange::Untouched) {
+      ++result.filesUntouched;
+      continue;
+    }
     if (commit) {
       commit(*work.prepared, work.failure);
     } else {

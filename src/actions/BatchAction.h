@@ -45,11 +45,25 @@ enum class BatchOutcome {
   Failed,     // a file failed; it was reported by name and the loop stopped there
 };
 
+// A file the batch could not change: its path and why.
+struct BatchFailure {
+  std::string file;
+  std::string description;
+};
+
+// Every visited file is counted once: rewritten, left as it was, or failed.
 struct BatchResult {
   BatchOutcome outcome = BatchOutcome::Completed;
-  std::size_t filesVisited = 0;    // files read (including the failed one)
+  std::size_t filesVisited = 0;    // files read (including the failed ones)
   std::size_t filesRewritten = 0;  // files written anew
+  std::size_t filesUntouched = 0;  // files read that the change left as they were
   std::string failedFile;          // the file the batch stopped at
+  // The files that failed, in file order: one that did not load and that the
+  // change found nothing to do in (the batch goes on after it), and the one
+  // the batch stopped at.
+  std::vector<BatchFailure> failures;
+  // Files in the list the batch did not reach (it stopped or was cancelled).
+  std::size_t filesNotReached(std::size_t listed) const { return listed - filesVisited; }
 };
 
 enum class FileChange { Untouched, Rewritten, Failed };

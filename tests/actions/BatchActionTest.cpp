@@ -115,6 +115,8 @@ TEST_F(BatchActionTest, setRewritesTheFilesWhoseTextDiffersAndCreatesTheMissingP
   EXPECT_EQ(result.outcome, BatchOutcome::Completed);
   EXPECT_EQ(result.filesVisited, 3u);
   EXPECT_EQ(result.filesRewritten, 2u);
+  EXPECT_EQ(result.filesUntouched, 1u);
+  EXPECT_TRUE(result.failures.empty());
   EXPECT_TRUE(reporter_.messages.empty());
   EXPECT_EQ(Read(old).selectSingleNode(kDescription).text(), "new");
   EXPECT_EQ(Read(without).selectSingleNode(kDescription).text(), "new");
@@ -189,6 +191,11 @@ TEST_F(BatchActionTest, aFailureInTheThirdOfFiveFilesStopsThere) {
   EXPECT_EQ(result.failedFile, files[2]);
   EXPECT_EQ(result.filesVisited, 3u);
   EXPECT_EQ(result.filesRewritten, 2u);
+  EXPECT_EQ(result.filesUntouched, 0u);
+  ASSERT_EQ(result.failures.size(), 1u);
+  EXPECT_EQ(result.failures[0].file, files[2]);
+  EXPECT_FALSE(result.failures[0].description.empty());
+  EXPECT_EQ(result.filesNotReached(files.size()), 2u);
   for (int i : {0, 1}) EXPECT_EQ(Read(files[i]).selectSingleNode(kDescription).text(), "new");
   for (int i : {2, 3, 4}) EXPECT_EQ(test::readFileBytes(files[i]), before[i]) << files[i];
   ASSERT_FALSE(reporter_.messages.empty());
@@ -315,10 +322,16 @@ TEST_F(BatchActionTest, deletingFromAFileThatDoesNotLoadReportsItAndGoesOn) {
   const std::string broken = file("broken.jpg", "no JPEG");
   const std::string good = file("good.jpg", FileWithThumbnail());
 
-  BatchResult result = Run({broken, good}, {BatchKind::Delete, def(kThumbnail), ""});
+  const std::string plain = file("plain.jpg", FileWithDescription("x"));
+  BatchResult result = Run({broken, good, plain}, {BatchKind::Delete, def(kThumbnail), ""});
 
   EXPECT_EQ(result.outcome, BatchOutcome::Completed);
   EXPECT_EQ(result.filesRewritten, 1u);
+  // The file that did not load counts as failed, not as one left as it was.
+  EXPECT_EQ(result.filesUntouched, 1u);
+  ASSERT_EQ(result.failures.size(), 1u);
+  EXPECT_EQ(result.failures[0].file, broken);
+  EXPECT_FALSE(result.failures[0].description.empty());
   ASSERT_EQ(reporter_.messages.size(), 2u);
   EXPECT_NE(reporter_.messages[0].find(" line:"), std::string::npos);
   EXPECT_EQ(reporter_.messages[1].rfind("loadXML\r\n", 0), 0u);
