@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <array>
 
-#include "common/desktop/Dialogs.h"
+#include "dialogs/SystemInfoForm.h"
 
 namespace tessaly {
 
@@ -43,7 +43,7 @@ QString AboutForm::VersionCaption(const QString& applicationVersion) {
   return QStringLiteral("Version ") + numbers.join(QLatin1Char('.'));
 }
 
-AboutForm::AboutForm(Dialogs& dialogs, QWidget* owner) : QDialog(owner), dialogs_(dialogs) {
+AboutForm::AboutForm(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("AboutForm"));
   setWindowTitle(QStringLiteral("About Tessaly"));
   setModal(true);
@@ -107,7 +107,10 @@ void AboutForm::StartSysInfo() {
     if (QProcess::startDetached(program, {})) return;
     break;
   }
-  dialogs_.message(QStringLiteral("System Information Is Unavailable At This Time"));
+  // The facts are gathered anew at each opening: screens come and go.
+  delete systemInfo_;
+  systemInfo_ = new SystemInfoForm(GatherSystemFacts(), this);
+  systemInfo_->open();
 }
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #pragma once
 // The about box: the program's title and version, what it is for, a short
-// notice, and a button that starts the desktop's system-information tool.
+// notice, and a button that starts the desktop's system-information tool, or
+// shows the program's own system information where the desktop has none.
 //
 // The version is the application version (major.minor.revision) that the
 // program sets from its build at start-up.
@@ -14,7 +15,7 @@ class QPushButton;
 
 namespace tessaly {
 
-class Dialogs;
+class SystemInfoForm;
 
 // The system-information programs tried, in this order: the first found on PATH is started.
 std::span<const char* const> SysInfoTools();
@@ -22,14 +23,17 @@ std::span<const char* const> SysInfoTools();
 class AboutForm final : public QDialog {
   Q_OBJECT
  public:
-  explicit AboutForm(Dialogs& dialogs, QWidget* owner = nullptr);
+  explicit AboutForm(QWidget* owner = nullptr);
 
   // "Version " + major.minor.revision of an application version text; a missing part counts as 0.
   static QString VersionCaption(const QString& applicationVersion);
 
   // Starts the first system-information tool found on PATH; when there is none
-  // or it does not start, says "System Information Is Unavailable At This Time".
+  // or it does not start, opens the program's own SystemInfoForm over the box
+  // (window-modal, without blocking the caller).
   void StartSysInfo();
+  // The program's own system-information window, once it has been opened; else nullptr.
+  SystemInfoForm* systemInfo() const { return systemInfo_; }
 
   QLabel* picIcon = nullptr;
   QLabel* Title = nullptr;
@@ -40,7 +44,7 @@ class AboutForm final : public QDialog {
   QPushButton* SysInfo = nullptr;
 
  private:
-  Dialogs& dialogs_;
+  SystemInfoForm* systemInfo_ = nullptr;  // a child of the box
 };
 
 }  // namespace tessaly

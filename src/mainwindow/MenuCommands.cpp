@@ -50,7 +50,7 @@ void MenuCommands::PictureReleased(Qt::MouseButton button) {
 void MenuCommands::HelpContents() { hooks_.showHelp(); }
 
 void MenuCommands::About() {
-  AboutForm about(dialogs_, &window_);
+  AboutForm about(&window_);
   about.exec();
 }
 

@@ -1,18 +1,19 @@
-// The about box: its texts, and which system-information tool it starts.
+// The about box: its texts, which system-information tool it starts, and the
+// program's own system information where there is none.
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "dialogs/AboutForm.h"
-#include "support/ScriptedDialogs.h"
+#include "dialogs/SystemInfoForm.h"
 
 using tessaly::AboutForm;
+using tessaly::SystemInfoForm;
 
 namespace {
-
-constexpr auto kUnavailable = "System Information Is Unavailable At This Time";
 
 // Puts PATH to the given folder for the life of the object.
 class PathOverride {
@@ -60,8 +61,7 @@ class AboutFormTest : public QObject {
   void boxShowsTitleVersionAndButtons() {
     QCoreApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(TESSALY_VERSION_MAJOR).arg(TESSALY_VERSION_MINOR).arg(TESSALY_VERSION_PATCH));
-    tessaly::test::ScriptedDialogs dialogs;
-    AboutForm about(dialogs);
+    AboutForm about;
     QCOMPARE(about.Title->text(), QStringLiteral("Tessaly"));
     QCOMPARE(about.Version->text(), QStringLiteral("Version %1.%2.%3")
                                         .arg(TESSALY_VERSION_MAJOR)
@@ -77,13 +77,49 @@ class AboutFormTest : public QObject {
     QCOMPARE(about.result(), int(QDialog::Accepted));
   }
 
-  void withoutAToolOnThePathTheBoxSaysSo() {
+  void withoutAToolOnThePathTheBoxShowsItsOwnSystemInformation() {
     QTemporaryDir empty;
     PathOverride path(empty.path());
-    tessaly::test::ScriptedDialogs dialogs;
-    AboutForm about(dialogs);
+    AboutForm about;
+    about.show();
     about.SysInfo->click();
-    QCOMPARE(dialogs.messages(), QStringList{kUnavailable});
+    SystemInfoForm* info = about.systemInfo();
+    QVERIFY(info);
+    QVERIFY(info->isVisible());
+    QCOMPARE(info->windowModality(), Qt::WindowModal);
+    // Each fact with a value, in the order shown.
+    const QStringList names{"System", "Kernel", "Desktop", "QtVersion", "Screens", "Memory"};
+    for (const QString& name : names) {
+      auto* value = info->findChild<QLabel*>(name + QStringLiteral("Value"));
+      QVERIFY2(value, qPrintable(name));
+      QVERIFY2(!value->text().trimmed().isEmpty(), qPrintable(name));
+    }
+    QCOMPARE(info->findChild<QLabel*>(QStringLiteral("QtVersionValue"))->text(), QString::fromLatin1(qVersion()));
+    QVERIFY(info->findChild<QLabel*>(QStringLiteral("ScreensValue"))->text().contains(QStringLiteral(" pixels")));
+    // Copy gives the same facts as text.
+    const QString text = info->Text();
+    QVERIFY(text.startsWith(QStringLiteral("System: ")));
+    QVERIFY(text.contains(QStringLiteral("\nQt version: ") + QString::fromLatin1(qVersion())));
+    info->CloseButton->click();
+    QVERIFY(!info->isVisible());
+    QVERIFY(about.isVisible());
+  }
+
+  void memorySummary_data() {
+    QTest::addColumn<QString>("meminfo");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("total and available") << "MemTotal:       16777216 kB\nMemFree:  1 kB\nMemAvailable:    8388608 kB\n"
+                                         << "16.0 GiB in all, 8.0 GiB available";
+    QTest::newRow("no available line") << "MemTotal: 1572864 kB\n"
+                                       << "1.5 GiB in all";
+    QTest::newRow("no total") << "MemFree: 1 kB\n"
+                              << "";
+  }
+  void memorySummary() {
+    QFETCH(QString, meminfo);
+    QFETCH(QString, summary);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(tessaly::MemorySummary(meminfo), summary);
   }
 
   void firstToolOfTheListFoundOnThePathIsStarted() {
@@ -96,12 +132,11 @@ class AboutFormTest : public QObject {
     WriteTool(dir.path(), tools[tools.size() - 2], mark);
     WriteTool(dir.path(), tools[tools.size() - 1], other);
     PathOverride path(dir.path());
-    tessaly::test::ScriptedDialogs dialogs;
-    AboutForm about(dialogs);
+    AboutForm about;
     about.StartSysInfo();
     QTRY_VERIFY(QFile::exists(mark));
     QVERIFY(!QFile::exists(other));
-    QVERIFY(dialogs.messages().isEmpty());
+    QVERIFY(!about.systemInfo());
   }
 };
 

@@ -22,6 +22,7 @@
 #include "dialogs/BatchForm.h"
 #include "dialogs/NodeAddForm.h"
 #include "dialogs/ProgressForm.h"
+#include "dialogs/SystemInfoForm.h"
 #include "mainwindow/BrowserCapForm.h"
 #include "slideshow/SlideShowOptionForm.h"
 #include "support/ScriptedDialogs.h"
@@ -81,7 +82,13 @@ const std::map<QString, Opener>& openers() {
        }},
       {"AboutForm",
        [](Scene& s) {
-         auto* form = new AboutForm(s.dialogs, &s.owner);
+         auto* form = new AboutForm(&s.owner);
+         form->show();
+         return form;
+       }},
+      {"SystemInfoForm",
+       [](Scene& s) {
+         auto* form = new SystemInfoForm(GatherSystemFacts(), &s.owner);
          form->show();
          return form;
        }},
