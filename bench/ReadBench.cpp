@@ -31,7 +31,7 @@ void BM_XMLtranslateCorpusFiles(benchmark::State& state) {
     for (const auto& file : files) {
       tessaly::JpegXml reader;
       bool changes = false;
-      const std::string text = reader.XMLtranslate(file, true, true, true, changes);
+      const std::string text = reader.XMLtranslate(file, tessaly::DecodeOptions{}, changes);
       bytes += text.size();
       benchmark::DoNotOptimize(text.data());
     }
@@ -54,7 +54,7 @@ void BM_XMLtranslateCorpusInMemory(benchmark::State& state) {
     for (const auto& [name, bytes] : files) {
       tessaly::JpegXml reader;
       bool changes = false;
-      benchmark::DoNotOptimize(reader.XMLtranslate(name, bytes, true, true, true, changes).data());
+      benchmark::DoNotOptimize(reader.XMLtranslate(name, bytes, tessaly::DecodeOptions{}, changes).data());
     }
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * files.size()));

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool changes = false;
   const std::string text =
       reader.XMLtranslate("/fuzz/R&D/input.jpg", std::string_view(reinterpret_cast<const char*>(data), size),
-                          (options & 1) == 0, (options & 2) == 0, (options & 4) == 0, changes);
+                          tessaly::DecodeOptions{(options & 1) == 0, (options & 2) == 0, (options & 4) == 0}, changes);
   if (!text.empty()) {
     xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), "input.xml", nullptr,
                                   XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);

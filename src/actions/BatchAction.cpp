@@ -4,7 +4,7 @@
 
 #include "actions/PairedDeletion.h"
 #include "common/NodeAccess.h"
-#include "document/JpegXml.h"
+#include "document/LoadJpeg.h"
 #include "writer/CreateNode.h"
 #include "writer/OrderedRewrites.h"
 #include "writer/WriteJpeg.h"
@@ -20,28 +20,16 @@ bool HasChildElement(XmlNode node) {
   return false;
 }
 
-// Reads file with every decode option on into doc (white space kept, so
-// texts of blanks survive). A failure the reader leaves stays in failure; a
-// text that does not parse is reported and gives false.
+// Reads file with every decode option on into doc. A failure the reader
+// leaves stays in failure; a text that does not load is reported and gives
+// false.
 bool LoadFileDocument(const std::string& file, XmlDocument& doc, PendingFailure& failure, ErrorReporter& reporter) {
-  std::string text;
-  {
-    JpegXml reader;
-    bool changesMade = false;
-    text = reader.XMLtranslate(file, true, true, true, changesMade);
-    if (reader.failure()) failure.raise(reader.failure().failure());
-  }
-  doc = XmlDocument();
-  doc.setValidateOnParse(true);
-  doc.setPreserveWhiteSpace(true);
-  if (!doc.loadXML(text)) {
-    const XmlParseError& e = doc.parseError();
-    reporter.ReportError(
-        e.reason + " line:" + std::to_string(e.line) + " pos:" + std::to_string(e.linepos) + " src:" + e.srcText,
-        failure);
-    return false;
-  }
-  return true;
+  LoadedJpeg loaded = LoadJpegDocument(file);
+  if (loaded.failure) failure.raise(loaded.failure.failure());
+  doc = std::move(loaded.doc);
+  if (loaded.loaded()) return true;
+  reporter.ReportError(loaded.parseError, failure);
+  return false;
 }
 
 }  // namespace

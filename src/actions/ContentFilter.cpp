@@ -162,7 +162,7 @@ ContentFilter::Verdict ContentFilter::check(const std::string& path) const {
   if (!readsFiles_) return Verdict{true, std::nullopt};
   JpegXml reader;
   bool changesMade = false;
-  std::string text = reader.XMLtranslate(path, true, true, true, changesMade);
+  std::string text = reader.XMLtranslate(path, DecodeOptions{}, changesMade);
   if (reader.failure().isPending()) return Verdict{};
   return checkText(text);
 }

@@ -4,7 +4,8 @@
 // thumbnail's directory, the interoperability directory whose pointer lived in
 // the deleted Exif directory. The table names, for each such element path, the
 // elements that go with it; the batch action and the main window's delete
-// command both use it.
+// command both use it. The rows come from the Exif tables (ExifTags.h).
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,9 +14,9 @@
 namespace tessaly {
 
 struct PairedDeletion {
-  std::string_view deleted;      // the path of the deleted element, compared exactly
-  std::string_view alsoRemoved;  // an XPath; the first element it selects goes too
-  bool alsoFromTree;             // the main window also removes that element's tree node
+  std::string deleted;      // the path of the deleted element, compared exactly
+  std::string alsoRemoved;  // an XPath; the first element it selects goes too
+  bool alsoFromTree;        // the main window also removes that element's tree node
 };
 
 // The rows for the deleted element's path, in table order; empty when nothing goes with it.

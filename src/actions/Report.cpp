@@ -90,7 +90,7 @@ CollectResult CollectDocuments(const std::vector<std::string>& files, const Deco
     }
     JpegXml reader;
     bool changesMade = false;
-    write(reader.XMLtranslate(files[i], options.makerNotes, options.thumbnails, options.exif1, changesMade));
+    write(reader.XMLtranslate(files[i], options, changesMade));
     ++result.filesRead;
   }
   write("</JPEGs>");

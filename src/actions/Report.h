@@ -18,17 +18,11 @@
 #include "common/Dom.h"
 #include "common/ErrorReporter.h"
 #include "common/Failure.h"
+#include "document/DecodeOptions.h"
 
 namespace tessaly {
 
 inline constexpr const char* kCollectionFileName = "Report.xml";
-
-// What the reader keeps of each file.
-struct DecodeOptions {
-  bool makerNotes = true;
-  bool thumbnails = true;
-  bool exif1 = true;
-};
 
 enum class CollectOutcome { Completed, Cancelled };
 

@@ -66,7 +66,7 @@ int runXml(const std::vector<std::string>& args) {
   for (const auto& file : files) {
     JpegXml reader;
     bool changesMade = false;
-    writeOut(reader.XMLtranslate(file, options.makerNotes, options.thumbnails, options.exif1, changesMade));
+    writeOut(reader.XMLtranslate(file, options, changesMade));
     if (reader.failure().isPending()) {
       std::fflush(stdout);
       reporter.ReportError("", reader.failure());

@@ -1,13 +1,10 @@
-// Making text read from a file safe for the document. Characters outside the
-// printable ASCII range become numeric references carrying the character's code
-// in Windows-1252 (not its Unicode code point), so that a byte read as a
-// character comes back as the same byte when the writer encodes the text again.
+#include "document/XmlEscape.h"
+
 #include "common/Cp1252.h"
-#include "document/JpegXml.h"
 
 namespace tessaly {
 
-std::string JpegXml::XMLSanitize(std::string_view text) {
+std::string XMLSanitize(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   std::size_t pos = 0;
@@ -49,7 +46,7 @@ std::string JpegXml::XMLSanitize(std::string_view text) {
   return out;
 }
 
-std::string JpegXml::xmlAtt(std::string_view name, std::string_view value) {
+std::string xmlAtt(std::string_view name, std::string_view value) {
   std::string out;
   out.reserve(name.size() + value.size() + 4);
   out += ' ';
@@ -60,7 +57,7 @@ std::string JpegXml::xmlAtt(std::string_view name, std::string_view value) {
   return out;
 }
 
-bool JpegXml::StringHasControlChars(std::string_view text) {
+bool StringHasControlChars(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     if (cp1252::ansiCode(cp1252::nextCodePoint(text, pos)) < 32) return true;

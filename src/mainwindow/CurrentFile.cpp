@@ -14,7 +14,7 @@
 #include "common/desktop/FilePath.h"
 #include "common/desktop/PictureBox.h"
 #include "common/desktop/Twips.h"
-#include "document/JpegXml.h"
+#include "document/LoadJpeg.h"
 #include "mainwindow/BusyDisplay.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainState.h"
@@ -71,30 +71,16 @@ void CurrentFile::FileSelect() {
   s.ChangesMade = false;
   s.DisplayBusy = true;
 
-  bool shortened = false;
-  std::string xml;
-  {
-    const DecodeOptions decode = hooks_.decodeOptions();
-    JpegXml reader;
-    xml = reader.XMLtranslate(FilePathBytes(name), decode.makerNotes, decode.thumbnails, decode.exif1, shortened);
-    if (shortened) hooks_.MarkChanged();
-    if (reader.failure()) {
-      reporter_.ReportError("", reader.failure());
-      const QRectF design = DesignedPlace(QStringLiteral("Image1"));
-      const Twips twips = Twips::of(*w_.Image1);
-      w_.Image1->resize(twips.toPixels(design.width()), twips.toPixels(design.height()));
-    }
+  LoadedJpeg loaded = LoadJpegDocument(FilePathBytes(name), hooks_.decodeOptions());
+  if (loaded.changesMade) hooks_.MarkChanged();
+  if (loaded.failure) {
+    reporter_.ReportError("", loaded.failure);
+    const QRectF design = DesignedPlace(QStringLiteral("Image1"));
+    const Twips twips = Twips::of(*w_.Image1);
+    w_.Image1->resize(twips.toPixels(design.width()), twips.toPixels(design.height()));
   }
-
-  s.JpegDoc = XmlDocument();
-  s.JpegDoc.setValidateOnParse(true);
-  s.JpegDoc.setPreserveWhiteSpace(true);
-  if (!s.JpegDoc.loadXML(xml)) {
-    const XmlParseError& e = s.JpegDoc.parseError();
-    reporter_.ReportError(
-        e.reason + " line:" + std::to_string(e.line) + " pos:" + std::to_string(e.linepos) + " src:" + e.srcText,
-        PendingFailure());
-  }
+  s.JpegDoc = std::move(loaded.doc);
+  if (!loaded.loaded()) reporter_.ReportError(loaded.parseError, PendingFailure());
 
   s.DisplayBusy = true;
   tree_.ReloadTree();

@@ -159,7 +159,8 @@ void SlideForm::ShowSlide(int direction) {
 void SlideForm::loadDetails() {
   JpegXml reader;
   bool changesMade = false;
-  const std::string text = reader.XMLtranslate(FilePathBytes(currentFile_), false, false, false, changesMade);
+  const std::string text =
+      reader.XMLtranslate(FilePathBytes(currentFile_), DecodeOptions{false, false, false}, changesMade);
   if (reader.failure()) return;  // no line; the picture is still shown
   XmlDocument doc;
   doc.setPreserveWhiteSpace(true);

@@ -1,37 +1,23 @@
 #include "writer/CreateNode.h"
 
-#include <array>
-#include <string_view>
+#include <string>
 
+#include "common/ExifTags.h"
 #include "common/NodeAccess.h"
 
 namespace tessaly {
 
 namespace {
 
-struct PointerEntry {
-  std::string_view xpath;        // the same in the document and in the definitions
-  std::string_view placeholder;  // the text until the next save lays the file out
-};
-
-struct PointerRow {
-  std::string_view path;  // the new element's path
-  std::array<PointerEntry, 3> entries;
-};
-
-// The pointer entries the writer needs to link a new part of the Exif block.
+// The text a new link entry holds until the next save lays the file out:
 // "9999" stands for an offset not yet known, "6" is the compression of a JPEG
-// thumbnail.
-constexpr std::array<PointerRow, 5> kPointerRows{{
-    {"/JPEG/Exif[@id='FFE1']/IFDE", {{{"/JPEG/Exif/IFD[@id='8769']", "9999"}}}},
-    {"/JPEG/Exif[@id='FFE1']/IFDI", {{{"/JPEG/Exif/IFDE/IFD[@id='A005']", "9999"}}}},
-    {"/JPEG/Exif[@id='FFE1']/IFDG", {{{"/JPEG/Exif/IFD[@id='8825']", "9999"}}}},
-    {"/JPEG/Exif[@id='FFE1']/IFDE/MAKE", {{{"/JPEG/Exif/IFDE/IFD[@id='927C']", "9999"}}}},
-    {"/JPEG/Exif[@id='FFE1']/IFD1/THUM",
-     {{{"/JPEG/Exif/IFD1/IFD[@id='0103']", "6"},
-       {"/JPEG/Exif/IFD1/IFD[@id='0201']", "9999"},
-       {"/JPEG/Exif/IFD1/IFD[@id='0202']", "0"}}}},
-}};
+// thumbnail, and a new thumbnail has no bytes yet.
+std::string Placeholder(const LinkEntry& link) {
+  const std::uint16_t traits = TagTraits(link.directory, link.tag);
+  if (traits & kCompression) return "6";
+  if (traits & kThumbLength) return "0";
+  return "9999";
+}
 
 // The first child element of parent with that name.
 XmlNode ChildNamed(XmlNode parent, const std::string& name) {
@@ -80,21 +66,17 @@ class NodeCreator {
 
  private:
   void createPointers(const std::string& path, XmlNode def, PendingFailure& failure) {
-    for (const PointerRow& row : kPointerRows) {
-      if (row.path != path) continue;
-      for (const PointerEntry& entry : row.entries) {
-        if (entry.xpath.empty()) continue;
-        std::string xpath(entry.xpath);
-        if (doc_.selectSingleNode(xpath, failure)) continue;
-        XmlNode pointerDef = def.ownerDocument()->selectSingleNode(xpath, failure);
-        if (!pointerDef) {
-          // Without its definition the pointer entry cannot be made; the
-          // save then reports the directory it cannot link.
-          failure.raise(kFailureNoNode, kNoNodeText);
-          continue;
-        }
-        create(pointerDef).setText(std::string(entry.placeholder), failure);
+    for (const LinkEntry& link : LinkEntriesOf(path)) {
+      std::string xpath = EntryXPath(link.directory, link.tag);
+      if (doc_.selectSingleNode(xpath, failure)) continue;
+      XmlNode pointerDef = def.ownerDocument()->selectSingleNode(xpath, failure);
+      if (!pointerDef) {
+        // Without its definition the pointer entry cannot be made; the
+        // save then reports the directory it cannot link.
+        failure.raise(kFailureNoNode, kNoNodeText);
+        continue;
       }
+      create(pointerDef).setText(Placeholder(link), failure);
     }
   }
 

@@ -3,56 +3,25 @@
 #include <algorithm>
 #include <string>
 
+#include "common/ExifTags.h"
 #include "writer/ValueText.h"
 
 namespace tessaly {
 
-namespace {
-
-struct UndefinedTag {
-  std::string_view directory;
-  std::uint16_t tag;
-};
-
-// The UNDEFINED tags of the Exif standard, and those Windows and printers add. The reader keeps their
-// values as hex with d "1" when the text form would alter them.
-constexpr UndefinedTag kUndefinedTags[] = {
-    {"Exif", 0x8773},  // InterColorProfile
-    {"Exif", 0xC4A5},  // PrintImageMatching
-    {"Exif", 0xEA1C},  // Padding
-    {"IFDE", 0x8828},  // OECF
-    {"IFDE", 0x9000},  // ExifVersion
-    {"IFDE", 0x9101},  // ComponentsConfiguration
-    {"IFDE", 0x927C},  // MakerNote
-    {"IFDE", 0x9286},  // UserComment
-    {"IFDE", 0xA000},  // FlashpixVersion
-    {"IFDE", 0xA20C},  // SpatialFrequencyResponse
-    {"IFDE", 0xA300},  // FileSource
-    {"IFDE", 0xA301},  // SceneType
-    {"IFDE", 0xA302},  // CFAPattern
-    {"IFDE", 0xA40B},  // DeviceSettingDescription
-    {"IFDE", 0xA462},  // SourceExposureTimesOfCompositeImage
-    {"IFDE", 0xC4A5},  // PrintImageMatching
-    {"IFDE", 0xEA1C},  // Padding
-    {"IFDI", 0x0002},  // InteropVersion
-    {"IFDG", 0x001B},  // GPSProcessingMethod
-    {"IFDG", 0x001C},  // GPSAreaInformation
-};
-
-}  // namespace
-
 std::int64_t FieldType(std::string_view directory, std::uint16_t tag, std::int64_t type) {
   if (type == 11) return 1;
   if (type != 1) return type;
-  for (const UndefinedTag& undefined : kUndefinedTags) {
-    if (undefined.directory == directory && undefined.tag == tag) return 7;
-  }
+  // The reader keeps the values of UNDEFINED tags as hex with d "1" when the
+  // text form would alter them.
+  const std::optional<ExifDirectory> where = DirectoryOfElement(directory);
+  if (where && (TagTraits(*where, tag) & kUndefined) != 0) return 7;
   return type;
 }
 
 ValueKind ClassifyEntry(std::string_view id, std::string_view d) {
-  if (id == "927C") return ValueKind::MakerNote;
-  if (id == "9101" || id == "A300" || id == "A301" || id == "A302") return ValueKind::SpecialHex;
+  const std::uint16_t traits = TagTraits(TagOfId(id).value_or(0));
+  if (traits & kMakerNote) return ValueKind::MakerNote;
+  if (traits & kKeptAsHex) return ValueKind::SpecialHex;
   if (d == "1" || d == "6") return ValueKind::Bytes;
   if (d == "2") return ValueKind::Ascii;
   if (d == "3" || d == "8") return ValueKind::Short;
@@ -63,7 +32,7 @@ ValueKind ClassifyEntry(std::string_view id, std::string_view d) {
   return ValueKind::Other;
 }
 
-bool IsOneByteTag(std::string_view id) { return id == "A300" || id == "A301"; }
+bool IsOneByteTag(std::string_view id) { return (TagTraits(TagOfId(id).value_or(0)) & kOneByte) != 0; }
 
 EntrySize SizeEntry(ValueKind kind, std::string_view text, std::int64_t makerNoteBytes, bool oneByteTag) {
   auto fits = [](std::int64_t count, std::int64_t limit) { return EntrySize{count, count <= limit}; };

@@ -9,8 +9,8 @@
 namespace tessaly {
 
 enum class ValueKind {
-  MakerNote,      // tag 927C: the maker note's offset; the count is the maker note's size
-  SpecialHex,     // tags 9101, A300, A301, A302: raw bytes as hex
+  MakerNote,      // the maker-note tag: its offset; the count is the maker note's size
+  SpecialHex,     // the tags kept as hex (kKeptAsHex): raw bytes as hex
   Bytes,          // d 1, 6: hex
   Ascii,          // d 2: text, single bytes
   Short,          // d 3, 8: 16-bit numbers
@@ -30,7 +30,7 @@ struct EntrySize {
   bool inlined = true;     // the value sits in the entry's 4-byte value field
 };
 
-// Tags whose value is one byte: FileSource (A300) and SceneType (A301).
+// Tags whose value is one byte (kOneByte): FileSource and SceneType.
 bool IsOneByteTag(std::string_view id);
 
 // The count and place of an entry of that kind with that text. makerNoteBytes

@@ -1,8 +1,10 @@
 #include "writer/WriteExif.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "common/ExifTags.h"
 #include "common/NodeAccess.h"
 #include "writer/ElementWalk.h"
 #include "writer/EntryValue.h"
@@ -32,27 +34,36 @@ std::int64_t NumberAttr(XmlNode node, const char* name) {
   return ParseNumber("0" + node.getAttribute(name)).value_or(0);
 }
 
-// The parts of one Exif element, found once.
+// The parts of one Exif element, found once: its directory elements by
+// kExifDirectories, the maker note and the thumbnail.
 struct ExifParts {
-  explicit ExifParts(XmlNode e)
-      : exif(e),
-        ifde(ChildElement(e, "IFDE")),
-        ifdi(ChildElement(e, "IFDI")),
-        ifdg(ChildElement(e, "IFDG")),
-        ifd1(ChildElement(e, "IFD1")),
-        make(ChildElement(ifde, "MAKE")),
-        thum(ChildElement(ifd1, "THUM")),
-        makeHex(make ? make.text() : std::string()),
-        thumHex(thum ? thum.text() : std::string()),
-        makeBytes(static_cast<std::int64_t>(HexByteCount(makeHex))),
-        thumBytes(static_cast<std::int64_t>(HexByteCount(thumHex))) {}
-  XmlNode exif, ifde, ifdi, ifdg, ifd1, make, thum;
+  explicit ExifParts(XmlNode e) : exif(e) {
+    for (const ExifDirectoryRow& row : kExifDirectories) {
+      directories[Index(row.directory)] = row.directory == ExifDirectory::Ifd0 ? e : ChildElement(e, row.element);
+    }
+    make = ChildElement(directory(ExifDirectory::Exif), kMakerNoteElement);
+    thum = ChildElement(directory(ExifDirectory::Ifd1), kThumbnailElement);
+    makeHex = make ? make.text() : std::string();
+    thumHex = thum ? thum.text() : std::string();
+    makeBytes = static_cast<std::int64_t>(HexByteCount(makeHex));
+    thumBytes = static_cast<std::int64_t>(HexByteCount(thumHex));
+  }
+  static std::size_t Index(ExifDirectory d) { return static_cast<std::size_t>(d); }
+  XmlNode directory(ExifDirectory d) const { return directories[Index(d)]; }
+  XmlNode entry(ExifDirectory d, std::uint16_t tag) const { return EntryChild(directory(d), TagId(tag)); }
+
+  XmlNode exif;
+  std::array<XmlNode, std::size(kExifDirectories)> directories;
+  XmlNode make, thum;
   // The maker note and the thumbnail are the longest texts; they are read once.
   std::string makeHex;
   std::string thumHex;
-  std::int64_t makeBytes;
-  std::int64_t thumBytes;
+  std::int64_t makeBytes = 0;
+  std::int64_t thumBytes = 0;
 };
+
+// The directories a pointer entry links, in table order (IFDE, IFDI, IFDG).
+bool LinkedByPointer(const ExifDirectoryRow& row) { return row.pointerTag != 0; }
 
 EntrySize EntrySizeOf(XmlNode entry, std::int64_t makeBytes) {
   std::string id = entry.getAttribute("id");
@@ -86,11 +97,14 @@ class Layout {
     assigned_.clear();
     CalcIfdOffsets(writer_, offset, parts_.exif);
     if (writer_.failed()) return false;
-    if (!linkDirectory(offset, parts_.ifde, EntryChild(parts_.exif, "8769"))) return false;
-    if (!linkDirectory(offset, parts_.ifdi, EntryChild(parts_.ifde, "A005"))) return false;
-    if (!linkDirectory(offset, parts_.ifdg, EntryChild(parts_.exif, "8825"))) return false;
+    for (const ExifDirectoryRow& row : kExifDirectories) {
+      if (!LinkedByPointer(row)) continue;
+      if (!linkDirectory(offset, parts_.directory(row.directory), parts_.entry(row.pointerIn, row.pointerTag))) {
+        return false;
+      }
+    }
 
-    XmlNode makerNote = EntryChild(parts_.ifde, "927C");
+    XmlNode makerNote = parts_.entry(ExifDirectory::Exif, TagWith(ExifDirectory::Exif, kMakerNote));
     if (parts_.make) {
       setText(makerNote, offset);
       SetAttr(writer_, parts_.make, "o", std::to_string(offset));
@@ -103,22 +117,29 @@ class Layout {
       return false;
     }
 
-    if (!parts_.ifd1) {
+    XmlNode ifd1 = parts_.directory(ExifDirectory::Ifd1);
+    if (!ifd1) {
       SetAttr(writer_, parts_.exif, "lo", "0");
       return true;
     }
     SetAttr(writer_, parts_.exif, "lo", std::to_string(offset));
-    CalcIfdOffsets(writer_, offset, parts_.ifd1);
+    CalcIfdOffsets(writer_, offset, ifd1);
     if (writer_.failed()) return false;
-    XmlNode strips = EntryChild(parts_.ifd1, "0111");
+    // The thumbnail's location: as strips when the directory has them, else as
+    // JPEG interchange format.
+    XmlNode strips = parts_.entry(ExifDirectory::Ifd1, TagWith(ExifDirectory::Ifd1, kThumbOffset | kStrips));
     if (!strips) {
       if (parts_.thum) {
-        setText(EntryChild(parts_.ifd1, "0201"), offset);
-        setText(EntryChild(parts_.ifd1, "0202"), parts_.thumBytes);
+        setText(parts_.entry(ExifDirectory::Ifd1, TagWith(ExifDirectory::Ifd1, kThumbOffset, kStrips)), offset);
+        setText(parts_.entry(ExifDirectory::Ifd1, TagWith(ExifDirectory::Ifd1, kThumbLength, kStrips)),
+                parts_.thumBytes);
       }
     } else {
       setText(strips, offset);
-      if (parts_.thum) setText(EntryChild(parts_.ifd1, "0117"), parts_.thumBytes);
+      if (parts_.thum) {
+        setText(parts_.entry(ExifDirectory::Ifd1, TagWith(ExifDirectory::Ifd1, kThumbLength | kStrips)),
+                parts_.thumBytes);
+      }
     }
     offset += WordAligned(parts_.thumBytes);
     return true;
@@ -213,14 +234,14 @@ void WriteExif(JpegWriter& writer, XmlNode exif) {
   writer.WriteHexString("457869660000");
   writer.WriteHexString("49492A0008000000");
   WriteIfd(writer, exif);
-  if (parts.ifde) WriteIfd(writer, parts.ifde);
-  if (parts.ifdi) WriteIfd(writer, parts.ifdi);
-  if (parts.ifdg) WriteIfd(writer, parts.ifdg);
+  for (const ExifDirectoryRow& row : kExifDirectories) {
+    if (LinkedByPointer(row) && parts.directory(row.directory)) WriteIfd(writer, parts.directory(row.directory));
+  }
   if (parts.make) {
     writer.WriteHexString(parts.makeHex);
     WriteWordPadding(writer, static_cast<std::uint64_t>(parts.makeBytes));
   }
-  if (parts.ifd1) WriteIfd(writer, parts.ifd1);
+  if (XmlNode ifd1 = parts.directory(ExifDirectory::Ifd1)) WriteIfd(writer, ifd1);
   if (parts.thum) {
     writer.WriteHexString(parts.thumHex);
     WriteWordPadding(writer, static_cast<std::uint64_t>(parts.thumBytes));

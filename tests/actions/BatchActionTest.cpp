@@ -89,7 +89,7 @@ class BatchActionTest : public ::testing::Test {
     JpegXml reader;
     bool changes = false;
     XmlDocument doc;
-    EXPECT_TRUE(doc.loadXML(reader.XMLtranslate(path, true, true, true, changes))) << path;
+    EXPECT_TRUE(doc.loadXML(reader.XMLtranslate(path, DecodeOptions{}, changes))) << path;
     return doc;
   }
 

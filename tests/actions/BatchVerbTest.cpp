@@ -44,7 +44,7 @@ class CliVerbTest : public ::testing::Test {
     JpegXml reader;
     bool changes = false;
     XmlDocument doc;
-    if (!doc.loadXML(reader.XMLtranslate(file.string(), true, true, true, changes))) return "(no document)";
+    if (!doc.loadXML(reader.XMLtranslate(file.string(), DecodeOptions{}, changes))) return "(no document)";
     XmlNode node = doc.selectSingleNode(xpath);
     return node ? node.text() : "(none)";
   }

@@ -27,7 +27,7 @@ TEST(DomOnCorpus, readerDocumentsLoadExportAndReadBackUnchanged) {
     SCOPED_TRACE(file.string());
     JpegXml reader;
     bool changes = false;
-    std::string text = reader.XMLtranslate(file.string(), true, true, true, changes);
+    std::string text = reader.XMLtranslate(file.string(), DecodeOptions{}, changes);
     if (text.empty()) continue;
     XmlDocument doc;
     doc.setPreserveWhiteSpace(true);

@@ -233,7 +233,7 @@ const std::vector<CorpusDocument>& corpusDocuments() {
     for (const auto& file : test::corpusFiles()) {
       JpegXml reader;
       bool changes = false;
-      const std::string text = reader.XMLtranslate(file.string(), true, true, true, changes);
+      const std::string text = reader.XMLtranslate(file.string(), DecodeOptions{}, changes);
       CorpusDocument entry{file.lexically_relative(test::corpusDir()).string(), XmlDocument()};
       if (!text.empty() && !entry.doc.loadXML(text))
         ADD_FAILURE() << entry.name << ": " << entry.doc.parseError().reason;

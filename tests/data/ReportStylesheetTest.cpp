@@ -19,7 +19,7 @@ std::string collection(const std::vector<std::string>& corpusNames) {
   for (const std::string& name : corpusNames) {
     JpegXml reader;
     bool changes = false;
-    text += reader.XMLtranslate((test::corpusDir() / name).string(), true, true, true, changes);
+    text += reader.XMLtranslate((test::corpusDir() / name).string(), DecodeOptions{}, changes);
   }
   return text + "</JPEGs>";
 }
@@ -74,7 +74,7 @@ TEST(PhotoTableReport, fallsBackToTheImageDescriptionForTheTitle) {
   JpegXml reader;
   bool changes = false;
   std::string doc =
-      reader.XMLtranslate((test::corpusDir() / "long_description.jpg").string(), true, true, true, changes);
+      reader.XMLtranslate((test::corpusDir() / "long_description.jpg").string(), DecodeOptions{}, changes);
   XmlDocument parsed;
   ASSERT_TRUE(parsed.loadXML(doc));
   const std::string description = parsed.selectSingleNode("/JPEG/Exif/IFD[@id='010E']").text();

@@ -64,7 +64,7 @@ std::string runCommand(const std::string& command) {
 std::string read(const std::filesystem::path& file, PendingFailure* failure = nullptr) {
   JpegXml reader;
   bool changes = false;
-  std::string text = reader.XMLtranslate(file.string(), true, true, true, changes);
+  std::string text = reader.XMLtranslate(file.string(), DecodeOptions{}, changes);
   if (failure) *failure = reader.failure();
   return text;
 }
@@ -90,7 +90,7 @@ TEST(Corpus, EveryFileReadsIntoAWellFormedDocumentThatLocatesItsImage) {
     // The same bytes read from memory give the same text.
     JpegXml reader;
     bool changes = false;
-    EXPECT_EQ(reader.XMLtranslate(file.string(), bytes, true, true, true, changes), text);
+    EXPECT_EQ(reader.XMLtranslate(file.string(), bytes, DecodeOptions{}, changes), text);
   }
 }
 

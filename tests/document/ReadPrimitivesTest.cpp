@@ -1,7 +1,8 @@
 // The six read primitives over bytes in memory, and the text escaping.
 #include <gtest/gtest.h>
 
-#include "document/JpegXml.h"
+#include "document/ByteReader.h"
+#include "document/XmlEscape.h"
 #include "support/JpegBuilder.h"
 
 namespace tessaly {
@@ -15,38 +16,39 @@ class Primitives : public ::testing::Test {
   void over(const std::string& hex, bool intel = false) {
     bytes_ = hexBytes(hex);
     source_ = std::make_unique<MemoryByteSource>(bytes_);
-    reader_.attach(source_.get());
-    reader_.IntelByteOrder = intel;
+    reader_ = std::make_unique<ByteReader>(*source_, "");
+    order_ = intel ? ByteOrder::LittleEndian : ByteOrder::BigEndian;
   }
-  JpegXml reader_;
   std::string bytes_;
   std::unique_ptr<MemoryByteSource> source_;
+  std::unique_ptr<ByteReader> reader_;
+  ByteOrder order_ = ByteOrder::BigEndian;
 };
 
 TEST_F(Primitives, ReadIntegerFollowsTheByteOrder) {
   over("FF D8");
-  EXPECT_EQ(reader_.ReadInteger(1), 65496u);
-  reader_.IntelByteOrder = true;
-  EXPECT_EQ(reader_.ReadInteger(1), 55551u);
+  EXPECT_EQ(reader_->ReadInteger(1, order_), 65496u);
+  order_ = ByteOrder::LittleEndian;
+  EXPECT_EQ(reader_->ReadInteger(1, order_), 55551u);
 }
 
 TEST_F(Primitives, ReadLongIsExact) {
   over("00 00 00 08 12 34 56 78 FF FF FF FF");
-  EXPECT_EQ(reader_.ReadLong(1), 8u);
-  EXPECT_EQ(reader_.ReadLong(5), 305419896u);
-  EXPECT_EQ(reader_.ReadLong(9), 4294967295u);
-  reader_.IntelByteOrder = true;
-  EXPECT_EQ(reader_.ReadLong(5), 0x78563412u);
+  EXPECT_EQ(reader_->ReadLong(1, order_), 8u);
+  EXPECT_EQ(reader_->ReadLong(5, order_), 305419896u);
+  EXPECT_EQ(reader_->ReadLong(9, order_), 4294967295u);
+  order_ = ByteOrder::LittleEndian;
+  EXPECT_EQ(reader_->ReadLong(5, order_), 0x78563412u);
 }
 
 TEST_F(Primitives, NumbersRunningOverTheEndReadTheMissingBytesAsZero) {
   over("41 12 34");
-  EXPECT_EQ(reader_.ReadLong(2), 0x12340000u);
-  EXPECT_EQ(reader_.ReadInteger(3), 0x3400u);
-  EXPECT_EQ(reader_.ReadInteger(4), 0u);
-  EXPECT_EQ(reader_.ReadInteger(1000000000000ull), 0u);
-  reader_.IntelByteOrder = true;
-  EXPECT_EQ(reader_.ReadInteger(3), 0x34u);
+  EXPECT_EQ(reader_->ReadLong(2, order_), 0x12340000u);
+  EXPECT_EQ(reader_->ReadInteger(3, order_), 0x3400u);
+  EXPECT_EQ(reader_->ReadInteger(4, order_), 0u);
+  EXPECT_EQ(reader_->ReadInteger(1000000000000ull, order_), 0u);
+  order_ = ByteOrder::LittleEndian;
+  EXPECT_EQ(reader_->ReadInteger(3, order_), 0x34u);
 }
 
 TEST_F(Primitives, ReadStringStopsAtZeroAndDropsControlBytes) {
@@ -66,24 +68,24 @@ TEST_F(Primitives, ReadStringStopsAtZeroAndDropsControlBytes) {
   };
   for (const auto& c : cases) {
     over(c.hex);
-    EXPECT_EQ(reader_.ReadString(1, c.length), c.expected) << c.hex << " length " << c.length;
+    EXPECT_EQ(reader_->ReadString(1, c.length), c.expected) << c.hex << " length " << c.length;
   }
 }
 
 TEST_F(Primitives, ReadStringNullRunsToTheZeroOrTheEnd) {
   over("45 78 69 66 00 00 4D 4D 01 02");
-  EXPECT_EQ(reader_.ReadStringNull(1), "Exif");
-  EXPECT_EQ(reader_.ReadStringNull(7), "MM\x01\x02");  // no filtering, ends with the bytes
-  EXPECT_EQ(reader_.ReadStringNull(20), "");
+  EXPECT_EQ(reader_->ReadStringNull(1), "Exif");
+  EXPECT_EQ(reader_->ReadStringNull(7), "MM\x01\x02");  // no filtering, ends with the bytes
+  EXPECT_EQ(reader_->ReadStringNull(20), "");
 }
 
 TEST_F(Primitives, ReadUnicodeIsLittleEndianWhateverTheByteOrder) {
   for (bool intel : {true, false}) {
     over("41 00 00 00 42 00", intel);
-    EXPECT_EQ(reader_.ReadUnicode(1, 6), "AB");
-    EXPECT_EQ(reader_.ReadUnicode(1, 5), "A");  // two units
-    EXPECT_EQ(reader_.ReadUnicode(1, 1), "");
-    EXPECT_EQ(reader_.ReadUnicode(1, -2), "");
+    EXPECT_EQ(reader_->ReadUnicode(1, 6), "AB");
+    EXPECT_EQ(reader_->ReadUnicode(1, 5), "A");  // two units
+    EXPECT_EQ(reader_->ReadUnicode(1, 1), "");
+    EXPECT_EQ(reader_->ReadUnicode(1, -2), "");
   }
 }
 
@@ -108,28 +110,28 @@ TEST_F(Primitives, ReadUnicodeJoinsSurrogatePairsAndReplacesWhatTheDocumentCanno
   };
   for (const auto& c : cases) {
     over(c.hex);
-    EXPECT_EQ(reader_.ReadUnicode(1, 1000), c.expected) << c.hex;
+    EXPECT_EQ(reader_->ReadUnicode(1, 1000), c.expected) << c.hex;
   }
 }
 
 TEST_F(Primitives, ReadHexStringGivesTwoDigitsPerExistingByte) {
   over("00 0A FF");
-  EXPECT_EQ(reader_.ReadHexString(1, 3), "000AFF");
-  EXPECT_FALSE(reader_.readFailure().isPending());
-  EXPECT_EQ(reader_.ReadHexString(2, 4000000000), "0AFF");
-  EXPECT_EQ(reader_.ReadHexString(9, 5), "");
-  EXPECT_FALSE(reader_.readFailure().isPending());
+  EXPECT_EQ(reader_->ReadHexString(1, 3), "000AFF");
+  EXPECT_FALSE(reader_->readFailure().isPending());
+  EXPECT_EQ(reader_->ReadHexString(2, 4000000000), "0AFF");
+  EXPECT_EQ(reader_->ReadHexString(9, 5), "");
+  EXPECT_FALSE(reader_->readFailure().isPending());
 }
 
 TEST_F(Primitives, ReadHexStringOfNoBytesRaisesTheRangeFailureUntilTheNextRead) {
   over("00 0A FF");
-  EXPECT_EQ(reader_.ReadHexString(1, 0), "");
-  EXPECT_TRUE(reader_.readFailure().isPending());
-  EXPECT_EQ(reader_.readFailure().number(), kFailureFormat);
-  reader_.ReadInteger(1);
-  EXPECT_FALSE(reader_.readFailure().isPending());
-  EXPECT_EQ(reader_.ReadHexString(1, -2), "");
-  EXPECT_TRUE(reader_.readFailure().isPending());
+  EXPECT_EQ(reader_->ReadHexString(1, 0), "");
+  EXPECT_TRUE(reader_->readFailure().isPending());
+  EXPECT_EQ(reader_->readFailure().number(), kFailureFormat);
+  reader_->ReadInteger(1, order_);
+  EXPECT_FALSE(reader_->readFailure().isPending());
+  EXPECT_EQ(reader_->ReadHexString(1, -2), "");
+  EXPECT_TRUE(reader_->readFailure().isPending());
 }
 
 TEST(Escaping, XMLSanitizeWritesReferencesWithTheAnsiCode) {
@@ -155,20 +157,20 @@ TEST(Escaping, XMLSanitizeWritesReferencesWithTheAnsiCode) {
        "a\xEF\xBF\xBD"
        "b"},  // malformed UTF-8 becomes U+FFFD
   };
-  for (const auto& c : cases) EXPECT_EQ(JpegXml::XMLSanitize(c.in), c.out) << c.in;
+  for (const auto& c : cases) EXPECT_EQ(XMLSanitize(c.in), c.out) << c.in;
 }
 
 TEST(Escaping, XmlAttAndControlChars) {
-  EXPECT_EQ(JpegXml::xmlAtt("id", "FFE1"), " id=\"FFE1\"");
-  EXPECT_EQ(JpegXml::xmlAtt("ns", ""), " ns=\"\"");
-  EXPECT_EQ(JpegXml::xmlAtt("folder", "R&D/"), " folder=\"R&amp;D/\"");
+  EXPECT_EQ(xmlAtt("id", "FFE1"), " id=\"FFE1\"");
+  EXPECT_EQ(xmlAtt("ns", ""), " ns=\"\"");
+  EXPECT_EQ(xmlAtt("folder", "R&D/"), " folder=\"R&amp;D/\"");
 
-  EXPECT_TRUE(JpegXml::StringHasControlChars("a\rb"));
-  EXPECT_TRUE(JpegXml::StringHasControlChars("\t"));
-  EXPECT_TRUE(JpegXml::StringHasControlChars("x\x01"));
-  EXPECT_FALSE(JpegXml::StringHasControlChars("0220"));
-  EXPECT_FALSE(JpegXml::StringHasControlChars(""));
-  EXPECT_FALSE(JpegXml::StringHasControlChars("\xC3\xA9\xC2\x81\xE6\xBC\xA2"));  // é, U+0081 (129), CJK
+  EXPECT_TRUE(StringHasControlChars("a\rb"));
+  EXPECT_TRUE(StringHasControlChars("\t"));
+  EXPECT_TRUE(StringHasControlChars("x\x01"));
+  EXPECT_FALSE(StringHasControlChars("0220"));
+  EXPECT_FALSE(StringHasControlChars(""));
+  EXPECT_FALSE(StringHasControlChars("\xC3\xA9\xC2\x81\xE6\xBC\xA2"));  // é, U+0081 (129), CJK
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ inline ReadResult readJpeg(const std::string& bytes, bool makerNote = true, bool
                            const std::string& name = "/pics/a.jpg") {
   JpegXml reader;
   ReadResult r;
-  r.text = reader.XMLtranslate(name, bytes, makerNote, thumb, exif1, r.changesMade);
+  r.text = reader.XMLtranslate(name, bytes, DecodeOptions{makerNote, thumb, exif1}, r.changesMade);
   r.failure = reader.failure();
   return r;
 }

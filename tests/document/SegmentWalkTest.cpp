@@ -99,7 +99,7 @@ TEST(SegmentWalk, EveryWalkFailureReachesTheCaller) {
     SCOPED_TRACE(c.name);
     JpegXml reader;
     bool changes = true;  // left as passed after the start failures
-    const std::string text = reader.XMLtranslate(path, c.bytes, true, true, true, changes);
+    const std::string text = reader.XMLtranslate(path, c.bytes, DecodeOptions{}, changes);
     EXPECT_EQ(text, c.text);
     ASSERT_TRUE(reader.failure().isPending());
     EXPECT_EQ(reader.failure().number(), c.number);
@@ -138,14 +138,14 @@ TEST(SegmentWalk, FileFailures) {
   const std::string missing = (dir / "missing.jpg").string();
   JpegXml reader;
   bool changes = true;
-  EXPECT_EQ(reader.XMLtranslate(missing, true, true, true, changes), "");
+  EXPECT_EQ(reader.XMLtranslate(missing, DecodeOptions{}, changes), "");
   ASSERT_TRUE(reader.failure().isPending());
   EXPECT_EQ(reader.failure().number(), kFailureFile);
   EXPECT_EQ(reader.failure().description(), "No such file or directory  file=" + missing);
   EXPECT_TRUE(changes);
   EXPECT_FALSE(std::filesystem::exists(missing));
 
-  EXPECT_EQ(reader.XMLtranslate(dir.path().string(), true, true, true, changes), "");
+  EXPECT_EQ(reader.XMLtranslate(dir.path().string(), DecodeOptions{}, changes), "");
   EXPECT_EQ(reader.failure().number(), kFailureFile);
   EXPECT_EQ(reader.failure().description(), "Is a directory  file=" + dir.path().string());
 }
@@ -161,7 +161,7 @@ TEST(SegmentWalk, ReadsAFileAsItReadsTheSameBytesInMemory) {
   writeFileBytes(path, bytes);
   JpegXml reader;
   bool changes = true;
-  const std::string fromFile = reader.XMLtranslate(path, true, true, true, changes);
+  const std::string fromFile = reader.XMLtranslate(path, DecodeOptions{}, changes);
   EXPECT_FALSE(reader.failure().isPending());
   EXPECT_FALSE(changes);
   EXPECT_EQ(fromFile, readJpeg(bytes, true, true, true, path).text);
@@ -170,10 +170,9 @@ TEST(SegmentWalk, ReadsAFileAsItReadsTheSameBytesInMemory) {
 TEST(SegmentWalk, EachReadStartsAfresh) {
   JpegXml reader;
   bool changes = false;
-  reader.XMLtranslate("/pics/a.jpg", std::string("GIF"), true, true, true, changes);
+  reader.XMLtranslate("/pics/a.jpg", std::string("GIF"), DecodeOptions{}, changes);
   ASSERT_TRUE(reader.failure().isPending());
-  const std::string text =
-      reader.XMLtranslate("/pics/a.jpg", JpegBuilder().finish().bytes(), true, true, true, changes);
+  const std::string text = reader.XMLtranslate("/pics/a.jpg", JpegBuilder().finish().bytes(), DecodeOptions{}, changes);
   EXPECT_FALSE(reader.failure().isPending());
   EXPECT_EQ(text.substr(0, kStart.size()), kStart);
 }

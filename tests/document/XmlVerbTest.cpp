@@ -20,7 +20,7 @@ std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "
 std::string translate(const std::filesystem::path& p, bool maker = true, bool thumb = true, bool exif1 = true) {
   JpegXml reader;
   bool changes = false;
-  return reader.XMLtranslate(p.string(), maker, thumb, exif1, changes);
+  return reader.XMLtranslate(p.string(), DecodeOptions{maker, thumb, exif1}, changes);
 }
 
 const std::filesystem::path kCanon = corpusDir() / "Canon_40D.jpg";

@@ -44,7 +44,7 @@ std::string DescriptionOf(const QString& path) {
   JpegXml reader;
   bool changes = false;
   XmlDocument doc;
-  if (!doc.loadXML(reader.XMLtranslate(path.toStdString(), true, true, true, changes))) return "(no document)";
+  if (!doc.loadXML(reader.XMLtranslate(path.toStdString(), DecodeOptions{}, changes))) return "(no document)";
   return doc.selectSingleNode("/JPEG/Exif/IFD[@id='010E']").text();
 }
 

@@ -200,7 +200,7 @@ class PropertyTreeTest : public QObject {
     tessaly::JpegXml reader;
     bool shortened = false;
     const auto file = tessaly::test::corpusDir() / "written" / "xp_tags_be.jpg";
-    const std::string xml = reader.XMLtranslate(file.string(), true, true, true, shortened);
+    const std::string xml = reader.XMLtranslate(file.string(), tessaly::DecodeOptions{}, shortened);
     QVERIFY(f.Load(xml));
     QVERIFY(f.reporter.messages.empty());
 

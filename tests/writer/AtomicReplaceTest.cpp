@@ -61,7 +61,7 @@ TEST(AKilledRewrite, leavesTheCompleteOldOrTheCompleteNewFile) {
   {
     JpegXml reader;
     bool changes = false;
-    XmlDocument doc = LoadXml(reader.XMLtranslate(file, true, true, true, changes));
+    XmlDocument doc = LoadXml(reader.XMLtranslate(file, DecodeOptions{}, changes));
     RecordingErrorReporter reporter;
     PendingFailure failure;
     WriteJpeg(doc, file, reporter, failure);

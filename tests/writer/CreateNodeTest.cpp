@@ -205,7 +205,7 @@ XmlDocument ReadCopy(const fs::path& file, const fs::path& original) {
   fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
   JpegXml reader;
   bool changes = false;
-  return LoadXml(reader.XMLtranslate(file.string(), true, true, true, changes));
+  return LoadXml(reader.XMLtranslate(file.string(), DecodeOptions{}, changes));
 }
 
 // With the program's own definitions file: a position added to a camera file

@@ -111,7 +111,7 @@ TEST(OrderedRewrites, rewritesNotTakenLeaveNothingBehind) {
       JpegXml reader;
       bool changes = false;
       XmlDocument doc;
-      ASSERT_TRUE(doc.loadXML(reader.XMLtranslate(file, true, true, true, changes)));
+      ASSERT_TRUE(doc.loadXML(reader.XMLtranslate(file, DecodeOptions{}, changes)));
       // A second APP0 makes the new file differ from the old one.
       doc.documentElement().appendChild(doc.createElement("APP0"));
       work.prepared = PrepareRewrite(doc, file, work.messages);

@@ -27,7 +27,7 @@ class TheRewriteVerbs : public testing::Test {
   static std::string documentText(const std::string& file) {
     JpegXml reader;
     bool changes = false;
-    return reader.XMLtranslate(file, true, true, true, changes);
+    return reader.XMLtranslate(file, DecodeOptions{}, changes);
   }
 
   TempDir dir_;

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 XmlDocument ReadDocument(const fs::path& file) {
   JpegXml reader;
   bool changes = false;
-  std::string text = reader.XMLtranslate(file.string(), true, true, true, changes);
+  std::string text = reader.XMLtranslate(file.string(), DecodeOptions{}, changes);
   EXPECT_FALSE(reader.failure().isPending()) << file << ": " << reader.failure().description();
   return LoadXml(text);
 }

@@ -329,7 +329,7 @@ TEST(SavingTwice, copiesTheImageDataFromWhereTheFirstSavePutThem) {
   writeFileBytes(file, JpegBuilder().exif(tiff).sos().imageData(hexBytes("0102030405060708")).eoi().bytes());
   JpegXml reader;
   bool changes = false;
-  XmlDocument doc = LoadXml(reader.XMLtranslate(file, true, true, true, changes));
+  XmlDocument doc = LoadXml(reader.XMLtranslate(file, DecodeOptions{}, changes));
   doc.selectSingleNode("/JPEG/Exif/IFD[@id='010F']").setText("a longer maker name");
   RecordingErrorReporter reporter;
   PendingFailure failure;

@@ -74,7 +74,7 @@ void MainWindowFixture::editValue(const QString& text) {
 std::string MainWindowFixture::readDocument(const QString& path) {
   JpegXml reader;
   bool changes = false;
-  return reader.XMLtranslate(FilePathBytes(path), true, true, true, changes);
+  return reader.XMLtranslate(FilePathBytes(path), DecodeOptions{}, changes);
 }
 
 }  // namespace tessaly::test

@@ -1,0 +1,62 @@
+#pragma once
+// The reader's read primitives over a ByteSource. Positions are 1-based byte
+// positions (the first byte of the file is 1). Lengths are signed so that
+// "count - 1" of a zero count simply reads nothing. Every read stops at the
+// end of the source: text and hex reads return only the bytes that exist; a
+// 16- or 32-bit number that runs over the end reads the missing bytes as
+// zeros. Numbers are read in the byte order the caller passes.
+#include <cstdint>
+#include <string>
+
+#include "common/ByteOrder.h"
+#include "common/Failure.h"
+#include "document/ByteSource.h"
+
+namespace tessaly {
+
+// A byte that ReadString keeps: tab, line feed, carriage return and 32 upwards.
+bool KeptByReadString(std::uint8_t b);
+
+class ByteReader {
+ public:
+  // picFile names the source in failure texts.
+  ByteReader(ByteSource& src, std::string picFile);
+  ByteReader(const ByteReader&) = delete;
+  ByteReader& operator=(const ByteReader&) = delete;
+
+  // Unsigned 16-bit number at Offset.
+  std::uint32_t ReadInteger(std::uint64_t Offset, ByteOrder order);
+  // Unsigned 32-bit number at Offset, exact.
+  std::uint64_t ReadLong(std::uint64_t Offset, ByteOrder order);
+  // Text of at most Length bytes, ended by a zero byte; control bytes other
+  // than tab, line feed and carriage return are dropped.
+  std::string ReadString(std::uint64_t Offset, std::int64_t Length);
+  // Text from Offset up to, not including, the first zero byte or the end.
+  std::string ReadStringNull(std::uint64_t Offset);
+  // UTF-16 little-endian text of Length / 2 code units; zero units are skipped.
+  std::string ReadUnicode(std::uint64_t Offset, std::int64_t Length);
+  // Two upper-case hex digits per byte; a Length below 1 gives "" and raises
+  // the range failure.
+  std::string ReadHexString(std::uint64_t Offset, std::int64_t Length);
+
+  // The failure of the last read primitive (the range failure of
+  // ReadHexString); each primitive starts by clearing it.
+  const PendingFailure& readFailure() const { return readFailure_; }
+  void clearReadFailure() { readFailure_.clear(); }
+
+  // Raw access: the bytes that exist from Offset on, at most n of them.
+  std::uint64_t available(std::uint64_t Offset) const;
+  std::size_t fetch(std::uint64_t Offset, std::size_t n, std::uint8_t* out);
+  std::string bytesAt(std::uint64_t Offset, std::uint64_t n);
+  void appendHex(std::string& out, std::uint64_t Offset, std::uint64_t n);
+
+  ByteSource& source() { return src_; }
+  const std::string& picFile() const { return picFile_; }
+
+ private:
+  ByteSource& src_;
+  std::string picFile_;
+  PendingFailure readFailure_;
+};
+
+}  // namespace tessaly

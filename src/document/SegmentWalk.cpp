@@ -1,0 +1,191 @@
+// The segment walk: the markers and lengths of the file's segments, the
+// FF E1 packets and the image data's location. Positions are 1-based (the
+// first byte of the file is 1); every read stops at the end of the file.
+#include "document/SegmentWalk.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "common/Cp1252.h"
+#include "common/HexText.h"
+#include "document/DirectoryDecoder.h"
+#include "document/XmlEscape.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr ByteOrder kJpegOrder = ByteOrder::BigEndian;
+
+std::string hexNoLeadingZeros(std::uint32_t v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(v));
+  return buf;
+}
+
+void MarkerScan(ReadState& state, std::uint32_t markNo, std::uint64_t markLen, const std::string& markName,
+                std::uint64_t pointer) {
+  state.output += '<';
+  state.output += markName;
+  if (markName == "APP1") state.output += xmlAtt("id", hextext::word(markNo));
+  state.output += " d=\"1\">";
+  state.output += state.bytes.ReadHexString(pointer + 4, static_cast<std::int64_t>(markLen) - 2);
+  state.output += "</";
+  state.output += markName;
+  state.output += '>';
+  state.output += kCrLf;
+}
+
+// An FF E1 segment with another identifier: identifier, zero byte, data up to
+// the end of the segment. Text packets become Exif1 text; a segment whose data
+// the text form would alter (zero or control bytes, or an identifier without
+// its zero byte inside the segment) is kept as hex so that it is written back
+// byte for byte.
+void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t pointer, const std::string& identifier) {
+  const std::string idBytes = cp1252::utf8ToBytes(identifier);
+  const std::uint64_t segmentEnd = pointer + 2 + markLen;  // first position after the segment
+  const std::uint64_t zeroAt = pointer + 4 + idBytes.size();
+  bool binary = zeroAt >= segmentEnd;
+  for (unsigned char b : idBytes) binary = binary || b < 32;
+  if (!binary) {
+    std::string data = state.bytes.bytesAt(zeroAt + 1, segmentEnd - (zeroAt + 1));
+    while (!data.empty() && data.back() == '\0') data.pop_back();
+    binary = std::any_of(data.begin(), data.end(),
+                         [](char c) { return c == 0 || !KeptByReadString(static_cast<std::uint8_t>(c)); });
+  }
+  if (binary) {
+    MarkerScan(state, 0xFFE1, markLen, "APP1", pointer);
+    return;
+  }
+  const std::uint64_t k = idBytes.size() + 5;
+  const std::string text = state.bytes.ReadString(pointer + k, static_cast<std::int64_t>(markLen + 2 - k));
+  state.output += "<Exif1 id=\"FFE1\"";
+  state.output += xmlAtt("ns", identifier);
+  state.output += " d=\"2\">";
+  state.output += kCrLf;
+  state.output += "<![CDATA[";
+  // "]]>" would end the section early, and a carriage return would come back
+  // from the parser as a line feed: both are written outside the section.
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t at = from;
+    while (at < text.size() && text[at] != ']' && text[at] != '\r') ++at;
+    if (at == text.size()) {
+      state.output.append(text, from, std::string::npos);
+      break;
+    }
+    if (text[at] == '\r') {
+      state.output.append(text, from, at - from);
+      state.output += "]]>&#13;<![CDATA[";
+      from = at + 1;
+    } else if (text.compare(at, 3, "]]>") == 0) {
+      state.output.append(text, from, at + 2 - from);
+      state.output += "]]><![CDATA[>";
+      from = at + 3;
+    } else {
+      state.output.append(text, from, at + 1 - from);
+      from = at + 1;
+    }
+  }
+  state.output += "]]></Exif1>";
+  state.output += kCrLf;
+}
+
+// An FF E1 segment: the Exif block when its identifier is "Exif", else
+// another packet, which the Exif1 option keeps or leaves out.
+void ExifSegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t pointer) {
+  const std::string identifier = state.bytes.ReadStringNull(pointer + 4);
+  if (identifier == "Exif") {
+    DecodeExifSegment(state, pointer);
+  } else if (state.options.exif1) {
+    Exif1SegmentToXML(state, markLen, pointer, identifier);
+  } else {
+    state.changesMade = true;
+  }
+}
+
+}  // namespace
+
+std::string WalkSegments(ReadState& state, const std::string& picFile, PendingFailure& failure) {
+  ByteReader& bytes = state.bytes;
+  if (bytes.ReadInteger(1, kJpegOrder) != 0xFFD8) {
+    failure.raise(kFailureFormat, "Not a JPEG file - hFFD8 expected at start of file " + picFile);
+    return {};
+  }
+  const std::size_t slash = picFile.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : picFile.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? picFile : picFile.substr(slash + 1);
+  state.output.reserve(64 * 1024);
+  state.output += "<JPEG d=\"1\"";
+  state.output += xmlAtt("folder", folder);
+  state.output += xmlAtt("fileName", name);
+  state.output += '>';
+  state.output += kCrLf;
+
+  const std::uint64_t size = bytes.source().size();
+  // Offsets may point any number of directories and segments at the same bytes;
+  // no real file comes near this much text, so it ends the read.
+  state.budget = 16 * size + 16 * 1024 * 1024;
+  std::uint64_t p = 3;
+  std::uint64_t L = 0;
+  bool sosFound = false;
+  bool sosReadFailed = false;
+  for (;;) {
+    if (state.spent()) break;
+    const std::uint32_t marker = bytes.ReadInteger(p, kJpegOrder);
+    L = bytes.ReadInteger(p + 2, kJpegOrder);
+    if (marker == 0xFFE0) {
+      MarkerScan(state, marker, L, "APP0", p);
+    } else if (marker == 0xFFE1) {
+      ExifSegmentToXML(state, L, p);
+    } else if (marker == 0xFFDA) {
+      MarkerScan(state, marker, L, "SOS", p);
+      sosFound = true;
+      sosReadFailed = bytes.readFailure().isPending();
+      break;
+    } else if (marker < 0xFF01) {
+      failure.raise(kFailureFormat,
+                    "Header seems corrupted - unknown Marker " + hexNoLeadingZeros(marker) + " " + picFile);
+      break;
+    } else {
+      MarkerScan(state, marker, L, "APP1", p);
+    }
+    p = p + 2 + L;
+    if (p > size) {
+      failure.raise(kFailureFormat, "No StartOfStream marker found " + picFile);
+      break;
+    }
+  }
+
+  if (state.overBudget) {
+    failure.raise(kFailureFormat, "Header seems corrupted - more metadata than the file can hold " + picFile);
+  } else if (bytes.source().failed()) {
+    // A read error is no end of file: the text may miss data, so it gets no IMG
+    // and cannot be written back.
+    failure.raise(kFailureFile, std::string(std::strerror(bytes.source().errorNumber())) + "  file=" + picFile);
+  } else if (sosFound) {
+    if (sosReadFailed) {
+      failure.raise(bytes.readFailure().failure());
+    } else {
+      p = p + 2 + L;
+      // The start-of-scan segment must end inside the file, leaving at least the
+      // two bytes of the end marker; otherwise the file is cut short.
+      if (p + 1 > size) {
+        failure.raise(kFailureFormat, "No StartOfStream marker found " + picFile);
+      } else {
+        const std::int64_t length = static_cast<std::int64_t>(size) - static_cast<std::int64_t>(p) - 2;
+        state.output += "<IMG";
+        state.output += xmlAtt("offset", std::to_string(p));
+        state.output += xmlAtt("length", std::to_string(length));
+        state.output += " d=\"1\"></IMG>";
+      }
+    }
+  }
+  state.output += "</JPEG>";
+  return std::move(state.output);
+}
+
+}  // namespace tessaly
