@@ -1,7 +1,6 @@
 #include "mainwindow/ValueDisplay.h"
 
-#include <array>
-
+#include "actions/ReadableValue.h"
 #include "common/Cp1252.h"
 #include "common/Hex.h"
 
@@ -17,13 +16,7 @@ int ByteAttribute(std::string_view text) {
   return value;
 }
 
-QString DataTypeName(int code) {
-  static constexpr std::array<const char*, 12> kNames = {
-      "Undefined", "Byte",         "String",      "Short",           "Long",          "Rational", "Signed Byte",
-      "Undefined", "Signed Short", "Signed Long", "Signed Rational", "Unicode String"};
-  if (code >= 0 && code < static_cast<int>(kNames.size())) return QString::fromLatin1(kNames[code]);
-  return QStringLiteral("Type %1").arg(code);
-}
+QString DataTypeName(int code) { return QString::fromStdString(TypeName(code)); }
 
 std::string HexPairBytes(std::string_view hex) {
   std::string bytes;

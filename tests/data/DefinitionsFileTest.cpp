@@ -3,11 +3,14 @@
 // program look up by a fixed path.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "actions/ReadableValue.h"
+#include "actions/TagNames.h"
 #include "common/Dom.h"
 #include "common/NodeAccess.h"
 #include "document/JpegXml.h"
@@ -106,6 +109,59 @@ TEST_F(DefinitionsFile, usesOnlyTheAttributeFormsTheProgramReads) {
       EXPECT_EQ(id, "FFE1") << path;
     } else {
       EXPECT_EQ(id, "") << path;
+    }
+  }
+}
+
+bool IsTagName(const std::string& text) {
+  if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) return false;
+  for (char c : text) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+  }
+  return true;
+}
+
+TEST_F(DefinitionsFile, namesEveryDefinitionOnceWithinItsDirectory) {
+  std::map<std::string, std::string> owner;  // directory path + lower-case name -> the definition's path
+  for (XmlNode element : allDefinitions()) {
+    const std::string path = NodePath(element);
+    std::vector<std::string> names = {element.getAttribute("name")};
+    EXPECT_TRUE(IsTagName(names[0])) << path << " name=\"" << names[0] << "\"";
+    std::string aliases = element.getAttribute("alias");
+    for (std::size_t start = 0; start < aliases.size();) {
+      std::size_t end = aliases.find(' ', start);
+      if (end == std::string::npos) end = aliases.size();
+      names.push_back(aliases.substr(start, end - start));
+      EXPECT_TRUE(IsTagName(names.back())) << path << " alias \"" << names.back() << "\"";
+      start = end + 1;
+    }
+    for (std::string name : names) {
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      auto [it, inserted] = owner.emplace(NodePath(element.parentNode()) + "/" + name, path);
+      EXPECT_TRUE(inserted) << "\"" << name << "\" of " << path << " is also a name of " << it->second;
+    }
+  }
+}
+
+TEST_F(DefinitionsFile, writesTheReadableValueRulesInTheFormsTheProgramReads) {
+  for (XmlNode element : allDefinitions()) {
+    const std::string path = NodePath(element);
+    const std::string format = element.getAttribute("format");
+    EXPECT_TRUE(format.empty() || IsReadableFormat(format)) << path << " format=" << format;
+    const std::string values = element.getAttribute("values");
+    std::set<std::string> keys;
+    for (std::size_t start = 0; start < values.size();) {
+      std::size_t end = values.find('|', start);
+      if (end == std::string::npos) end = values.size();
+      const std::string row = values.substr(start, end - start);
+      const std::size_t equals = row.find('=');
+      EXPECT_TRUE(equals != std::string::npos && equals > 0 && equals + 1 < row.size()) << path << " row " << row;
+      EXPECT_TRUE(keys.insert(row.substr(0, equals)).second) << path << " has the key twice: " << row;
+      start = end + 1;
+    }
+    if (format == "dms") {
+      XmlNode ref = element.parentNode().selectSingleNode("IFD[@id='" + element.getAttribute("ref") + "']");
+      EXPECT_TRUE(ref) << path << " names no sibling in ref";
     }
   }
 }
@@ -253,6 +309,20 @@ TEST_F(DefinitionsFile, definesEveryElementTheReaderProducesForTheCorpus) {
     }
   }
   for (const auto& [path, file] : missing) ADD_FAILURE() << "no definition for " << path << " (" << file << ")";
+}
+
+TEST_F(DefinitionsFile, resolvesTheNameOfEveryElementTheReaderProducesForTheCorpus) {
+  std::set<std::string> checked;
+  for (const CorpusDocument& file : corpusDocuments()) {
+    for (XmlNode element : file.doc.selectNodes("//*")) {
+      XmlNode definition = defs().selectSingleNode(NodePath(element));
+      if (!definition || !checked.insert(NodePath(element)).second) continue;
+      const std::vector<XmlNode> found = FindTagDefinitions(defs(), QualifiedTagName(definition));
+      EXPECT_TRUE(found.size() == 1 && found[0] == definition)
+          << QualifiedTagName(definition) << " does not name " << NodePath(element) << " (" << file.name << ")";
+    }
+  }
+  EXPECT_GT(checked.size(), 100u);
 }
 
 TEST_F(DefinitionsFile, givesEachTagTheTypeCamerasWriteForIt) {

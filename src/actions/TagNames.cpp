@@ -1,0 +1,127 @@
+#include "actions/TagNames.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <utility>
+
+#include "writer/ValueText.h"
+
+namespace tessaly {
+
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// The name and the aliases of a definition, in lower case.
+std::vector<std::string> NamesOf(XmlNode definition) {
+  std::vector<std::string> names;
+  if (std::string name = definition.getAttribute("name"); !name.empty()) names.push_back(Lower(name));
+  for (std::string_view alias : SplitItems(definition.getAttribute("alias"), ' ')) {
+    if (!alias.empty()) names.push_back(Lower(alias));
+  }
+  return names;
+}
+
+bool HasName(XmlNode definition, const std::string& lowerName) {
+  const std::vector<std::string> names = NamesOf(definition);
+  return std::find(names.begin(), names.end(), lowerName) != names.end();
+}
+
+// The directory part of a definition matches: its parent's element name, name
+// or aliases.
+bool InDirectory(XmlNode definition, const std::string& lowerDirectory) {
+  XmlNode parent = definition.parentNode();
+  if (!parent || !parent.isElement()) return false;
+  return Lower(parent.nodeName()) == lowerDirectory || HasName(parent, lowerDirectory);
+}
+
+std::vector<XmlNode> AllDefinitions(const XmlDocument& definitions) {
+  return definitions.selectNodes("//*[@name]").nodes();
+}
+
+std::size_t EditDistance(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+}  // namespace
+
+std::string TagName(XmlNode definition) { return definition.getAttribute("name"); }
+
+std::string TagDirectory(XmlNode definition) {
+  XmlNode parent = definition.parentNode();
+  return parent && parent.isElement() ? parent.nodeName() : "";
+}
+
+std::string QualifiedTagName(XmlNode definition) {
+  const std::string directory = TagDirectory(definition);
+  return directory.empty() ? TagName(definition) : directory + ":" + TagName(definition);
+}
+
+std::vector<XmlNode> FindTagDefinitions(const XmlDocument& definitions, std::string_view spec) {
+  std::string directory, name = Lower(spec);
+  if (const std::size_t colon = name.find(':'); colon != std::string::npos) {
+    directory = name.substr(0, colon);
+    name = name.substr(colon + 1);
+  }
+  std::vector<XmlNode> found;
+  if (name.empty()) return found;
+  for (XmlNode definition : AllDefinitions(definitions)) {
+    if (!HasName(definition, name)) continue;
+    if (!directory.empty() && !InDirectory(definition, directory)) continue;
+    found.push_back(definition);
+  }
+  return found;
+}
+
+std::vector<std::string> CloseTagNames(const XmlDocument& definitions, std::string_view spec, std::size_t max) {
+  std::string wanted = Lower(spec);
+  if (const std::size_t colon = wanted.find(':'); colon != std::string::npos) wanted = wanted.substr(colon + 1);
+  std::vector<std::pair<std::size_t, std::string>> scored;  // (distance, qualified name)
+  if (wanted.empty()) return {};
+  for (XmlNode definition : AllDefinitions(definitions)) {
+    std::size_t best = std::string::npos;
+    for (const std::string& name : NamesOf(definition)) {
+      // A name that holds the wanted text counts as close as one letter off.
+      const std::size_t distance = name.find(wanted) != std::string::npos ? 1 : EditDistance(name, wanted);
+      best = std::min(best, distance);
+    }
+    if (best <= std::max<std::size_t>(2, wanted.size() / 3)) scored.emplace_back(best, QualifiedTagName(definition));
+  }
+  std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> close;
+  std::set<std::string> seen;
+  for (const auto& [distance, name] : scored) {
+    if (close.size() >= max) break;
+    if (seen.insert(name).second) close.push_back(name);
+  }
+  return close;
+}
+
+std::vector<XmlNode> NamedDefinitions(const XmlDocument& definitions, std::string_view directory) {
+  std::vector<XmlNode> named = AllDefinitions(definitions);
+  if (directory.empty()) return named;
+  const std::string lowerDirectory = Lower(directory);
+  std::vector<XmlNode> inDirectory;
+  for (XmlNode definition : named) {
+    if (InDirectory(definition, lowerDirectory)) inDirectory.push_back(definition);
+  }
+  return inDirectory;
+}
+
+}  // namespace tessaly

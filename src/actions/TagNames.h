@@ -1,0 +1,45 @@
+#pragma once
+// Properties by name: every definition in the definitions file carries a
+// stable name (the standard Exif tag name for directory entries) and may carry
+// aliases, the other usual names ("ModifyDate" for DateTime, "Title" for
+// XPTitle). A name is unique within its directory, the definition's parent;
+// the same tag in two directories (IFD0 and the thumbnail's IFD1) has the same
+// name there, and "IFD1:Orientation" tells them apart. Letter case never
+// matters.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Dom.h"
+
+namespace tessaly {
+
+// The name of a definition ("" when it has none).
+std::string TagName(XmlNode definition);
+
+// The directory a definition belongs to: the element name of its parent
+// ("Exif" for IFD0, "IFDE", "IFDG", "IFD1", "JPEG" for the segments); "" for
+// the root.
+std::string TagDirectory(XmlNode definition);
+
+// "DIRECTORY:NAME", the form that names one definition in every case.
+std::string QualifiedTagName(XmlNode definition);
+
+// The definitions a name stands for, in document order. spec is NAME or
+// DIRECTORY:NAME; NAME matches a definition's name or one of its aliases,
+// DIRECTORY matches the directory's element name, name or aliases (so IFD0,
+// Exif, ExifIFD and IFDE all work). Empty when nothing matches; more than one
+// when the name is used in several directories.
+std::vector<XmlNode> FindTagDefinitions(const XmlDocument& definitions, std::string_view spec);
+
+// Up to max qualified names close to spec, closest first, for the message
+// about a name that matches nothing: names that contain it or that differ from
+// it by a few letters.
+std::vector<std::string> CloseTagNames(const XmlDocument& definitions, std::string_view spec, std::size_t max = 5);
+
+// Every definition that has a name, in document order (the list the tags verb
+// prints); only those of the directory given when directory is not empty
+// (matched as in FindTagDefinitions).
+std::vector<XmlNode> NamedDefinitions(const XmlDocument& definitions, std::string_view directory = {});
+
+}  // namespace tessaly

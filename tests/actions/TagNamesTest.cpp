@@ -1,0 +1,71 @@
+// Properties found by their names in the definitions file beside the program.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actions/TagNames.h"
+#include "common/Dom.h"
+#include "common/NodeAccess.h"
+#include "support/ProgramDefinitions.h"
+
+namespace tessaly {
+namespace {
+
+const XmlDocument& definitions() { return test::ProgramDefinitions(); }
+
+std::vector<std::string> PathsOf(const std::string& spec) {
+  std::vector<std::string> paths;
+  for (XmlNode definition : FindTagDefinitions(definitions(), spec)) paths.push_back(NodePath(definition));
+  return paths;
+}
+
+TEST(TagNames, findsADefinitionByNameOrAliasInAnyLetterCase) {
+  using Paths = std::vector<std::string>;
+  const Paths title = {"/JPEG/Exif[@id='FFE1']/IFD[@id='9C9B']"};
+  EXPECT_EQ(PathsOf("XPTitle"), title);
+  EXPECT_EQ(PathsOf("title"), title);
+  EXPECT_EQ(PathsOf("EXIF:xptitle"), title);
+  EXPECT_EQ(PathsOf("IFD0:XPTitle"), title);
+  const Paths exposure = {"/JPEG/Exif[@id='FFE1']/IFDE/IFD[@id='829A']"};
+  EXPECT_EQ(PathsOf("exposuretime"), exposure);
+  EXPECT_EQ(PathsOf("IFDE:ExposureTime"), exposure);
+  EXPECT_EQ(PathsOf("ExifIFD:ExposureTime"), exposure);
+  EXPECT_EQ(PathsOf("ModifyDate"),
+            (Paths{"/JPEG/Exif[@id='FFE1']/IFD[@id='0132']", "/JPEG/Exif[@id='FFE1']/IFD1/IFD[@id='0132']"}));
+  EXPECT_EQ(PathsOf("IFD1:ThumbnailImage"), Paths{"/JPEG/Exif[@id='FFE1']/IFD1/THUM"});
+  EXPECT_EQ(PathsOf("GPS:GPSLatitude"), Paths{"/JPEG/Exif[@id='FFE1']/IFDG/IFD[@id='0002']"});
+}
+
+TEST(TagNames, tellsTheSameTagInTwoDirectoriesApartOnlyByTheDirectory) {
+  EXPECT_EQ(PathsOf("Orientation").size(), 2u);
+  EXPECT_EQ(PathsOf("IFD1:Orientation"), std::vector<std::string>{"/JPEG/Exif[@id='FFE1']/IFD1/IFD[@id='0112']"});
+  EXPECT_EQ(QualifiedTagName(FindTagDefinitions(definitions(), "IFD1:Orientation").at(0)), "IFD1:Orientation");
+}
+
+TEST(TagNames, findsNothingForAnUnknownNameOrDirectory) {
+  EXPECT_TRUE(PathsOf("ExposureTme").empty());
+  EXPECT_TRUE(PathsOf("IFDG:ExposureTime").empty());
+  EXPECT_TRUE(PathsOf("Nowhere:Make").empty());
+  EXPECT_TRUE(PathsOf("").empty());
+  EXPECT_TRUE(PathsOf("IFDE:").empty());
+}
+
+TEST(TagNames, offersCloseNamesForAMisspelledOne) {
+  const std::vector<std::string> close = CloseTagNames(definitions(), "ExposureTme");
+  ASSERT_FALSE(close.empty());
+  EXPECT_EQ(close.front(), "IFDE:ExposureTime");
+  const std::vector<std::string> containing = CloseTagNames(definitions(), "latitude");
+  EXPECT_NE(std::find(containing.begin(), containing.end(), "IFDG:GPSLatitude"), containing.end());
+  EXPECT_TRUE(CloseTagNames(definitions(), "qqqqqqqqqqqq").empty());
+}
+
+TEST(TagNames, listsTheNamedDefinitionsOfOneDirectory) {
+  const std::vector<XmlNode> gps = NamedDefinitions(definitions(), "gps");
+  ASSERT_FALSE(gps.empty());
+  for (XmlNode definition : gps) EXPECT_EQ(TagDirectory(definition), "IFDG");
+  EXPECT_GT(NamedDefinitions(definitions()).size(), gps.size());
+}
+
+}  // namespace
+}  // namespace tessaly
