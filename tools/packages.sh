@@ -9,6 +9,14 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libimage-exiftool-perl exiv2 jpeginfo imagemagick xvfb xauth
+  x11-utils           # xwininfo: the install check sees the installed program's windows
+  desktop-file-utils  # desktop-file-validate for the desktop entry
+  appstream           # appstreamcli validate for the AppStream file
+  man-db              # man -l renders the manual pages in the install check
+  bash-completion     # the completion's helpers, for the install check
+  dpkg-dev            # dpkg-shlibdeps: the package's run-time dependencies
+  lintian             # checks the Debian package
+  librsvg2-bin        # rsvg-convert: tools/make-icons.sh renders the icon's PNG sizes
 )
 missing=()
 for p in "${packages[@]}"; do

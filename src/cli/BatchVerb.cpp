@@ -4,16 +4,12 @@
 #include <iostream>
 #include <optional>
 
+#include "common/DataFolder.h"
 #include "common/NodeAccess.h"
 
 namespace tessaly::cli {
 
-std::string ProgramFolder() {
-  std::error_code error;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return ".";
-  return self.parent_path().string();
-}
+std::string ProgramFolder() { return DataFolder(ExecutableFolder()); }
 
 int RunBatchVerb(BatchKind kind, const std::vector<std::string>& args, const char* usage) {
   const std::string verb = kind == BatchKind::Set ? "set" : "delete";

@@ -10,7 +10,8 @@
 
 namespace tessaly::cli {
 
-// The folder of the running program (where the build puts RozeRiri.xml).
+// The folder of the program's data files: beside the executable in a build,
+// share/tessaly in an installed tree (see DataFolder).
 std::string ProgramFolder();
 
 // Prints messages to stderr after taking the progress bar off the screen.

@@ -37,6 +37,7 @@
 #include "mainwindow/NodePanel.h"
 #include "mainwindow/PropertyTree.h"
 #include "mainwindow/ReportCommand.h"
+#include "mainwindow/StartArguments.h"
 #include "slideshow/SlideShow.h"
 
 namespace tessaly {
@@ -167,9 +168,17 @@ bool ControlForm::LoadStartupState() {
   return true;
 }
 
-bool ControlForm::StartUp() {
+bool ControlForm::StartUp(const QStringList& names) {
   show();
-  return FindFiles();
+  const StartRequest request = ReadStartRequest(names);
+  if (!request.files.isEmpty()) {
+    ShowFoundFiles(request.files, false);
+  } else if (!request.folder.isEmpty()) {
+    state_.Search.FolderNameSelected = FilePathBytes(request.folder);
+    findFiles_->Scan();
+  }
+  if (const QString leftOut = LeftOutMessage(request); !leftOut.isEmpty()) dialogs_.message(leftOut);
+  return !request.empty() || FindFiles();
 }
 
 void ControlForm::WriteSettings() {

@@ -43,8 +43,10 @@ class ControlForm : public QMainWindow {
   // false when the definitions cannot be loaded (reported; the program ends).
   bool LoadStartupState();
   // Shows the window and runs the find-files command; false when the user
-  // cancelled it (the program ends at once, nothing is written).
-  bool StartUp();
+  // cancelled it (the program ends at once, nothing is written). Started with
+  // names (see StartRequest), it lists the files they give, or scans the one
+  // folder, instead of asking; names left out are reported in one message.
+  bool StartUp(const QStringList& names = {});
   // Writes the placement and every setting of the window (second closing stage).
   void WriteSettings();
 

@@ -1,20 +1,42 @@
 // The desktop program: loads the definitions, shows the main window and runs
 // the find-files command; cancelling that first dialog ends the program at
-// once, without writing any setting.
+// once, without writing any setting. Started with file or folder names, it
+// opens those instead of asking.
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 
+#include "common/DataFolder.h"
+#include "common/desktop/FilePath.h"
 #include "common/desktop/QtDialogs.h"
 #include "common/desktop/Settings.h"
 #include "mainwindow/ControlForm.h"
+#include "mainwindow/StartArguments.h"
+
+namespace {
+// The arguments after the program's name, each byte of a file name kept.
+QStringList Arguments(int argc, char* argv[]) {
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << tessaly::FilePathText(argv[i]);
+  return args;
+}
+}  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessaly"));
   QApplication::setOrganizationName(QStringLiteral("Korvane"));
-  // The about box shows it.
+  // The about box and --version show it.
   QApplication::setApplicationVersion(
       QStringLiteral("%1.%2.%3").arg(TESSALY_VERSION_MAJOR).arg(TESSALY_VERSION_MINOR).arg(TESSALY_VERSION_PATCH));
+  // --help and --version work without a display.
+  if (const auto status = tessaly::PrintStartOptions(Arguments(argc, argv), false)) return *status;
+
+  QApplication app(argc, argv);  // takes the toolkit's own options out of argv
+  const QStringList args = Arguments(argc, argv);
+  if (const auto status = tessaly::PrintStartOptions(args, true)) return *status;
+  // Lets the desktop match the windows with the desktop entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.korvane.Tessaly"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.korvane.Tessaly")));
   // The windows are laid out in twips for a small dialog font with the widths
   // of Arial; the desktop's usual larger default would clip their captions.
   QFont font = QApplication::font();
@@ -23,13 +45,14 @@ int main(int argc, char* argv[]) {
   font.setPointSizeF(8);
   QApplication::setFont(font);
 
-  const QString programFolder = QCoreApplication::applicationDirPath();
+  // The program's files: beside the program in a build, share/tessaly when installed.
+  const QString programFolder = tessaly::FilePathText(tessaly::DataFolder(tessaly::ExecutableFolder()));
   tessaly::QtDialogs dialogs;
   tessaly::Settings settings(programFolder);
   tessaly::ControlForm form(dialogs, settings, programFolder);
   dialogs.setParent(&form);
 
   if (!form.LoadStartupState()) return 1;
-  if (!form.StartUp()) return 0;
+  if (!form.StartUp(tessaly::StartNames(args))) return 0;
   return QApplication::exec();
 }

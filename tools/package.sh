@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the Debian package tessaly_VERSION_ARCH.deb in dist-deb/: the programs
+# and their data installed under /usr, stripped, with the run-time
+# dependencies computed from the binaries (dpkg-shlibdeps), and checked with
+# lintian. Install it with `apt install ./dist-deb/tessaly_*.deb`.
+#
+# tools/package.sh [BUILD_DIR]: packages an existing build folder (CI passes
+# build/); without one it configures and builds a Release build in build-deb/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${1:-}
+if [ -z "$build" ]; then
+  build=build-deb
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSALY_WERROR=ON -DTESSALY_BENCH=OFF
+  fi
+  cmake --build "$build" --parallel "$(nproc)" --target tessaly tessaly-cli
+fi
+[ -x "$build/bin/tessaly" ] && [ -x "$build/bin/tessaly-cli" ] || {
+  echo "package: $build holds no built tessaly and tessaly-cli" >&2
+  exit 1
+}
+
+version=$(sed -n 's/^project(Tessaly VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+arch=$(dpkg --print-architecture)
+maintainer=${DEB_MAINTAINER:-"Tessaly developers <tessaly@korvane.org>"}
+out=$root/dist-deb
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+stage=$work/tessaly
+
+DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+
+# What Debian asks of a binary package: stripped programs, compressed manual
+# pages, the copyright and changelog files, no group-writable files.
+strip --strip-unneeded --remove-section=.comment --remove-section=.note "$stage"/usr/bin/*
+gzip -9n "$stage"/usr/share/man/man1/*.1
+doc=$stage/usr/share/doc/tessaly
+install -d "$doc"
+install -m 644 dist/debian/copyright "$doc/copyright"
+sed "s/@VERSION@/$version/" dist/debian/changelog | gzip -9n >"$doc/changelog.gz"
+find "$stage" -type d -exec chmod 755 {} +
+find "$stage" -type f -exec chmod 644 {} +
+chmod 755 "$stage"/usr/bin/*
+
+# dpkg-shlibdeps reads the package names from a debian/control beside it.
+mkdir -p "$work/debian"
+printf 'Source: tessaly\n\nPackage: tessaly\nArchitecture: any\n' >"$work/debian/control"
+depends=$(cd "$work" && dpkg-shlibdeps -O -e"$stage/usr/bin/tessaly" -e"$stage/usr/bin/tessaly-cli" 2>/dev/null |
+  sed -n 's/^shlibs:Depends=//p')
+
+install -d "$stage/DEBIAN"
+(cd "$stage" && find usr -type f -exec md5sum {} + | sort -k2) >"$stage/DEBIAN/md5sums"
+sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@DEPENDS@/$depends/" \
+  -e "s/@MAINTAINER@/$maintainer/" -e "s/@SIZE@/$(du -sk --exclude=DEBIAN "$stage" | cut -f1)/" \
+  dist/debian/control >"$stage/DEBIAN/control"
+
+mkdir -p "$out"
+deb=$out/tessaly_${version}_${arch}.deb
+dpkg-deb --root-owner-group -Zxz --build "$stage" "$deb" >/dev/null
+echo "$deb"
+if command -v lintian >/dev/null; then
+  lintian --fail-on error "$deb" >&2
+fi
