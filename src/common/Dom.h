@@ -50,7 +50,7 @@ struct XmlParseError {
   std::string reason;          // the parser's message, one line, without a trailing line break
   long line = 0;               // 1-based line of the failure; 0 when not known (missing file)
   long linepos = 0;            // 1-based character position in that line; 0 when not known
-  std::string srcText;         // the whole text of the failing line, without its line break
+  std::string srcText;         // the start of the failing line (a short excerpt), without its line break
   std::string url;             // the file that failed (the loaded path, or the DTD that failed)
 };
 

@@ -7,7 +7,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <libxml/hash.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
 
@@ -48,7 +50,8 @@ void dropWhiteSpaceNodes(xmlNodePtr parent) {
   }
 }
 
-// The line'th line (from 1) of a UTF-8 text, without its line break.
+// The start of the line'th line (from 1) of a UTF-8 text, without its line
+// break, as an excerpt.
 std::string lineOfText(const std::string& text, long line) {
   if (line < 1) return "";
   std::size_t start = 0;
@@ -57,8 +60,8 @@ std::string lineOfText(const std::string& text, long line) {
     if (lf == std::string::npos) return "";
     start = lf + 1;
   }
-  std::size_t end = text.find_first_of("\r\n", start);
-  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  std::string head = text.substr(start, xmllib::kExcerptBytes + 4);
+  return xmllib::excerpt(head.substr(0, head.find_first_of("\r\n")), xmllib::kExcerptBytes);
 }
 
 bool looksLikeUtf16(const std::string& bytes) {
@@ -78,6 +81,34 @@ const xmllib::CollectedError* decisiveError(const std::vector<xmllib::CollectedE
     if (error.level >= XML_ERR_ERROR && error.code != XML_DTD_NO_DTD) return &error;
   }
   return nullptr;
+}
+
+// Why a parsed document is still refused: an entity that was not put in
+// place (one the document does not define itself, or one of an external DTD)
+// would read as empty text, and a parameter entity is a way to pull in what
+// the document does not hold. "" when there is none.
+std::string unreadEntity(xmlDocPtr doc) {
+  xmlDtdPtr dtd = doc->intSubset;
+  if (dtd == nullptr) return "";
+  if (dtd->pentities != nullptr && xmlHashSize(static_cast<xmlHashTablePtr>(dtd->pentities)) > 0)
+    return "The document's DTD declares a parameter entity, which is not allowed";
+  for (xmlNodePtr node = xmlDocGetRootElement(doc); node != nullptr; node = xmllib::nextInTree(node)) {
+    if (node->type == XML_ENTITY_REF_NODE) {
+      return "The document refers to the entity '" + xmllib::toString(node->name) +
+             "', which it does not define in its own DTD; it is not read";
+    }
+  }
+  return "";
+}
+
+// libxml2's words for the two bounds name its option; the user reads what was refused.
+std::string readableReason(const xmllib::CollectedError& error) {
+  if (error.code == XML_ERR_ENTITY_LOOP)
+    return "The document's entities expand too far (an entity loop or an exponential expansion); it is not read";
+  if (error.message.rfind("Excessive depth in document", 0) == 0)
+    return "The document's elements are nested too deeply (more than " + std::to_string(xmlParserMaxDepth) +
+           " levels); it is not read";
+  return error.message;
 }
 
 }  // namespace
@@ -155,8 +186,14 @@ bool XmlDocument::parse(const std::string& bytes, const std::string& url) {
   parseError_ = XmlParseError{};
 
   bool fromText = url.empty();
-  int options = XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_BIG_LINES;
-  if (validateOnParse_) options |= XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_DTDVALID;
+  // Internal entities are put in place while parsing, where libxml2 bounds
+  // their expansion, so the tree holds no entity reference for a later text()
+  // to expand again. XML_PARSE_HUGE stays off: it would lift that bound and the
+  // one on element depth. Nothing is read through the DTD (the entity loader
+  // refuses): a validating load of a document that names an external DTD
+  // therefore fails, as its validity cannot be told.
+  int options = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_BIG_LINES;
+  if (validateOnParse_) options |= XML_PARSE_DTDATTR | XML_PARSE_DTDVALID;
 
   xmlDocPtr doc = nullptr;
   bool wellFormed = false;
@@ -175,12 +212,20 @@ bool XmlDocument::parse(const std::string& bytes, const std::string& url) {
   // A document without DTD only has to be well formed.
   bool hasDtd = doc != nullptr && (doc->intSubset != nullptr || doc->extSubset != nullptr);
   bool ok = doc != nullptr && wellFormed && (!validateOnParse_ || !hasDtd || valid);
-  if (!ok) {
+  std::string refusal = scope.refusal();
+  if (refusal.empty() && ok) refusal = unreadEntity(doc);
+  if (!ok || !refusal.empty()) {
     if (doc != nullptr) xmlFreeDoc(doc);
     doc_ = newEmptyDoc(this);
+    if (!refusal.empty()) {
+      parseError_.errorCode = XML_ERR_UNDECLARED_ENTITY;
+      parseError_.reason = refusal;
+      parseError_.url = url;
+      return false;
+    }
     const xmllib::CollectedError* error = decisiveError(scope.errors(), wellFormed && doc != nullptr);
     parseError_.errorCode = error != nullptr && error->code != 0 ? error->code : XML_ERR_INTERNAL_ERROR;
-    parseError_.reason = error != nullptr ? error->message : "The document cannot be parsed";
+    parseError_.reason = error != nullptr ? readableReason(*error) : "The document cannot be parsed";
     parseError_.line = error != nullptr ? error->line : 0;
     parseError_.linepos = error != nullptr ? error->column : 0;
     parseError_.url = error != nullptr && !error->file.empty() ? error->file : url;

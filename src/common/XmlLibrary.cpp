@@ -1,5 +1,6 @@
 #include "common/XmlLibrary.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -23,7 +24,7 @@ namespace {
 // threads at once.
 thread_local ErrorScope* g_scope = nullptr;
 
-// The text of the line the parser stands on, when that is the failing line.
+// The start of the line the parser stands on, when that is the failing line.
 bool sourceLineOf(const xmlError* error, std::string& line) {
   if (error->domain != XML_FROM_PARSER && error->domain != XML_FROM_NAMESPACE) return false;
   auto* ctxt = static_cast<xmlParserCtxtPtr>(error->ctxt);
@@ -33,9 +34,13 @@ bool sourceLineOf(const xmlError* error, std::string& line) {
   if (input->line != error->line) return false;
   const xmlChar* begin = input->cur;
   while (begin > input->base && begin[-1] != '\n' && begin[-1] != '\r') --begin;
-  const xmlChar* end = input->cur;
-  while (end < input->end && *end != '\n' && *end != '\r' && *end != 0) ++end;
-  line.assign(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(end - begin));
+  // The parser let go of the line's start already: the caller finds it in the text.
+  if (begin == input->base && input->consumed > 0) return false;
+  const xmlChar* end = begin;
+  const xmlChar* limit = begin + std::min<std::ptrdiff_t>(input->end - begin, kExcerptBytes + 4);
+  while (end < limit && *end != '\n' && *end != '\r' && *end != 0) ++end;
+  line =
+      excerpt(std::string(reinterpret_cast<const char*>(begin), static_cast<std::size_t>(end - begin)), kExcerptBytes);
   return true;
 }
 
@@ -51,11 +56,15 @@ void onStructuredError(void*, const xmlError* error) {
 void onStructuredError(void*, xmlErrorPtr error) {
 #endif
   if (g_scope == nullptr || error == nullptr) return;
+  if (!g_scope->keeps(error->level)) {
+    g_scope->countDropped();
+    return;
+  }
   CollectedError collected;
   collected.domain = error->domain;
   collected.code = error->code;
   collected.level = error->level;
-  collected.message = trimmed(error->message);
+  collected.message = excerpt(trimmed(error->message), kMessageBytes);
   collected.file = error->file ? error->file : "";
   collected.line = error->line;
   collected.column = error->int2;
@@ -82,23 +91,17 @@ bool isNetworkUrl(const char* url) {
   return std::strncmp(url, "file://", 7) != 0;
 }
 
-xmlExternalEntityLoader g_defaultLoader = nullptr;
-
-// Only the external DTD of a document being parsed (and the parameter entities
-// it pulls in) may be read, and only from local files. Documents themselves are
-// read by our own code, so every other request is an external entity, which is
-// never expanded.
-xmlParserInputPtr guardedEntityLoader(const char* url, const char* id, xmlParserCtxtPtr ctxt) {
-  bool inExternalDtd = ctxt != nullptr && ctxt->inputNr > 0 && ctxt->inSubset == 2;
-  if (!inExternalDtd || isNetworkUrl(url)) {
-    if (g_scope != nullptr) {
-      std::string what = url ? url : (id ? id : "?");
-      g_scope->add(CollectedError{XML_FROM_IO, XML_IO_LOAD_ERROR, XML_ERR_ERROR,
-                                  "External entity \"" + what + "\" is not read", what, 0, 0, false, ""});
-    }
-    return nullptr;
+// Parsing reads nothing but the text it is given: an external DTD subset, an
+// external entity or an external parameter entity would pull other files (or
+// the network) into the document. Every such request is refused, and the
+// refusal fails the load.
+xmlParserInputPtr refusingEntityLoader(const char* url, const char* id, xmlParserCtxtPtr) {
+  if (g_scope != nullptr) {
+    std::string what = url ? url : (id ? id : "?");
+    g_scope->refuse("The document refers to \"" + what +
+                    "\" through its DTD (an external DTD, entity or parameter entity), which is not read");
   }
-  return g_defaultLoader(url, id, ctxt);
+  return nullptr;
 }
 
 // Loads documents for a stylesheet's xsl:include, xsl:import and document():
@@ -114,7 +117,9 @@ xmlDocPtr guardedXsltLoader(const xmlChar* uri, xmlDictPtr dict, int options, vo
     pctxt->dict = dict;
     xmlDictReference(dict);
   }
-  xmlCtxtUseOptions(pctxt, options | XML_PARSE_NONET);
+  // The same bounds as every other document: element depth and entity
+  // expansion limited, nothing read through a DTD.
+  xmlCtxtUseOptions(pctxt, (options | XML_PARSE_NONET) & ~XML_PARSE_HUGE);
   xmlParserInputPtr input = xmlNewInputFromFile(pctxt, path);
   if (input == nullptr) {
     xmlFreeParserCtxt(pctxt);
@@ -146,8 +151,7 @@ void ensureInitialized() {
     xmlSetStructuredErrorFunc(nullptr, onStructuredError);
     xmlSetGenericErrorFunc(nullptr, onGenericError);
     xsltSetGenericErrorFunc(nullptr, onGenericError);
-    g_defaultLoader = xmlGetExternalEntityLoader();
-    xmlSetExternalEntityLoader(guardedEntityLoader);
+    xmlSetExternalEntityLoader(refusingEntityLoader);
     xsltSetLoaderFunc(guardedXsltLoader);
   });
 }
@@ -167,24 +171,50 @@ ErrorScope::ErrorScope() : previous_(g_scope) {
 
 ErrorScope::~ErrorScope() { g_scope = previous_; }
 
+bool ErrorScope::keeps(int level) const {
+  if (errors_.size() < kKeptErrors) return true;
+  // The first of each level still counts: a load names its first fatal error.
+  return std::none_of(errors_.begin(), errors_.end(), [&](const CollectedError& e) { return e.level == level; });
+}
+
+void ErrorScope::add(CollectedError error) {
+  if (!keeps(error.level)) {
+    ++dropped_;
+    return;
+  }
+  errors_.push_back(std::move(error));
+}
+
+void ErrorScope::refuse(std::string reason) {
+  if (refusal_.empty()) refusal_ = std::move(reason);
+}
+
 void ErrorScope::addText(const char* text) {
   if (!errors_.empty() && errors_.back().domain == XML_FROM_XSLT && !errors_.back().message.empty() &&
       errors_.back().message.back() != '\n') {
-    errors_.back().message += text;
+    if (errors_.back().message.size() < kMessageBytes) errors_.back().message += excerpt(text, kMessageBytes);
     return;
   }
-  errors_.push_back(CollectedError{XML_FROM_XSLT, 0, XML_ERR_ERROR, text, "", 0, 0, false, ""});
+  add(CollectedError{XML_FROM_XSLT, 0, XML_ERR_ERROR, excerpt(text, kMessageBytes), "", 0, 0, false, ""});
 }
 
 std::string ErrorScope::summary(const std::string& fallback) const {
-  std::string text;
+  std::string text = refusal_;
   for (const CollectedError& error : errors_) {
     std::string message = trimmed(error.message.c_str());
     if (message.empty()) continue;
     if (!text.empty()) text += '\n';
     text += message;
   }
+  if (dropped_ > 0) text += "\n(and " + std::to_string(dropped_) + " further messages)";
   return text.empty() ? fallback : text;
+}
+
+std::string excerpt(const std::string& text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
 }
 
 std::string takeString(xmlChar* text) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the DOM classes share about libxml2 and libxslt: the one-time set-up
-// (no error ever printed, no network, no external entity read), and the
-// collection of the libraries' errors during one operation.
+// (no error ever printed, no network, nothing read through a DTD: no external
+// subset, no external entity or parameter entity), and the collection of the
+// libraries' errors during one operation.
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,11 +24,22 @@ struct CollectedError {
   long line = 0;
   long column = 0;
   bool hasSourceLine = false;
-  std::string sourceLine;  // the text of the failing line, when the parser could tell
+  std::string sourceLine;  // the start of the failing line (kExcerptBytes at most), when the parser could tell
 };
 
-// Collects every error raised while it lives; scopes nest, the innermost one
-// collects. Nothing is printed.
+// A failing line is kept as its first bytes only: a document of one long line
+// with many errors would otherwise hold a copy of the line per error.
+inline constexpr std::size_t kExcerptBytes = 160;
+// A message is kept up to this length.
+inline constexpr std::size_t kMessageBytes = 1000;
+// The errors kept of one operation; the first of each level is kept beyond.
+inline constexpr std::size_t kKeptErrors = 8;
+
+// The first bytes of text, at most limit, not cutting a UTF-8 character.
+std::string excerpt(const std::string& text, std::size_t limit);
+
+// Collects the first errors raised while it lives; scopes nest, the innermost
+// one collects. Nothing is printed.
 class ErrorScope {
  public:
   ErrorScope();
@@ -40,14 +52,38 @@ class ErrorScope {
   // was raised.
   std::string summary(const std::string& fallback) const;
 
-  void add(CollectedError error) { errors_.push_back(std::move(error)); }
+  // Whether an error of that level is kept; the others are only counted.
+  bool keeps(int level) const;
+  void add(CollectedError error);
   // A piece of a printf-style message; pieces are joined until a line feed.
   void addText(const char* text);
+  void countDropped() { ++dropped_; }
+  // How many errors were raised and not kept.
+  std::size_t dropped() const { return dropped_; }
+
+  // The entity loader refused to read something a document named (an external
+  // DTD, entity or parameter entity); the load fails with this reason.
+  void refuse(std::string reason);
+  const std::string& refusal() const { return refusal_; }
 
  private:
   std::vector<CollectedError> errors_;
+  std::size_t dropped_ = 0;
+  std::string refusal_;
   ErrorScope* previous_;
 };
+
+// The node after node in document order within the elements below the
+// document (descending into an element's children first); null at the end.
+// A walk with it keeps no stack, so no depth of nesting can exhaust one.
+inline xmlNodePtr nextInTree(xmlNodePtr node) {
+  if (node->type == XML_ELEMENT_NODE && node->children != nullptr) return node->children;
+  while (node != nullptr && node->next == nullptr) {
+    node = node->parent;
+    if (node != nullptr && node->type != XML_ELEMENT_NODE) node = nullptr;
+  }
+  return node != nullptr ? node->next : nullptr;
+}
 
 // libxml2 string -> std::string, freeing it.
 std::string takeString(xmlChar* text);

@@ -47,37 +47,17 @@ xsltSecurityPrefsPtr restrictedPrefs() {
   return prefs;
 }
 
-// A copy of the stylesheet document for the engine, which cannot compile
-// entity references: a stylesheet with a DTD is read again from its text with
-// its internal entities put in place (external entities stay unread).
-xmlDocPtr stylesheetCopy(xmlDocPtr doc) {
-  if (doc->intSubset == nullptr && doc->extSubset == nullptr) return xmlCopyDoc(doc, 1);
-  xmlChar* text = nullptr;
-  int size = 0;
-  xmlDocDumpMemoryEnc(doc, &text, &size, "UTF-8");
-  if (text == nullptr) return nullptr;
-  xmlDocPtr copy = xmlReadMemory(reinterpret_cast<const char*>(text), size, reinterpret_cast<const char*>(doc->URL),
-                                 "UTF-8", XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_DTDLOAD | XML_PARSE_HUGE);
-  xmlFree(text);
-  return copy;
-}
+// A copy of the stylesheet document for the engine, which changes the tree it
+// is given. A loaded document holds no entity reference (they are put in place
+// as it is parsed), which the engine could not compile.
+xmlDocPtr stylesheetCopy(xmlDocPtr doc) { return xmlCopyDoc(doc, 1); }
 
 // The engine numbers the source's elements for its own sorting and leaves the
 // numbers behind; after the tree changed they would put later selections out of
 // document order, so they go.
 void clearOrderMarks(xmlDocPtr doc) {
-  xmlNodePtr node = xmlDocGetRootElement(doc);
-  while (node != nullptr) {
+  for (xmlNodePtr node = xmlDocGetRootElement(doc); node != nullptr; node = xmllib::nextInTree(node)) {
     if (node->type == XML_ELEMENT_NODE) node->content = nullptr;
-    if (node->type == XML_ELEMENT_NODE && node->children != nullptr) {
-      node = node->children;
-      continue;
-    }
-    while (node != nullptr && node->next == nullptr) {
-      node = node->parent;
-      if (node != nullptr && node->type != XML_ELEMENT_NODE) node = nullptr;
-    }
-    if (node != nullptr) node = node->next;
   }
 }
 

@@ -74,12 +74,19 @@ inline std::vector<DirectoryEntry> DirectoryEntries(XmlNode directory) {
   return entries;
 }
 
-// Every descendant element named name, in document order (".//IFD").
+// Every descendant element named name, in document order (".//IFD"). The walk
+// keeps no stack, so no depth of nesting can exhaust one.
 inline void DescendantElements(XmlNode parent, std::string_view name, std::vector<XmlNode>& out) {
-  for (XmlNode child = parent.firstChild(); child; child = child.nextSibling()) {
-    if (!child.isElement()) continue;
-    if (child.nodeName() == name) out.push_back(child);
-    DescendantElements(child, name, out);
+  XmlNode node = parent.firstChild();
+  while (node) {
+    if (node.isElement() && node.nodeName() == name) out.push_back(node);
+    XmlNode child = node.isElement() ? node.firstChild() : XmlNode();
+    if (child) {
+      node = child;
+      continue;
+    }
+    while (node && node != parent && !node.nextSibling()) node = node.parentNode();
+    node = node && node != parent ? node.nextSibling() : XmlNode();
   }
 }
 

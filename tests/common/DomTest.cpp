@@ -6,6 +6,10 @@
 #include <thread>
 #include <vector>
 
+#include <libxml/parser.h>
+
+#include "common/XmlLibrary.h"
+#include "support/HostileXml.h"
 #include "support/TestPaths.h"
 
 namespace tessaly {
@@ -184,42 +188,104 @@ TEST(XmlDocumentValidation, aDeclaredDtdMustBeMetOnlyWhenValidating) {
   EXPECT_TRUE(doc.loadXML(invalid));
 }
 
-TEST(XmlDocumentValidation, readsAnExternalDtdBesideTheFile) {
+TEST(XmlDocumentValidation, neverReadsAnExternalDtd) {
   test::TempDir dir;
   test::writeFileBytes(dir / "defs.dtd", "<!ELEMENT JPEG (APP0*)><!ELEMENT APP0 EMPTY><!ATTLIST APP0 vis CDATA \"1\">");
   test::writeFileBytes(dir / "good.xml", "<!DOCTYPE JPEG SYSTEM \"defs.dtd\"><JPEG><APP0/></JPEG>");
-  test::writeFileBytes(dir / "bad.xml", "<!DOCTYPE JPEG SYSTEM \"defs.dtd\"><JPEG><SOS/></JPEG>");
   XmlDocument doc;
+  doc.setValidateOnParse(false);
   ASSERT_TRUE(doc.load((dir / "good.xml").string())) << doc.parseError().reason;
-  EXPECT_EQ(doc.selectSingleNode("/JPEG/APP0").getAttribute("vis"), "1") << "defaults of the DTD apply";
-  EXPECT_FALSE(doc.load((dir / "bad.xml").string()));
-  EXPECT_EQ(doc.parseError().url, (dir / "bad.xml").string());
+  EXPECT_EQ(doc.selectSingleNode("/JPEG/APP0").getAttribute("vis"), "") << "the DTD beside the file was read";
+  // Validity against a DTD that is not read cannot be told: a clear refusal.
+  doc.setValidateOnParse(true);
+  EXPECT_FALSE(doc.load((dir / "good.xml").string()));
+  EXPECT_NE(doc.parseError().reason.find("defs.dtd"), std::string::npos) << doc.parseError().reason;
+  EXPECT_NE(doc.parseError().reason.find("not read"), std::string::npos) << doc.parseError().reason;
 }
 
 // Documents come from files on disk; none of them may pull other files or the
 // network into the tree.
-TEST(XmlDocumentSafety, neverExpandsExternalEntities) {
+TEST(XmlDocumentSafety, refusesWhatItWouldReadThroughADtd) {
   test::TempDir dir;
   test::writeFileBytes(dir / "secret.txt", "TOPSECRET");
   test::writeFileBytes(dir / "evil.dtd", "<!ENTITY leak SYSTEM \"secret.txt\">");
+  test::writeFileBytes(dir / "pe.dtd", "<!ENTITY % file SYSTEM \"file://" + (dir / "secret.txt").string() +
+                                           "\"><!ENTITY % eval \"<!ENTITY leak '%file;'>\"> %eval;");
   std::string secret = "file://" + (dir / "secret.txt").string();
   const std::vector<std::string> texts = {
       "<!DOCTYPE a [<!ENTITY e SYSTEM \"" + secret + "\">]><a>&e;</a>",
       "<!DOCTYPE a [<!ENTITY % p SYSTEM \"" + secret + "\"> %p;]><a/>",
       "<!DOCTYPE a [<!ENTITY % d SYSTEM \"file://" + (dir / "evil.dtd").string() + "\"> %d;]><a>&leak;</a>",
-      "<!DOCTYPE a SYSTEM \"http://127.0.0.1:9/remote.dtd\"><a/>",
+      "<!DOCTYPE a SYSTEM \"file://" + (dir / "pe.dtd").string() + "\"><a>&leak;</a>",
+      "<!DOCTYPE a [<!ENTITY % inner \"<!ENTITY x 'y'>\"> %inner;]><a>&x;</a>",
+      "<!DOCTYPE a SYSTEM \"http://127.0.0.1:9/remote.dtd\"><a>&remote;</a>",
   };
   for (bool validate : {true, false}) {
     for (const auto& text : texts) {
       SCOPED_TRACE(text);
       XmlDocument doc;
       doc.setValidateOnParse(validate);
-      if (doc.loadXML(text)) {
-        EXPECT_EQ(doc.xml().find("TOPSECRET"), std::string::npos);
-        EXPECT_EQ(doc.text().find("TOPSECRET"), std::string::npos);
-      }
+      EXPECT_FALSE(doc.loadXML(text)) << doc.xml();
+      EXPECT_EQ(doc.xml().find("TOPSECRET"), std::string::npos);
+      EXPECT_NE(doc.parseError().reason, "");
     }
   }
+}
+
+TEST(XmlDocumentSafety, putsItsOwnInternalEntitiesInPlace) {
+  XmlDocument doc;
+  doc.setValidateOnParse(false);
+  ASSERT_TRUE(
+      doc.loadXML("<!DOCTYPE a [<!ENTITY nbsp \"&#160;\"><!ENTITY two \"&nbsp;&nbsp;\">]><a b=\"&two;\">&two;</a>"))
+      << doc.parseError().reason;
+  EXPECT_EQ(doc.documentElement().text(), "\xC2\xA0\xC2\xA0");
+  EXPECT_EQ(doc.documentElement().getAttribute("b"), "\xC2\xA0\xC2\xA0");
+}
+
+// Documents built to exhaust the stack or the memory of whoever reads them.
+TEST(XmlDocumentSafety, refusesDocumentsBuiltToExhaustTheReader) {
+  const struct {
+    const char* name;
+    std::string text;
+    const char* reason;
+  } cases[] = {
+      {"nested a million levels deep", test::Repeated("<a>", 1000000) + test::Repeated("</a>", 1000000),
+       "nested too deeply"},
+      {"a billion laughs", test::BillionLaughs("JPEG") + "<JPEG><APP0 d=\"1\">&l10;</APP0></JPEG>", "expand too far"},
+      {"a large entity referred to many times",
+       "<!DOCTYPE a [<!ENTITY big \"" + std::string(100000, 'x') + "\">]><a>" + test::Repeated("&big;", 5000) + "</a>",
+       "expand too far"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool validate : {true, false}) {
+      XmlDocument doc;
+      doc.setValidateOnParse(validate);
+      EXPECT_FALSE(doc.loadXML(c.text));
+      EXPECT_NE(doc.parseError().reason.find(c.reason), std::string::npos) << doc.parseError().reason;
+    }
+  }
+}
+
+// A failure on a long line keeps a short piece of it, not the line; and of
+// many errors only the first few are kept.
+TEST(XmlDocumentSafety, keepsAShortExcerptOfAFailingLongLine) {
+  XmlDocument doc;
+  std::string line = "<a>" + test::Repeated("<b>x</b>", 50000) + "<c></a>";
+  EXPECT_FALSE(doc.loadXML(line));
+  EXPECT_LE(doc.parseError().srcText.size(), 200u);
+  EXPECT_EQ(doc.parseError().srcText, line.substr(0, doc.parseError().srcText.size()));
+  EXPECT_GT(doc.parseError().linepos, 400000);
+}
+
+TEST(XmlErrorScope, keepsTheFirstErrorsAndCountsTheRest) {
+  std::string line = "<a>" + test::Repeated("<x:b/>", 20000) + "</a>";
+  xmllib::ErrorScope scope;
+  xmlDocPtr doc = xmlReadMemory(line.data(), static_cast<int>(line.size()), nullptr, "UTF-8", 0);
+  xmlFreeDoc(doc);
+  EXPECT_LE(scope.errors().size(), xmllib::kKeptErrors + 3);
+  EXPECT_GE(scope.dropped(), 19000u);
+  for (const auto& error : scope.errors()) EXPECT_LE(error.sourceLine.size(), xmllib::kExcerptBytes);
 }
 
 TEST(XmlNodeNames, nameAndBaseNameOfEveryKindOfNode) {

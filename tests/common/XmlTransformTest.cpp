@@ -4,6 +4,7 @@
 
 #include "common/Dom.h"
 #include "common/NodeAccess.h"
+#include "support/HostileXml.h"
 #include "support/TestPaths.h"
 
 namespace tessaly {
@@ -105,23 +106,57 @@ TEST(XmlTransform, selectionsAfterATransformationAndATreeChangeStayInDocumentOrd
 TEST(XmlTransform, aStylesheetMayUseItsInternalEntitiesButNoExternalOnes) {
   test::TempDir dir;
   test::writeFileBytes(dir / "secret.txt", "TOPSECRET");
+  const std::string body =
+      "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+      "<xsl:template match=\"/\"><r a=\"1&nbsp;2\">[&nbsp;]</r></xsl:template>"
+      "</xsl:stylesheet>";
   XmlDocument style;
   style.setValidateOnParse(false);
-  ASSERT_TRUE(style.loadXML("<!DOCTYPE xsl:stylesheet [<!ENTITY nbsp \"&#160;\"><!ENTITY leak SYSTEM \"file://" +
-                            (dir / "secret.txt").string() +
-                            "\">]><xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
-                            "<xsl:template match=\"/\"><r a=\"1&nbsp;2\">&leak;[&nbsp;]</r></xsl:template>"
-                            "</xsl:stylesheet>"))
+  ASSERT_TRUE(style.loadXML("<!DOCTYPE xsl:stylesheet [<!ENTITY nbsp \"&#160;\">]>" + body))
       << style.parseError().reason;
   XmlDocument source = loaded("<a/>");
   PendingFailure failure;
   std::string out = source.transformNode(style, failure);
-  EXPECT_EQ(out.find("TOPSECRET"), std::string::npos);
   EXPECT_FALSE(failure.isPending()) << failure.description();
   EXPECT_NE(out.find("<r a=\"1\xC2\xA0"
                      "2\">[\xC2\xA0]</r>"),
             std::string::npos)
       << out;
+
+  // An external entity is refused when the stylesheet is loaded, not read as nothing.
+  XmlDocument leaking;
+  leaking.setValidateOnParse(false);
+  EXPECT_FALSE(leaking.loadXML("<!DOCTYPE xsl:stylesheet [<!ENTITY nbsp \"&#160;\"><!ENTITY leak SYSTEM \"file://" +
+                               (dir / "secret.txt").string() + "\">]>" +
+                               std::string(body).replace(body.find("[&nbsp;]"), 0, "&leak;")));
+  EXPECT_NE(leaking.parseError().reason.find("secret.txt"), std::string::npos) << leaking.parseError().reason;
+}
+
+TEST(XmlTransform, aStylesheetBuiltToExhaustMemoryIsRefused) {
+  XmlDocument style;
+  style.setValidateOnParse(false);
+  EXPECT_FALSE(
+      style.loadXML(test::BillionLaughs("xsl:stylesheet") + stylesheet("<xsl:output method=\"text\"/>", "&l10;")));
+  EXPECT_NE(style.parseError().reason.find("expand too far"), std::string::npos) << style.parseError().reason;
+}
+
+// document() reads local XML files, through the same bounds: a DTD there
+// reads nothing either.
+TEST(XmlTransform, documentReadsALocalFileButNothingThroughItsDtd) {
+  test::TempDir dir;
+  test::writeFileBytes(dir / "secret.txt", "TOPSECRET");
+  test::writeFileBytes(dir / "other.xml", "<o>visible</o>");
+  test::writeFileBytes(dir / "evil.xml", "<!DOCTYPE o [<!ENTITY leak SYSTEM \"file://" + (dir / "secret.txt").string() +
+                                             "\">]><o>&leak;</o>");
+  XmlDocument source = loaded("<a/>");
+  PendingFailure failure;
+  XmlDocument style =
+      loaded(stylesheet("<xsl:output method=\"text\"/>",
+                        "<xsl:value-of select=\"document('" + (dir / "other.xml").string() +
+                            "')/o\"/>|<xsl:value-of select=\"document('" + (dir / "evil.xml").string() + "')/o\"/>"));
+  std::string out = source.transformNode(style, failure);
+  EXPECT_EQ(out.find("TOPSECRET"), std::string::npos) << out;
+  EXPECT_EQ(out.substr(0, 8), "visible|") << out << failure.description();
 }
 
 TEST(XmlTransform, failuresAreRaisedNotPrinted) {

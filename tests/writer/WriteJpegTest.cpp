@@ -201,6 +201,22 @@ TEST_F(ARewrite, copiesNothingForAnEmptyImage) {
   EXPECT_EQ(Hex(fileBytes()), "FF D8 FF D9");
 }
 
+// A tree built in memory is not bounded the way a parsed one is; the walks of
+// the writer keep no stack of their own.
+TEST_F(ARewrite, walksAnExifNestedFarDeeperThanAnyParseAllows) {
+  doc_ = LoadXml("<JPEG d=\"1\"><Exif id=\"FFE1\" byteSeq=\"II\" d=\"7\"></Exif>" + std::string(kImg) + "</JPEG>");
+  // Built from the bottom up, so that no insertion walks the whole chain.
+  XmlNode chain = doc_.createElement("IFDX");
+  for (int i = 0; i < 200000; ++i) {
+    XmlNode parent = doc_.createElement("IFDX");
+    parent.appendChild(chain);
+    chain = parent;
+  }
+  doc_.selectSingleNode("/JPEG/Exif").appendChild(chain);
+  WriteJpeg(doc_, file_, reporter_, failure_);
+  SUCCEED() << "no stack overflow";
+}
+
 // A disk that fills up at a given byte of the new file.
 struct FullDiskCase {
   std::size_t limit;
