@@ -56,6 +56,14 @@ NodePanel::NodePanel(const NodePanelWidgets& widgets, PropertyTree& tree, const 
   connect(&tree_.widget(), &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
     if (current && !DisplayBusy_ && !tree_.Rebuilding()) NodeClick(current);
   });
+  // A click on the node that is current already changes nothing in the tree:
+  // the tree made it current on its own (on focus-in while a file was being
+  // loaded), or the frame shows another element since. Every click fills the
+  // frame with the clicked node.
+  connect(&tree_.widget(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* clicked) {
+    if (!clicked || DisplayBusy_ || tree_.Rebuilding()) return;
+    if (AttributeText(CurrentNode, "leafIndex") != PropertyTree::Key(*clicked).toStdString()) NodeClick(clicked);
+  });
   connect(w_.NodeText, &QPlainTextEdit::textChanged, this, &NodePanel::NodeTextChanged);
   w_.NodeText->installEventFilter(this);
   connect(w_.ViewHexOpt, &QCheckBox::clicked, this, [this] {
@@ -112,12 +120,17 @@ void NodePanel::NodeClick(QTreeWidgetItem* node) {
 
   int code = ByteAttribute(AttributeText(CurrentNode, "d"));
   if (code == 0) code = 7;
-  const bool isByte = code == 1;
-  // Storing a value in an element with child elements would replace all of them
-  // by the typed text (a whole directory, or the whole document): never edited.
-  w_.NodeText->setReadOnly(CurrentProt > 0 || HasChildElements(CurrentNode));
+  // A directory or the whole document has no value of its own: its text would
+  // be every value below it run together (for the root, the whole header as
+  // bytes). It shows only its help. Storing a value in it would replace
+  // everything below it by the typed text: it is never edited.
+  const bool container = HasChildElements(CurrentNode);
+  const bool isByte = code == 1 && !container;
+  w_.NodeText->setReadOnly(CurrentProt > 0 || container);
   w_.ViewHexOpt->setVisible(isByte);
-  if (isByte) {
+  if (container) {
+    SetNodeText(QString());
+  } else if (isByte) {
     ShowNodeValue();
     DisplayBusy_ = true;
   } else if (code == 2 || code == 11) {
@@ -150,7 +163,7 @@ void NodePanel::ShowThumbnail(const std::string& hex) {
 }
 
 void NodePanel::ShowNodeValue() {
-  if (!CurrentNode) return;
+  if (!CurrentNode || HasChildElements(CurrentNode)) return;
   DisplayBusy_ = true;
   const std::string text = CurrentNode.text();
   if (w_.ViewHexOpt->isChecked()) {

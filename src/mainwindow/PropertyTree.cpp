@@ -50,6 +50,13 @@ QTreeWidgetItem* PropertyTree::FindNode(const QString& key) const {
   return nullptr;
 }
 
+QTreeWidgetItem* PropertyTree::FirstExifLeaf() const {
+  for (QTreeWidgetItemIterator it(w_.NodeTree); *it; ++it) {
+    if ((*it)->childCount() == 0 && Tag(**it).starts_with(kExifBlockPath)) return *it;
+  }
+  return w_.NodeTree->topLevelItem(0);
+}
+
 void PropertyTree::Clear() {
   rebuilding_ = true;
   w_.NodeTree->clear();
@@ -98,10 +105,18 @@ void PropertyTree::ReloadTree() {
     w_.NodeTree->scrollToItem(first);
   }
   w_.NodeTree->show();
-  QTreeWidgetItem* reselect = ReselectTreeNode;
+  // A file without the property shown last (the first file, always) shows the
+  // first property of its Exif block, or the root when it has none.
+  QTreeWidgetItem* reselect = ReselectTreeNode ? ReselectTreeNode : FirstExifLeaf();
   if (reselect) w_.NodeTree->setCurrentItem(reselect);
   rebuilding_ = false;
-  if (reselect && nodeClick_) nodeClick_(reselect);
+  if (reselect && nodeClick_) {
+    // A property shown in place of the one selected last does not replace it:
+    // the next file that has that property shows it again.
+    const std::string selected = SelectedPath;
+    nodeClick_(reselect);
+    if (reselect != ReselectTreeNode) SelectedPath = selected;
+  }
 }
 
 bool PropertyTree::DivertOsProperty(const std::string& path, XmlNode element) {

@@ -44,6 +44,8 @@ struct PropertyTreeWidgets {
   QPlainTextEdit* FileKeywords = nullptr;
 };
 
+// The Exif block's element path, the start of the paths of its properties.
+inline constexpr const char* kExifBlockPath = "/JPEG/Exif[@id='FFE1']";
 // Element paths of the four operating-system tags, as the tree builder compares them.
 inline constexpr const char* kTitlePath = "/JPEG/Exif[@id='FFE1']/IFD[@id='9C9B']";
 inline constexpr const char* kCommentsPath = "/JPEG/Exif[@id='FFE1']/IFD[@id='9C9C']";
@@ -56,7 +58,8 @@ class PropertyTree {
                ErrorReporter& reporter, std::function<bool()> showTechnical, std::function<void()> clearFileDisplay);
 
   // Clears and rebuilds the whole tree from JpegDoc, then selects again the node
-  // whose path is SelectedPath and shows it through the node click.
+  // whose path is SelectedPath (or, when the document has none, the first
+  // property of the Exif block, or the root) and shows it through the node click.
   void ReloadTree();
 
   // Removes every tree node, empties the four operating-system boxes and forgets
@@ -85,6 +88,7 @@ class PropertyTree {
  private:
   void LoadLeaf(XmlNode element, bool expand, PendingFailure& failure);
   bool DivertOsProperty(const std::string& path, XmlNode element);
+  QTreeWidgetItem* FirstExifLeaf() const;
 
   PropertyTreeWidgets w_;
   const XmlDocument& RozeRiri_;

@@ -80,12 +80,17 @@ class NodePanelTest : public QObject {
                               << "Long Required"
                               << ""
                               << "120" << true << false << false;
-    // A directory shows the text of all its entries, and is never edited.
+    // A directory shows no value (the text of all its entries would run
+    // together), only its help, and is never edited; the root, whose text
+    // would be the whole header as bytes, neither.
     QTest::newRow("protected directory") << QString::fromStdString(kIfde) << ""
                                          << "String Protected"
                                          << ""
-                                         << "1/60\r\n12345\r\n4142\r\n"
-                                         << true << true << false;
+                                         << "" << true << true << false;
+    QTest::newRow("root") << QString::fromStdString(kRoot) << ""
+                          << "Byte Required"
+                          << "The whole file"
+                          << "" << true << false << false;
     QTest::newRow("no type") << QString::fromStdString(kNoType) << "FFEE"
                              << "Undefined"
                              << ""
@@ -249,6 +254,7 @@ class NodePanelTest : public QObject {
 
   void typingWithoutSelectedNodeAsksForAClick() {
     Loaded f;
+    f.panel->Clear();  // as the batch leaves the window
     QVERIFY(!f.panel->CurrentNode);
     f.Type("x");
     QCOMPARE(f.dialogs.messages().value(0),
