@@ -15,6 +15,7 @@
 #include "common/desktop/FilePath.h"
 #include "common/desktop/Twips.h"
 #include "dialogs/ProgressForm.h"
+#include "writer/ValueCheck.h"
 
 namespace tessaly {
 
@@ -82,6 +83,46 @@ BatchForm::BatchForm(QWidget& mainWindow, const XmlDocument& RozeRiri, QComboBox
 
 BatchForm::~BatchForm() = default;
 
+QString BatchForm::PropertyLabel(XmlNode def) {
+  const std::string label = AttributeText(def, "label");
+  return QString::fromStdString(label.empty() ? NodePath(def) : label);
+}
+
+namespace {
+QString Files(std::size_t count) {
+  return QString::number(count) + (count == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+}
+}  // namespace
+
+QString BatchForm::ConfirmationText(BatchKind kind, const QString& label, int files) {
+  const QString target = Files(static_cast<std::size_t>(files));
+  return kind == BatchKind::Set ? QStringLiteral("Set %1 on %2?").arg(label, target)
+                                : QStringLiteral("Delete %1 from %2?").arg(label, target);
+}
+
+QString BatchForm::SummaryText(BatchKind kind, const QString& label, const BatchResult& result, std::size_t listed) {
+  QString text = (kind == BatchKind::Set ? QStringLiteral("Set %1 on %2:") : QStringLiteral("Delete %1 from %2:"))
+                     .arg(label, Files(listed));
+  text += QStringLiteral("\r\n%1 changed\r\n%2 left as they were\r\n%3 failed")
+              .arg(result.filesRewritten)
+              .arg(result.filesUntouched)
+              .arg(result.failures.size());
+  if (const std::size_t left = result.filesNotReached(listed); left > 0) {
+    text += QStringLiteral("\r\n%1 not reached: %2")
+                .arg(left)
+                .arg(result.outcome == BatchOutcome::Cancelled ? QStringLiteral("the batch was cancelled")
+                                                               : QStringLiteral("the batch stopped at a failure"));
+  }
+  if (!result.failures.empty()) {
+    text += QStringLiteral("\r\n\r\nFailed:");
+    for (const BatchFailure& failure : result.failures) {
+      text += QStringLiteral("\r\n") + FilePathText(failure.file) + QStringLiteral(": ") +
+              QString::fromStdString(failure.description);
+    }
+  }
+  return text;
+}
+
 void BatchForm::Open(bool showTechnical) {
   if (isVisible()) {
     raise();
@@ -121,21 +162,36 @@ void BatchForm::startBatch() {
   const XmlNode def = nodes_.item(static_cast<std::size_t>(NodeList->itemData(entry).toInt()));
   if (!def) return;
   const bool set = ActionSetOpt->isChecked();
+  const BatchKind kind = set ? BatchKind::Set : BatchKind::Delete;
+  const std::string value = NodeValue->text().toStdString();
+  const QString label = PropertyLabel(def);
   if (set) {
     if (std::string refusal = SetRefusal(def); !refusal.empty()) {
       dialogs_.message(QString::fromStdString(refusal));
       return;
     }
+    // A value no file could take is refused before any file is touched.
+    const std::string expected =
+        ExpectedValueForm(def.parentNode().nodeName(), AttributeText(def, "id"), AttributeText(def, "d"), value);
+    if (!expected.empty()) {
+      dialogs_.message(QString::fromStdString(ValueRefusal(label.toStdString(), value, expected)) +
+                       QStringLiteral("\r\nNo file was changed."));
+      return;
+    }
   }
+  const int count = list_.count();
+  // Changes to many files at once cannot be taken back: the user confirms first.
+  if (count > 0 && !dialogs_.askYesNo(ConfirmationText(kind, label, count))) return;
   // The batch may rewrite the current file: its unsaved changes are written
   // (or dropped) first, since a save after the rewrite would copy the image
   // data from where it was before.
   if (hooks_.SaveIfChanged && !hooks_.SaveIfChanged(true)) return;
 
   std::vector<std::string> files;
-  files.reserve(static_cast<std::size_t>(list_.count()));
-  for (int i = 0; i < list_.count(); ++i) files.push_back(FilePathBytes(list_.itemText(i)));
-  const BatchAction action{set ? BatchKind::Set : BatchKind::Delete, def, NodeValue->text().toStdString()};
+  files.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) files.push_back(FilePathBytes(list_.itemText(i)));
+  const BatchAction action{kind, def, value};
+  BatchResult result;
 
   running_ = true;
   {
@@ -155,9 +211,10 @@ void BatchForm::startBatch() {
     setEnabled(false);
     // Nothing in the main window may change the current file while the batch rewrites files.
     mainWindow_.setEnabled(false);
-    RunBatch(files, action, progress_, reporter_);
+    result = RunBatch(files, action, progress_, reporter_);
   }
   running_ = false;
+  if (count > 0) dialogs_.message(SummaryText(kind, label, result, files.size()));
   hide();
   if (hooks_.FileSelect) hooks_.FileSelect();
 }

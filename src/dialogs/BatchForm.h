@@ -1,11 +1,14 @@
 #pragma once
 // The batch dialog: one property of the definitions, set to a typed value or
 // deleted, in every file of the main window's list. Shown without blocking the
-// main window; a run always closes it, and the main window then loads its
-// selected file again, as it now is on disk.
+// main window. A typed value the property cannot hold is refused at once; the
+// user confirms the change of every file, and at its end learns how many files
+// were changed, left as they were and failed. A run always closes the dialog,
+// and the main window then loads its selected file again, as it now is on disk.
 #include <QDialog>
 #include <functional>
 
+#include "actions/BatchAction.h"
 #include "common/Dom.h"
 
 class QComboBox;
@@ -42,6 +45,14 @@ class BatchForm final : public QDialog {
   // of "Show Technical Data?"), selects its first entry and "Set to value",
   // empties the value and shows the dialog. An open dialog is only brought up.
   void Open(bool showTechnical);
+
+  // The property's name for the user: its label, else its element path.
+  static QString PropertyLabel(XmlNode def);
+  // The question asked before a run: "Set Title on 49 files?", "Delete Title from 49 files?".
+  static QString ConfirmationText(BatchKind kind, const QString& label, int files);
+  // What a run did to the listed files: how many it changed, left as they
+  // were, failed on (each failure with its file) and did not reach.
+  static QString SummaryText(BatchKind kind, const QString& label, const BatchResult& result, std::size_t listed);
 
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;

@@ -29,6 +29,7 @@ constexpr const char* kDefinitions =
     "<Exif id='FFE1' d='7' label='Exif Block' prot='2'>"
     "<IFD id='010E' d='2' label='Image Description'/>"
     "<IFD id='0131' label='Untyped'/>"
+    "<IFD id='0112' d='3' label='Orientation'/>"
     "<IFD1 d='2' label='Thumbnail Directory' vis='1'><THUM d='1' label='Thumbnail Image'/></IFD1>"
     "<IFD id='8769' d='4' label='Hidden' vis='2'/>"
     "</Exif></JPEG>";
@@ -134,11 +135,12 @@ class BatchFormTest : public QObject {
   void technicalDataChangesTheOfferedList() {
     form_->Open(false);
     // Only a definition's own visibility counts: the thumbnail is offered without its directory.
-    QCOMPARE(offered(), (QStringList{"JPEG File", "Exif Block", "Image Description", "Untyped", "Thumbnail Image"}));
+    QCOMPARE(offered(), (QStringList{"JPEG File", "Exif Block", "Image Description", "Untyped", "Orientation",
+                                     "Thumbnail Image"}));
     form_->FormCanceller->click();
     form_->Open(true);
-    QCOMPARE(offered(), (QStringList{"JPEG File", "Exif Block", "Image Description", "Untyped", "Thumbnail Directory",
-                                     "Thumbnail Image"}));
+    QCOMPARE(offered(), (QStringList{"JPEG File", "Exif Block", "Image Description", "Untyped", "Orientation",
+                                     "Thumbnail Directory", "Thumbnail Image"}));
     // Each entry carries the index of its definition in the offered list.
     for (int i = 0; i < form_->NodeList->count(); ++i) QCOMPARE(form_->NodeList->itemData(i).toInt(), i);
   }
@@ -174,6 +176,7 @@ class BatchFormTest : public QObject {
     form_->Open(false);
     choose("Image Description");
     form_->NodeValue->setText("Harbour at dusk");
+    dialogs_->answerYes();
     form_->BatchStarter->click();
 
     for (const QString& path : paths) QCOMPARE(DescriptionOf(path), std::string("Harbour at dusk"));
@@ -185,6 +188,75 @@ class BatchFormTest : public QObject {
     QVERIFY(window_->isEnabled());
     QVERIFY(!dialogs_->busy());
     QVERIFY(reporter_->messages.empty());
+    QCOMPARE(dialogs_->questions(), QStringList{"Set Image Description on 3 files?"});
+    QCOMPARE(dialogs_->messages(),
+             QStringList{"Set Image Description on 3 files:\r\n3 changed\r\n0 left as they were\r\n0 failed"});
+  }
+
+  void answeringNoToTheConfirmationRunsNothing() {
+    const QStringList paths = files(2);
+    const std::string before = test::readFileBytes(paths[0].toStdString());
+    form_->Open(false);
+    choose("Image Description");
+    form_->ActionDelOpt->click();
+    dialogs_->answerNo();
+    form_->BatchStarter->click();
+    QCOMPARE(dialogs_->questions(), QStringList{"Delete Image Description from 2 files?"});
+    QVERIFY(dialogs_->messages().isEmpty());
+    QVERIFY(form_->isVisible());
+    QVERIFY(hookCalls_.isEmpty());
+    QCOMPARE(test::readFileBytes(paths[0].toStdString()), before);
+  }
+
+  void aValueThePropertyCannotHoldIsRefusedBeforeAnyFile_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a word for a number") << "Orientation"
+                                         << "upright"
+                                         << "a whole number from 0 to 65535 (several separated by commas)";
+    QTest::newRow("beyond a short") << "Orientation"
+                                    << "70000"
+                                    << "a whole number from 0 to 65535 (several separated by commas)";
+    QTest::newRow("beyond the code page")
+        << "Image Description" << QString::fromUtf8("\u6771\u4eac") << "text in the Windows-1252 character set";
+  }
+  void aValueThePropertyCannotHoldIsRefusedBeforeAnyFile() {
+    QFETCH(QString, label);
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    const QStringList paths = files(1);
+    const std::string before = test::readFileBytes(paths[0].toStdString());
+    form_->Open(false);
+    choose(label);
+    form_->NodeValue->setText(value);
+    form_->BatchStarter->click();
+    QCOMPARE(dialogs_->messages(),
+             QStringList{label + ": \"" + value + "\" is not a value this property can hold.\r\nExpected " + expected +
+                         ".\r\nNo file was changed."});
+    QVERIFY(dialogs_->questions().isEmpty());
+    QVERIFY(form_->isVisible());
+    QVERIFY(hookCalls_.isEmpty());
+    QCOMPARE(test::readFileBytes(paths[0].toStdString()), before);
+  }
+
+  void theSummaryCountsAndListsWhatFailed() {
+    // A file that does not load is passed over by a delete, which goes on.
+    QStringList paths = files(3, 2);
+    test::writeFileBytes(dir_->path() / "plain.jpg", test::JpegBuilder().app0().finish().bytes());
+    list_->addItem(QString::fromStdString((dir_->path() / "plain.jpg").string()));
+    form_->Open(false);
+    choose("Image Description");
+    form_->ActionDelOpt->click();
+    dialogs_->answerYes();
+    form_->BatchStarter->click();
+    const QStringList messages = dialogs_->messages();
+    QVERIFY(!messages.isEmpty());
+    QVERIFY2(messages.last().startsWith("Delete Image Description from 4 files:\r\n2 changed\r\n1 left as they "
+                                        "were\r\n1 failed\r\n\r\nFailed:\r\n" +
+                                        paths[1] + ": "),
+             qPrintable(messages.last()));
+    QCOMPARE(messages.last().count(QStringLiteral("\r\n") + QString::fromStdString(dir_->path().string())), 1);
   }
 
   void deleteRemovesThePropertyFromEveryFile() {
@@ -192,6 +264,7 @@ class BatchFormTest : public QObject {
     form_->Open(false);
     choose("Image Description");
     form_->ActionDelOpt->click();
+    dialogs_->answerYes();
     form_->BatchStarter->click();
     for (const QString& path : paths) QCOMPARE(DescriptionOf(path), std::string());
   }
@@ -201,9 +274,14 @@ class BatchFormTest : public QObject {
     form_->Open(false);
     choose("Image Description");
     form_->NodeValue->setText("new");
+    dialogs_->answerYes();
     form_->BatchStarter->click();
     QCOMPARE(DescriptionOf(paths[0]), std::string("new"));
     QCOMPARE(DescriptionOf(paths[2]), std::string("old"));
+    QVERIFY(dialogs_->messages().last().startsWith(
+        "Set Image Description on 3 files:\r\n1 changed\r\n0 left as they were\r\n1 failed\r\n1 not reached: the "
+        "batch stopped at a failure\r\n\r\nFailed:\r\n" +
+        paths[1] + ": "));
     QVERIFY(!reporter_->messages.empty());
     QVERIFY(QString::fromStdString(reporter_->messages.back()).startsWith(paths[1] + "\r\n"));
     QVERIFY(!form_->isVisible());
@@ -218,10 +296,14 @@ class BatchFormTest : public QObject {
     form_->Open(false);
     choose("Image Description");
     form_->NodeValue->setText("new");
+    dialogs_->answerYes();
     form_->BatchStarter->click();
     QStringList result;
     for (const QString& path : paths) result << QString::fromStdString(DescriptionOf(path));
     QCOMPARE(result, (QStringList{"new", "new", "old", "old", "old"}));
+    QCOMPARE(dialogs_->messages().last(),
+             QStringLiteral("Set Image Description on 5 files:\r\n2 changed\r\n0 left as they were\r\n0 failed\r\n3 "
+                            "not reached: the batch was cancelled"));
     QVERIFY(!form_->isVisible());
     QCOMPARE(hookCalls_.last(), QStringLiteral("FileSelect"));
   }
@@ -243,10 +325,12 @@ class BatchFormTest : public QObject {
     form_->Open(false);
     choose("Image Description");
     form_->NodeValue->setText("new");
+    dialogs_->answerYes();
     form_->BatchStarter->click();
     QCOMPARE(DescriptionOf(paths[0]), std::string("old"));
     QVERIFY(form_->isVisible());
     QCOMPARE(hookCalls_, QStringList{"SaveIfChanged asking"});
+    QVERIFY(dialogs_->messages().isEmpty());
   }
 
   void anEmptyListClosesAndReloads() {

@@ -41,7 +41,12 @@ class ControlFormBatchReportTest : public QObject {
     batch.NodeList->setCurrentIndex(title);
     batch.ActionSetOpt->setChecked(true);
     batch.NodeValue->setText(QStringLiteral("Harbour at dawn"));
+    w.dialogs().answerYes();
     batch.BatchStarter->click();
+    QCOMPARE(w.dialogs().questions(), QStringList{QStringLiteral("Set Title (Windows) on 2 files?")});
+    QCOMPARE(
+        w.dialogs().messages(),
+        QStringList{QStringLiteral("Set Title (Windows) on 2 files:\r\n2 changed\r\n0 left as they were\r\n0 failed")});
     for (const QString& file : files) QCOMPARE(TitleOnDisk(file), QStringLiteral("Harbour at dawn"));
     // The window loaded its file again, so its Title box shows the new text.
     QCOMPARE(w.controls().FileTitle->text(), QStringLiteral("Harbour at dawn"));
