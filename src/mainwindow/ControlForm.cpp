@@ -191,7 +191,11 @@ void ControlForm::closeEvent(QCloseEvent* event) {
   // Whatever closes the window, a box still being edited stores its text first.
   controls_.FileFinder->setFocus();
   CommitPendingEdits();
-  SaveIfChanged(true);
+  // Cancel (or a save that failed) keeps the window open with the edits.
+  if (!SaveIfChanged(true)) {
+    event->ignore();
+    return;
+  }
   WriteSettings();
   event->accept();
   // Closing the main window ends the program, whatever other windows are open.

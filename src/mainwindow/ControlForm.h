@@ -84,7 +84,8 @@ class ControlForm : public QMainWindow {
   // Loads the file selected in FilesFoundList.
   void FileSelect();
   // Remembers the four file-property texts; saves unsaved changes, after
-  // asking when `ask` is true. False only when a save was tried and failed.
+  // asking when `ask` is true. False when the user cancelled the question or
+  // the save failed: the caller then stays on the file with its edits.
   bool SaveIfChanged(bool ask);
   // Writes JpegDoc into CurrentFileName; true when it was written.
   bool SaveFile();

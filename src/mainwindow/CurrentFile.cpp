@@ -98,10 +98,18 @@ bool CurrentFile::SaveIfChanged(bool ask) {
   s.PrevComments = w_.FileComments->toPlainText();
   s.PrevKeywords = w_.FileKeywords->toPlainText();
   if (!s.ChangesMade) return true;
-  if (ask && !dialogs_.askYesNo(QStringLiteral("Save Changes to file ") + s.CurrentFileName + QLatin1Char('?'))) {
-    s.ChangesMade = false;
-    hideSaveWarning();
-    return true;
+  if (ask) {
+    switch (dialogs_.askYesNoCancel(QStringLiteral("Save Changes to file ") + s.CurrentFileName + QLatin1Char('?'))) {
+      case Dialogs::Answer::Yes:
+        break;
+      case Dialogs::Answer::No:
+        s.ChangesMade = false;
+        hideSaveWarning();
+        return true;
+      case Dialogs::Answer::Cancel:
+        // The file stays shown with its edits; the caller abandons what it was about to do.
+        return false;
+    }
   }
   return SaveFile();
 }
@@ -139,7 +147,7 @@ void CurrentFile::SaveXml() {
   if (s.CurrentFileName.isEmpty()) return;
   w_.FileSaver->setFocus();
   hooks_.commitPendingEdits();
-  SaveIfChanged(true);
+  if (!SaveIfChanged(true)) return;
   dialogs_.setBusy(true);
 
   // A copy without the white-space text between elements.

@@ -60,6 +60,10 @@ class CurrentFile {
               ErrorReporter& reporter, CurrentFileHooks hooks);
 
   void FileSelect();
+  // Remembers the four file-property texts; saves unsaved changes, after
+  // asking Yes, No or Cancel when ask is true. False when the user cancelled
+  // or the save failed: the file stays shown with its edits and the caller
+  // does not go on.
   bool SaveIfChanged(bool ask);
   bool SaveFile();
   void Reset();

@@ -39,7 +39,11 @@ bool FindFiles::run() {
 void FindFiles::Scan() {
   if (busy_) return;
   busy_ = true;
-  if (hooks_.SaveIfChanged) hooks_.SaveIfChanged(true);
+  // Cancel, or a save that failed, keeps the file shown with its edits and scans nothing.
+  if (hooks_.SaveIfChanged && !hooks_.SaveIfChanged(true)) {
+    busy_ = false;
+    return;
+  }
   if (hooks_.ClearFileDisplay) hooks_.ClearFileDisplay();
   if (hooks_.EnableFileControls) hooks_.EnableFileControls(false);
 

@@ -59,7 +59,7 @@ void MenuCommands::Exit() {
   // stores its text explicitly before the question.
   if (w_.FileFinder) w_.FileFinder->setFocus();
   if (hooks_.commitPendingEdits) hooks_.commitPendingEdits();
-  if (hooks_.SaveIfChanged) hooks_.SaveIfChanged(true);
+  if (hooks_.SaveIfChanged && !hooks_.SaveIfChanged(true)) return;
   window_.close();
 }
 

@@ -38,7 +38,7 @@ QString ReportCommand::DefaultUserDataFolder() {
 void ReportCommand::menuGenerate() {
   if (busy_) return;
   if (focusButton_) focusButton_->setFocus();
-  if (hooks_.SaveIfChanged) hooks_.SaveIfChanged(true);
+  if (hooks_.SaveIfChanged && !hooks_.SaveIfChanged(true)) return;
   const QString stylesheet =
       dialogs_.openFile(QStringLiteral("Open Report"), programFolder_, QStringLiteral("XSL (*.xsl);;All Files (*)"));
   if (stylesheet.isEmpty()) return;

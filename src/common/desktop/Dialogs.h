@@ -20,6 +20,9 @@ class Dialogs {
                        Icon icon = Icon::None) = 0;
   // A question with Yes and No; true for Yes.
   virtual bool askYesNo(const QString& text, const QString& title = QStringLiteral("Tessaly")) = 0;
+  // A question with Yes, No and Cancel; closing the box is Cancel.
+  enum class Answer { Yes, No, Cancel };
+  virtual Answer askYesNoCancel(const QString& text, const QString& title = QStringLiteral("Tessaly")) = 0;
   // A file-open dialog; filters as in QFileDialog ("Stylesheets (*.xsl *.xslt);;All files (*)").
   // Returns the chosen path, or an empty text when the user cancelled.
   virtual QString openFile(const QString& caption, const QString& folder, const QString& filters) = 0;

@@ -41,6 +41,22 @@ bool QtDialogs::askYesNo(const QString& text, const QString& title) {
   return answer == QMessageBox::Yes;
 }
 
+Dialogs::Answer QtDialogs::askYesNoCancel(const QString& text, const QString& title) {
+  if (busyDepth_ > 0) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const auto answer =
+      QMessageBox::question(parent_, title, QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  if (busyDepth_ > 0) QApplication::restoreOverrideCursor();
+  switch (answer) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
+  }
+}
+
 QString QtDialogs::openFile(const QString& caption, const QString& folder, const QString& filters) {
   return QFileDialog::getOpenFileName(parent_, caption, folder, filters);
 }

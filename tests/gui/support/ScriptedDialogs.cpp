@@ -7,16 +7,24 @@ void ScriptedDialogs::message(const QString& text, const QString& title, Icon ic
   if (onShown) onShown(shown_.back());
 }
 
-bool ScriptedDialogs::askYesNo(const QString& text, const QString& title) {
+Dialogs::Answer ScriptedDialogs::nextAnswer(const QString& text, const QString& title) {
   shown_.push_back({Kind::Question, text, title, Icon::None});
   if (onShown) onShown(shown_.back());
   if (answers_.empty()) {
     ++unscriptedQuestions_;
-    return false;
+    return Answer::No;
   }
-  const bool yes = answers_.front();
+  const Answer answer = answers_.front();
   answers_.pop_front();
-  return yes;
+  return answer;
+}
+
+bool ScriptedDialogs::askYesNo(const QString& text, const QString& title) {
+  return nextAnswer(text, title) == Answer::Yes;
+}
+
+Dialogs::Answer ScriptedDialogs::askYesNoCancel(const QString& text, const QString& title) {
+  return nextAnswer(text, title);
 }
 
 QString ScriptedDialogs::openFile(const QString& caption, const QString& folder, const QString&) {

@@ -24,8 +24,10 @@ class ScriptedDialogs final : public Dialogs {
   };
 
   // Script: answers are used in the order they were queued.
-  void answerYes() { answers_.push_back(true); }
-  void answerNo() { answers_.push_back(false); }
+  void answerYes() { answers_.push_back(Answer::Yes); }
+  void answerNo() { answers_.push_back(Answer::No); }
+  // Cancel for a question with Cancel; No for one without.
+  void answerCancel() { answers_.push_back(Answer::Cancel); }
   // Answers the next file-open dialog; an empty path cancels it.
   void answerFile(const QString& path) { files_.push_back(path); }
 
@@ -35,6 +37,7 @@ class ScriptedDialogs final : public Dialogs {
 
   void message(const QString& text, const QString& title, Icon icon) override;
   bool askYesNo(const QString& text, const QString& title) override;
+  Answer askYesNoCancel(const QString& text, const QString& title) override;
   QString openFile(const QString& caption, const QString& folder, const QString& filters) override;
   void setBusy(bool busy) override;
 
@@ -52,9 +55,10 @@ class ScriptedDialogs final : public Dialogs {
 
  private:
   QString nextFile(Kind kind, const QString& caption, const QString& folder);
+  Answer nextAnswer(const QString& text, const QString& title);
 
   std::vector<Shown> shown_;
-  std::deque<bool> answers_;
+  std::deque<Answer> answers_;
   std::deque<QString> files_;
   int unscriptedQuestions_ = 0;
   int unscriptedFiles_ = 0;
