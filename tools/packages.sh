@@ -17,6 +17,7 @@ packages=(
   dpkg-dev            # dpkg-shlibdeps: the package's run-time dependencies
   lintian             # checks the Debian package
   librsvg2-bin        # rsvg-convert: tools/make-icons.sh renders the icon's PNG sizes
+  libexempi-dev       # XMP packets read and rewritten by Adobe's XMP toolkit
 )
 missing=()
 for p in "${packages[@]}"; do

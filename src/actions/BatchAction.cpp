@@ -5,6 +5,7 @@
 #include "actions/PairedDeletion.h"
 #include "common/NodeAccess.h"
 #include "document/LoadJpeg.h"
+#include "properties/PropertySync.h"
 #include "writer/CreateNode.h"
 #include "writer/OrderedRewrites.h"
 #include "writer/WriteJpeg.h"
@@ -74,6 +75,7 @@ DocumentChange ChangeDocument(const std::string& file, const BatchAction& action
   // The file goes on with whatever loaded; usually nothing is found then.
   failure.clear();
 
+  const ExifTexts before = TakeExifTexts(doc);
   const std::string path = NodePath(action.definition);
   XmlNode target = doc.selectSingleNode(path);
   bool changed = false;
@@ -106,7 +108,11 @@ DocumentChange ChangeDocument(const std::string& file, const BatchAction& action
       changed = true;
     }
   }
-  if (changed) return DocumentChange::Changed;
+  if (changed) {
+    // The file's XMP packet and IPTC record follow a changed file property.
+    SyncPropertyCopies(doc, before, reporter);
+    return DocumentChange::Changed;
+  }
   if (readFailed) {
     failure.raise(unread);
     return DocumentChange::Unreadable;

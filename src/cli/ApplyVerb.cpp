@@ -8,6 +8,7 @@
 #include "cli/FileDocument.h"
 #include "common/ErrorReporter.h"
 #include "common/NodeAccess.h"
+#include "properties/PropertySync.h"
 #include "writer/ValueText.h"
 #include "writer/WriteJpeg.h"
 
@@ -83,6 +84,8 @@ int runApply(const std::vector<std::string>& args) {
   }
 
   PendingFailure failure;
+  // The file's XMP packet and IPTC record follow a changed file property.
+  SyncPropertyCopies(doc, TakeExifTexts(current), reporter);
   WriteJpeg(doc, file, reporter, failure);
   return failure.isPending() ? 1 : 0;
 }

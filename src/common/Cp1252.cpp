@@ -102,4 +102,40 @@ std::string utf8ToBytes(std::string_view text) {
   return out;
 }
 
+bool representable(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (fromUnicode(nextCodePoint(text, pos)) < 0) return false;
+  }
+  return true;
+}
+
+bool isValidUtf8(std::string_view bytes) {
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t start = pos;
+    const char32_t c = nextCodePoint(bytes, pos);
+    const std::size_t length = pos - start;
+    // A malformed sequence decodes as U+FFFD over one byte; overlong forms, surrogates and code points past U+10FFFF
+    // are no UTF-8.
+    const std::size_t shortest = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    if (length != shortest || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return false;
+  }
+  return true;
+}
+
+std::string withoutStandIns(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    const char32_t c = nextCodePoint(text, pos);
+    if (c >= 0x80 && c <= 0x9F) {
+      appendUtf8(out, toUnicode(static_cast<std::uint8_t>(c)));
+    } else {
+      out.append(text.substr(start, pos - start));
+    }
+  }
+  return out;
+}
+
 }  // namespace tessaly::cp1252

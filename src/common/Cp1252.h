@@ -40,4 +40,17 @@ std::string bytesToUtf8(std::string_view bytes);
 // UTF-8 text -> bytes; a character outside the code page becomes "?".
 std::string utf8ToBytes(std::string_view text);
 
+// Whether every character of the UTF-8 text has a byte in the code page.
+bool representable(std::string_view text);
+
+// Whether the bytes are well-formed UTF-8 (shortest forms, no surrogates,
+// nothing above U+10FFFF).
+bool isValidUtf8(std::string_view bytes);
+
+// The text with every stand-in U+0080 ... U+009F for a byte that Windows-1252
+// defines replaced by the character of that byte (U+0092 by U+2019); the
+// undefined five stay. Documents written by earlier versions hold such
+// stand-ins where a file held the bytes 80 to 9F.
+std::string withoutStandIns(std::string_view text);
+
 }  // namespace tessaly::cp1252

@@ -3,6 +3,7 @@
 // byte, four per tag.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tessaly::hextext {
 
@@ -17,6 +18,13 @@ inline std::string word(std::uint32_t v) {
 inline void put(char* out, std::uint8_t b) {
   out[0] = kDigits[b >> 4];
   out[1] = kDigits[b & 0xF];
+}
+
+// Every byte as two digits, in order.
+inline std::string bytes(std::string_view data) {
+  std::string hex(data.size() * 2, '0');
+  for (std::size_t i = 0; i < data.size(); ++i) put(&hex[2 * i], static_cast<std::uint8_t>(data[i]));
+  return hex;
 }
 
 }  // namespace tessaly::hextext

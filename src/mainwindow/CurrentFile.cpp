@@ -19,6 +19,7 @@
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainState.h"
 #include "mainwindow/PropertyTree.h"
+#include "properties/PropertySync.h"
 #include "writer/WriteJpeg.h"
 
 namespace tessaly {
@@ -121,6 +122,8 @@ bool CurrentFile::SaveFile() {
   if (s.CurrentFileName.isEmpty()) return true;
   dialogs_.setBusy(true);
   PendingFailure failure;
+  // The file's XMP packet and IPTC record follow a changed file property.
+  SyncPropertyCopies(s.JpegDoc, FilePathBytes(s.CurrentFileName), reporter_);
   WriteJpeg(s.JpegDoc, FilePathBytes(s.CurrentFileName), reporter_, failure);
   const bool written = !failure;
   if (written) {

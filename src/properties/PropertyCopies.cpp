@@ -1,0 +1,98 @@
+#include "properties/PropertyCopies.h"
+
+#include <string_view>
+
+#include "common/Cp1252.h"
+#include "common/Hex.h"
+#include "properties/IptcRecord.h"
+#include "properties/XmpPacket.h"
+#include "writer/ValueText.h"
+#include "writer/WriteJpeg.h"
+
+namespace tessaly {
+
+namespace {
+
+std::size_t IndexOf(const FileProperty& property) {
+  return static_cast<std::size_t>(&property - kFileProperties.data());
+}
+
+// The Exif text of the property: its first tag that the document has.
+std::optional<std::string> ExifCopy(const XmlDocument& doc, const FileProperty& property) {
+  for (std::uint16_t tag : property.exifTags) {
+    if (tag == 0) continue;
+    if (XmlNode entry = doc.selectSingleNode(Ifd0EntryPath(tag))) return cp1252::withoutStandIns(entry.text());
+  }
+  return std::nullopt;
+}
+
+std::string Quoted(const FileProperty& property, const std::vector<std::string>& values) {
+  return "\u201C" + ExifText(property, values) + "\u201D";
+}
+
+}  // namespace
+
+XmlNode XmpElement(const XmlDocument& doc) {
+  return doc.selectSingleNode("/JPEG/Exif1[@ns='" + std::string(kXmpNamespace) + "']");
+}
+
+XmlNode IptcElement(const XmlDocument& doc) {
+  for (XmlNode element : doc.selectNodes("/JPEG/APP1[@id='FFED']")) {
+    IptcRecord record;
+    if (record.parse(HexTextBytes(element.text()))) return element;
+  }
+  return XmlNode();
+}
+
+DocumentCopies::DocumentCopies(const XmlDocument& doc) {
+  XmpPacket packet;
+  XmlNode xmp = XmpElement(doc);
+  const bool hasXmp = xmp && packet.parse(AnsiBytes(Exif1Text(xmp)));
+  IptcRecord record;
+  XmlNode iptc = IptcElement(doc);
+  const bool hasIptc = iptc && record.parse(HexTextBytes(iptc.text()));
+  for (const FileProperty& property : kFileProperties) {
+    PropertyCopies& c = copies_[IndexOf(property)];
+    if (std::optional<std::string> text = ExifCopy(doc, property)) c.exif = ExifItems(property, *text);
+    if (hasXmp) c.xmp = packet.values(property);
+    if (hasIptc) c.iptc = record.values(property.iptcDataset);
+  }
+}
+
+const PropertyCopies& DocumentCopies::of(const FileProperty& property) const { return copies_[IndexOf(property)]; }
+
+std::optional<std::string> ShownText(const FileProperty& property, const PropertyCopies& copies) {
+  for (CopyPlace place : property.windowsOrder) {
+    const auto& copy = place == CopyPlace::Exif ? copies.exif : place == CopyPlace::Xmp ? copies.xmp : copies.iptc;
+    if (copy) return ExifText(property, *copy);
+  }
+  return std::nullopt;
+}
+
+std::string Disagreement(const FileProperty& property, const PropertyCopies& copies) {
+  struct Named {
+    std::string name;
+    const std::optional<std::vector<std::string>>& values;
+  };
+  const Named named[] = {
+      {"Exif " + std::string(property.exifName), copies.exif},
+      {"XMP dc:" + std::string(property.xmpName), copies.xmp},
+      {"IPTC " + std::string(property.iptcName), copies.iptc},
+  };
+  const std::vector<std::string>* first = nullptr;
+  bool differ = false;
+  for (const Named& n : named) {
+    if (!n.values) continue;
+    if (first && *first != *n.values) differ = true;
+    if (!first) first = &*n.values;
+  }
+  if (!differ) return "";
+  std::string text = "The copies of " + std::string(property.name) + " in this file differ:";
+  for (const Named& n : named) {
+    if (n.values) text += "\n" + n.name + ": " + Quoted(property, *n.values);
+  }
+  text += "\nA change saved here is written to all of them.";
+  return text;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,45 @@
+#pragma once
+// Every copy of the file properties that a document holds: the Exif entries of
+// IFD0, the XMP packet (an Exif1 element) and the IPTC record (the APP1
+// element of an FF ED segment); what Windows would show of each property, and
+// whether the copies disagree.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Dom.h"
+#include "properties/FileProperty.h"
+
+namespace tessaly {
+
+// The values of one property in each place; none where the file has no copy.
+struct PropertyCopies {
+  std::optional<std::vector<std::string>> exif;
+  std::optional<std::vector<std::string>> xmp;
+  std::optional<std::vector<std::string>> iptc;
+};
+
+// The XMP packet element and the IPTC record element of a document, or none.
+XmlNode XmpElement(const XmlDocument& doc);
+XmlNode IptcElement(const XmlDocument& doc);
+
+// The copies of every property of the table, read once from the document.
+class DocumentCopies {
+ public:
+  explicit DocumentCopies(const XmlDocument& doc);
+  const PropertyCopies& of(const FileProperty& property) const;
+
+ private:
+  std::array<PropertyCopies, kFileProperties.size()> copies_;
+};
+
+// The text Windows shows: the first copy in the property's order, as an Exif
+// text (keywords joined by ";"); none when the file has no copy at all.
+std::optional<std::string> ShownText(const FileProperty& property, const PropertyCopies& copies);
+
+// "" when the copies the file has agree; otherwise a text that names each copy
+// with its value, for a tooltip.
+std::string Disagreement(const FileProperty& property, const PropertyCopies& copies);
+
+}  // namespace tessaly

@@ -1,0 +1,116 @@
+// The IPTC record inside a Photoshop FF ED payload: read, changed and written
+// back, with every length checked.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "properties/IptcRecord.h"
+#include "support/JpegBuilder.h"
+
+namespace tessaly {
+namespace {
+
+using test::be16;
+using test::be32;
+
+std::string DataSet(int record, int number, const std::string& data) {
+  return std::string("\x1C") + static_cast<char>(record) + static_cast<char>(number) +
+         be16(static_cast<std::uint16_t>(data.size())) + data;
+}
+
+// An image resource with an empty name (length byte and pad byte).
+std::string Resource(std::uint16_t id, const std::string& data) {
+  std::string r = "8BIM" + be16(id) + std::string(2, '\0') + be32(static_cast<std::uint32_t>(data.size())) + data;
+  if (data.size() % 2 == 1) r.push_back('\0');
+  return r;
+}
+
+std::string Payload(const std::string& iim, const std::string& before = "", const std::string& after = "") {
+  return std::string(kPhotoshopSignature) + before + Resource(0x0404, iim) + after;
+}
+
+using Values = std::optional<std::vector<std::string>>;
+
+TEST(IptcRecord, anUnchangedRecordIsWrittenBackByteForByte) {
+  const std::string payload = Payload(
+      DataSet(2, 0, std::string("\0\4", 2)) + DataSet(2, 25, "sun") + DataSet(2, 25, "sea") + std::string(3, '\0'),
+      Resource(0x03ED, std::string(16, 'r')), Resource(0x040C, "odd"));
+  IptcRecord record;
+  ASSERT_TRUE(record.parse(payload));
+  EXPECT_EQ(record.values(25), (Values{{"sun", "sea"}}));
+  EXPECT_EQ(record.values(5), std::nullopt);
+  EXPECT_EQ(record.payload(), payload);
+}
+
+TEST(IptcRecord, newValuesTakeThePlaceOfTheOldOnesOrTheirPlaceInNumberOrder) {
+  IptcRecord record;
+  ASSERT_TRUE(record.parse(Payload(DataSet(2, 0, "v") + DataSet(2, 25, "a") + DataSet(2, 90, "Köln") +
+                                   DataSet(2, 25, "b") + DataSet(2, 120, "c"))));
+  record.setValues(25, {"x", "y", "z"});
+  record.setValues(5, {"Title"});
+  record.setValues(120, {});
+  EXPECT_EQ(record.payload(), Payload(DataSet(2, 0, "v") + DataSet(2, 5, "Title") + DataSet(2, 25, "x") +
+                                      DataSet(2, 25, "y") + DataSet(2, 25, "z") + DataSet(2, 90, "Köln")));
+}
+
+TEST(IptcRecord, textIsWindows1252UnlessTheRecordSaysUtf8) {
+  IptcRecord latin;
+  ASSERT_TRUE(latin.parse(Payload(DataSet(2, 80, "Jos\xE9 M\xFCller"))));
+  EXPECT_EQ(latin.values(80), (Values{{"José Müller"}}));
+  latin.setValues(80, {"Zoë – “x”"});
+  EXPECT_EQ(latin.payload(), Payload(DataSet(2, 80, "Zo\xEB \x96 \x93x\x94")));
+
+  const std::string utf8Marker = DataSet(1, 90, "\x1B%G");
+  IptcRecord utf8;
+  ASSERT_TRUE(utf8.parse(Payload(utf8Marker + DataSet(2, 80, "José"))));
+  EXPECT_EQ(utf8.values(80), (Values{{"José"}}));
+  utf8.setValues(80, {"Zoë"});
+  EXPECT_EQ(utf8.payload(), Payload(utf8Marker + DataSet(2, 80, "Zoë")));
+
+  // A character Windows-1252 lacks turns the record into UTF-8, its other
+  // texts with it; the record version stays binary.
+  IptcRecord turned;
+  ASSERT_TRUE(turned.parse(Payload(DataSet(2, 0, "\xE9") + DataSet(2, 25, "a") + DataSet(2, 90, "K\xF6ln"))));
+  turned.setValues(25, {"Łódź"});
+  EXPECT_EQ(turned.payload(),
+            Payload(utf8Marker + DataSet(2, 0, "\xE9") + DataSet(2, 25, "Łódź") + DataSet(2, 90, "Köln")));
+  EXPECT_EQ(turned.values(90), (Values{{"Köln"}}));
+}
+
+TEST(IptcRecord, aLongValueUsesTheExtendedLength) {
+  const std::string big(40000, 'k');
+  IptcRecord record;
+  ASSERT_TRUE(record.parse(Payload(DataSet(2, 25, "a"))));
+  record.setValues(120, {big});
+  const std::string expected = std::string("\x1C\x02\x78\x80\x04", 5) + be32(40000) + big;
+  EXPECT_EQ(record.payload(), Payload(DataSet(2, 25, "a") + expected));
+  IptcRecord again;
+  ASSERT_TRUE(again.parse(record.payload()));
+  EXPECT_EQ(again.values(120), (Values{{big}}));
+}
+
+TEST(IptcRecord, refusesPayloadsWhoseLengthsRunPastTheirBytes) {
+  const std::string sig(kPhotoshopSignature);
+  const struct {
+    const char* what;
+    std::string payload;
+  } cases[] = {
+      {"no Photoshop signature", "Photoshop 2.5" + Resource(0x0404, DataSet(2, 25, "a"))},
+      {"no IPTC resource", sig + Resource(0x03ED, "abcd")},
+      {"a resource cut in its head", sig + "8BIM\x04\x04"},
+      {"a name longer than the payload", sig + "8BIM\x04\x04\x20xy"},
+      {"a data size past the end", sig + "8BIM" + be16(0x0404) + std::string(2, '\0') + be32(100) + "ab"},
+      {"a data size near 4 GiB", sig + "8BIM" + be16(0x0404) + std::string(2, '\0') + be32(0xFFFFFFF0) + "ab"},
+      {"a dataset longer than the resource", Payload(std::string("\x1C\x02\x19\x00\x10", 5) + "abc")},
+      {"an extended length of 8 bytes", Payload(std::string("\x1C\x02\x19\x80\x08", 5) + std::string(12, '\1'))},
+      {"an extended length cut short", Payload(std::string("\x1C\x02\x19\x80\x04\x00", 6))},
+  };
+  for (const auto& c : cases) {
+    IptcRecord record;
+    EXPECT_FALSE(record.parse(c.payload)) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace tessaly

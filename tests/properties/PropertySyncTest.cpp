@@ -1,0 +1,253 @@
+// The copies of a file property in the XMP packet and the IPTC record follow a
+// change of its Exif entries, through the batch and tessaly-cli set, as
+// exiftool reads them back; other properties and the packet's size stay.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "actions/BatchAction.h"
+#include "common/NodeAccess.h"
+#include "document/LoadJpeg.h"
+#include "properties/PropertyCopies.h"
+#include "properties/PropertySync.h"
+#include "support/CliRun.h"
+#include "support/Exiftool.h"
+#include "support/JpegBuilder.h"
+#include "support/TestPaths.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace test;
+
+constexpr const char* kTitle = "/JPEG/Exif/IFD[@id='9C9B']";
+constexpr const char* kKeywords = "/JPEG/Exif/IFD[@id='9C9E']";
+constexpr const char* kDescription = "/JPEG/Exif/IFD[@id='010E']";
+constexpr const char* kArtist = "/JPEG/Exif/IFD[@id='013B']";
+
+// The copies exiftool is asked about, and the other properties that must stay.
+constexpr const char* kCopies =
+    "-XMP:Title -XMP:Subject -XMP:Description -XMP:Creator -IPTC:ObjectName -IPTC:Keywords -IPTC:Caption-Abstract "
+    "-IPTC:By-line -XPTitle -XPKeywords -XPAuthor -EXIF:ImageDescription -EXIF:Artist";
+
+std::string Utf16z(const std::u16string& text) { return utf16(text + u'\0', false); }
+
+// Exif with every property; an XMP packet and an IPTC record holding the same
+// values and more, written by exiftool where asked for.
+fs::path TaggedFile(const fs::path& path, bool xmp, bool iptc, const std::string& more = "") {
+  TiffBuilder tiff(false);
+  auto ifd0 = tiff.directory();
+  tiff.at(ifd0)
+      .ascii(0x010E, "Old caption")
+      .ascii(0x010F, "Canon")
+      .ascii(0x013B, "Old artist")
+      .ascii(0x8298, "Old rights")
+      .bytes(0x9C9B, Utf16z(u"Old title"))
+      .bytes(0x9C9D, Utf16z(u"Old artist"))
+      .bytes(0x9C9E, Utf16z(u"one;two"));
+  writeFileBytes(path, JpegBuilder().app0().exif(tiff).finish().bytes());
+  std::string args;
+  if (xmp) {
+    args +=
+        " -XMP:Title='Old title' -XMP:Subject=one -XMP:Subject=two -XMP:Description='Old caption'"
+        " -XMP:Creator='Old artist' -XMP:Rights='Old rights' -XMP:Rating=4 -XMP-photoshop:City=Köln"
+        " -XMP-dc:Title-de='Alter Titel' -XMP-dc:Title-fr='Vieux titre'";
+  }
+  if (iptc) {
+    args +=
+        " -IPTC:ObjectName='Old title' -IPTC:Keywords=one -IPTC:Keywords=two -IPTC:Caption-Abstract='Old caption'"
+        " -IPTC:By-line='Old artist' -IPTC:CopyrightNotice='Old rights' -IPTC:City=Köln -IPTC:Headline=Big";
+  }
+  if (!args.empty()) Exiftool("-q -overwrite_original" + args + more, path);
+  return path;
+}
+
+// exiftool's -args lines as tag -> value.
+std::map<std::string, std::string> Tags(const std::string& options, const fs::path& file) {
+  std::map<std::string, std::string> tags;
+  std::istringstream lines(Exiftool("-args -G1 " + options, file));
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t eq = line.find('=');
+    if (eq != std::string::npos) tags[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  return tags;
+}
+
+// The XMP and IPTC tags, without those named and the one naming the toolkit
+// that wrote the packet last.
+std::map<std::string, std::string> Others(const fs::path& file, std::initializer_list<const char*> changed) {
+  std::map<std::string, std::string> tags = Tags("-XMP:all -IPTC:all -Photoshop:all", file);
+  tags.erase("-XMP-x:XMPToolkit");
+  for (const char* name : changed) tags.erase(name);
+  return tags;
+}
+
+// The length of the file's XMP packet, wrapper included.
+std::size_t XmpPacketLength(const fs::path& file) {
+  const std::string bytes = readFileBytes(file);
+  const std::size_t begin = bytes.find("<?xpacket begin");
+  const std::size_t end = bytes.find("<?xpacket end", begin);
+  if (begin == std::string::npos || end == std::string::npos) return 0;
+  return bytes.find("?>", end) + 2 - begin;
+}
+
+class PropertySyncTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveExiftool()) GTEST_SKIP() << "exiftool is not installed";
+    PendingFailure failure;
+    LoadDocument(definitions_, (binDir() / "RozeRiri.xml").string(), failure);
+    ASSERT_FALSE(failure) << failure.description();
+  }
+
+  // Runs the batch action "set" over the files.
+  BatchResult Set(const std::string& path, const std::string& value, const std::vector<std::string>& files) {
+    BatchAction action{BatchKind::Set, definitions_.selectSingleNode(path), value};
+    EXPECT_TRUE(action.definition) << path;
+    NullProgress none;
+    return RunBatch(files, action, none, reporter_);
+  }
+
+  TempDir dir_;
+  XmlDocument definitions_;
+  RecordingErrorReporter reporter_;
+};
+
+TEST_F(PropertySyncTest, theBatchWritesTitleKeywordsAndDescriptionToEveryCopy) {
+  const fs::path file = TaggedFile(dir_ / "a.jpg", true, true);
+  const auto others = Others(file, {});
+  const std::size_t packet = XmpPacketLength(file);
+
+  const std::string title = "Café “Zur Post” – Köln";
+  EXPECT_EQ(Set(kTitle, title, {file}).filesRewritten, 1u);
+  EXPECT_EQ(Set(kKeywords, "sun; sea;Łódź", {file}).filesRewritten, 1u);
+  EXPECT_EQ(Set(kDescription, "New caption", {file}).filesRewritten, 1u);
+  EXPECT_TRUE(reporter_.messages.empty()) << reporter_.messages.front();
+
+  const auto tags = Tags(kCopies, file);
+  EXPECT_EQ(tags.at("-XMP-dc:Title"), title);
+  EXPECT_EQ(tags.at("-IPTC:ObjectName"), title);
+  EXPECT_EQ(tags.at("-IFD0:XPTitle"), title);
+  EXPECT_EQ(tags.at("-XMP-dc:Subject"), "sun, sea, Łódź");
+  EXPECT_EQ(tags.at("-IPTC:Keywords"), "sun, sea, Łódź");
+  EXPECT_EQ(tags.at("-IFD0:XPKeywords"), "sun; sea;Łódź");
+  EXPECT_EQ(tags.at("-XMP-dc:Description"), "New caption");
+  EXPECT_EQ(tags.at("-IPTC:Caption-Abstract"), "New caption");
+  EXPECT_EQ(tags.at("-XMP-dc:Creator"), "Old artist");
+
+  // Everything else in the packet and the record is as it was, the titles in
+  // other languages included, and the packet kept its size. (Exempi's parser
+  // gives an alternative of x-default and just one other language both the
+  // x-default text, so two are used here.)
+  EXPECT_EQ(Others(file, {"-XMP-dc:Title", "-XMP-dc:Subject", "-XMP-dc:Description", "-IPTC:ObjectName",
+                          "-IPTC:Keywords", "-IPTC:Caption-Abstract", "-IPTC:CodedCharacterSet"}),
+            [&] {
+              auto expected = others;
+              for (const char* name : {"-XMP-dc:Title", "-XMP-dc:Subject", "-XMP-dc:Description", "-IPTC:ObjectName",
+                                       "-IPTC:Keywords", "-IPTC:Caption-Abstract"}) {
+                expected.erase(name);
+              }
+              return expected;
+            }());
+  EXPECT_EQ(Tags("-XMP-dc:Title-de", file).at("-XMP-dc:Title-de"), "Alter Titel");
+  EXPECT_EQ(XmpPacketLength(file), packet);
+}
+
+TEST_F(PropertySyncTest, tessalyCliSetChangesTheArtistInEveryCopy) {
+  const fs::path file = TaggedFile(dir_ / "a.jpg", true, true);
+  const CliRun r =
+      RunCli(std::string("set --path \"") + kArtist + "\" --value 'José Müller; Zoë' '" + file.string() + "'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const auto tags = Tags(kCopies, file);
+  EXPECT_EQ(tags.at("-XMP-dc:Creator"), "José Müller, Zoë");
+  EXPECT_EQ(tags.at("-IPTC:By-line"), "José Müller, Zoë");
+  EXPECT_EQ(tags.at("-IFD0:XPAuthor"), "José Müller; Zoë");
+  EXPECT_EQ(tags.at("-XMP-dc:Title"), "Old title");
+}
+
+TEST_F(PropertySyncTest, noPacketAndNoRecordIsCreated) {
+  const fs::path file = TaggedFile(dir_ / "a.jpg", false, false);
+  EXPECT_EQ(Set(kTitle, "New", {file}).filesRewritten, 1u);
+  EXPECT_TRUE(Tags("-XMP:all -IPTC:all", file).empty());
+  EXPECT_EQ(Tags("-XPTitle", file).at("-IFD0:XPTitle"), "New");
+
+  // A record without a packet gets the value, and the packet stays absent.
+  const fs::path onlyIptc = TaggedFile(dir_ / "b.jpg", false, true);
+  EXPECT_EQ(Set(kTitle, "New", {onlyIptc}).filesRewritten, 1u);
+  EXPECT_EQ(Tags("-IPTC:ObjectName", onlyIptc).at("-IPTC:ObjectName"), "New");
+  EXPECT_TRUE(Tags("-XMP:all", onlyIptc).empty());
+}
+
+TEST_F(PropertySyncTest, aPacketThatNoLongerFitsItsPaddingGrows) {
+  const fs::path file = TaggedFile(dir_ / "a.jpg", true, false);
+  const std::size_t packet = XmpPacketLength(file);
+  const std::string longTitle(5000, 'T');
+  EXPECT_EQ(Set(kTitle, longTitle, {file}).filesRewritten, 1u);
+  EXPECT_GT(XmpPacketLength(file), packet);
+  EXPECT_EQ(Tags("-XMP:Title", file).at("-XMP-dc:Title"), longTitle);
+}
+
+TEST_F(PropertySyncTest, anUnchangedPropertyLeavesDisagreeingCopiesAsTheyAre) {
+  // The packet's keywords differ from XPKeywords; a change of the title
+  // leaves them so.
+  const fs::path file = TaggedFile(dir_ / "a.jpg", true, true, " -XMP:Subject=other");
+  EXPECT_EQ(Set(kTitle, "New", {file}).filesRewritten, 1u);
+  const auto tags = Tags(kCopies, file);
+  EXPECT_EQ(tags.at("-XMP-dc:Subject"), "one, two, other");
+  EXPECT_EQ(tags.at("-IFD0:XPKeywords"), "one;two");
+  EXPECT_EQ(tags.at("-XMP-dc:Title"), "New");
+}
+
+// A file with an XMP packet that says it continues in extended XMP.
+std::string ExtendedXmpFile() {
+  const std::string packet =
+      "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?><x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
+      "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description rdf:about='' "
+      "xmlns:xmpNote='http://ns.adobe.com/xmp/note/' xmlns:dc='http://purl.org/dc/elements/1.1/' "
+      "xmpNote:HasExtendedXMP='0123456789ABCDEF0123456789ABCDEF'><dc:title><rdf:Alt><rdf:li "
+      "xml:lang='x-default'>Old</rdf:li></rdf:Alt></dc:title></rdf:Description></rdf:RDF></x:xmpmeta>"
+      "<?xpacket end='w'?>";
+  TiffBuilder tiff(false);
+  tiff.at(tiff.directory()).bytes(0x9C9B, Utf16z(u"Old"));
+  return JpegBuilder().app0().exif(tiff).app1("http://ns.adobe.com/xap/1.0/", packet).finish().bytes();
+}
+
+TEST_F(PropertySyncTest, extendedXmpIsLeftAloneWithAMessage) {
+  const fs::path file = dir_ / "a.jpg";
+  writeFileBytes(file, ExtendedXmpFile());
+  const std::string before = readFileBytes(file);
+  EXPECT_EQ(Set(kTitle, "New", {file.string()}).filesRewritten, 1u);
+  ASSERT_EQ(reporter_.messages.size(), 1u);
+  EXPECT_NE(reporter_.messages[0].find("extended XMP"), std::string::npos) << reporter_.messages[0];
+  EXPECT_NE(readFileBytes(file).find(before.substr(before.find("<?xpacket"), 200)), std::string::npos);
+  EXPECT_EQ(Tags("-XPTitle", file).at("-IFD0:XPTitle"), "New");
+}
+
+TEST_F(PropertySyncTest, disagreeingCopiesAreNamedAndWindowsViewIsShown) {
+  const fs::path file = TaggedFile(dir_ / "a.jpg", true, true, " -XMP:Subject=other -XMP:Title=Other");
+  LoadedJpeg loaded = LoadJpegDocument(file.string());
+  ASSERT_TRUE(loaded.loaded()) << loaded.parseError;
+  const DocumentCopies copies(loaded.doc);
+
+  const FileProperty& keywords = kFileProperties[1];
+  EXPECT_EQ(ShownText(keywords, copies.of(keywords)), "one;two;other");
+  const std::string why = Disagreement(keywords, copies.of(keywords));
+  EXPECT_NE(why.find("XMP dc:subject: “one;two;other”"), std::string::npos) << why;
+  EXPECT_NE(why.find("IPTC Keywords: “one;two”"), std::string::npos) << why;
+  EXPECT_NE(why.find("Exif XPKeywords: “one;two”"), std::string::npos) << why;
+
+  // Windows takes the title from XPTitle first.
+  const FileProperty& title = kFileProperties[0];
+  EXPECT_EQ(ShownText(title, copies.of(title)), "Old title");
+  EXPECT_NE(Disagreement(title, copies.of(title)).find("XMP dc:title: “Other”"), std::string::npos);
+
+  const FileProperty& description = kFileProperties[2];
+  EXPECT_EQ(Disagreement(description, copies.of(description)), "");
+}
+
+}  // namespace
+}  // namespace tessaly
