@@ -43,9 +43,11 @@ XmlNodeList BatchDefinitions(const XmlDocument& definitions, bool showTechnical)
   return definitions.selectNodes(BatchDefinitionsXPath(showTechnical));
 }
 
-std::string SetRefusal(XmlNode def) {
-  if (AttributeText(def, "d").empty()) return kNoDataTypeMessage;
-  if (HasChildElement(def)) return kContainerValueMessage;
+std::string SetRefusal(DefinitionNode def) {
+  if (def.attribute("d").empty()) return kNoDataTypeMessage;
+  for (DefinitionNode child = def.firstChild(); child; child = child.nextSibling()) {
+    if (child.isElement()) return kContainerValueMessage;
+  }
   return "";
 }
 
@@ -76,7 +78,7 @@ DocumentChange ChangeDocument(const std::string& file, const BatchAction& action
   failure.clear();
 
   const ExifTexts before = TakeExifTexts(doc);
-  const std::string path = NodePath(action.definition);
+  const std::string path = action.definition.path();
   XmlNode target = doc.selectSingleNode(path);
   bool changed = false;
   if (action.kind == BatchKind::Delete) {
@@ -176,12 +178,12 @@ BatchResult RunBatch(const std::vector<std::string>& files, const BatchAction& a
       result.outcome = BatchOutcome::Cancelled;
       return result;
     }
-    FileWork& work = rewrites.next();
+    FileWork& work = *rewrites.next();
     ++result.filesVisited;
     std::size_t shown = 0;
     Replay(work.messages, shown, reporter);
     const auto change = static_cast<DocumentChange>(work.outcome);
-    if (change == DocumentChange::Failed) {
+    if (work.stopped || change == DocumentChange::Failed) {
       fail(file, work.failure);
       return result;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actions/Progress.h"
+#include "common/DefinitionNode.h"
 #include "common/Dom.h"
 #include "common/ErrorReporter.h"
 
@@ -25,8 +26,8 @@ enum class BatchKind { Set, Delete };
 
 struct BatchAction {
   BatchKind kind = BatchKind::Set;
-  XmlNode definition;  // an element of the definitions document
-  std::string value;   // the text to set (Set only), stored as typed
+  DefinitionNode definition;  // an element of the definitions document, shared read-only by the worker threads
+  std::string value;          // the text to set (Set only), stored as typed
 };
 
 // The definitions the batch offers: every element that is not hidden while
@@ -37,7 +38,7 @@ XmlNodeList BatchDefinitions(const XmlDocument& definitions, bool showTechnical)
 // Why the value of def cannot be set: kNoDataTypeMessage for a definition
 // without data type, kContainerValueMessage for one that holds other
 // definitions; "" when it can.
-std::string SetRefusal(XmlNode def);
+std::string SetRefusal(DefinitionNode def);
 
 enum class BatchOutcome {
   Completed,  // every file was visited

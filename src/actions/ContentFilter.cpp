@@ -73,21 +73,21 @@ class ContentFilter::Pattern {
 
   // Whether the pattern matches anywhere in text; a failure when it was
   // rejected at compile time or the engine gave up.
-  bool matches(const std::string& text, std::optional<Failure>& failure) const {
+  bool matches(const std::string& text, PendingFailure& failure) const {
     if (!code_) {
-      failure = compileFailure_;
+      failure.raise(compileFailure_);
       return false;
     }
     pcre2_match_data* data = pcre2_match_data_create_from_pattern(code_, nullptr);
     if (!data) {
-      failure = Failure{kFailureRegExp, "Out of memory for the regular expression"};
+      failure.raise(kFailureRegExp, "Out of memory for the regular expression");
       return false;
     }
     int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0, data,
                          threadMatchResources().context);
     pcre2_match_data_free(data);
     if (rc >= 0) return true;
-    if (rc != PCRE2_ERROR_NOMATCH) failure = Failure{kFailureRegExp, "Regular expression failed: " + pcre2Message(rc)};
+    if (rc != PCRE2_ERROR_NOMATCH) failure.raise(kFailureRegExp, "Regular expression failed: " + pcre2Message(rc));
     return false;
   }
 
@@ -146,20 +146,18 @@ ContentFilter::Verdict ContentFilter::checkText(const std::string& text) const {
     // Word by word in the order written; the first word that does not match
     // (or cannot be tested) decides, silently.
     for (const auto& pattern : patterns_) {
-      std::optional<Failure> ignored;
+      PendingFailure ignored;
       if (!pattern->matches(text, ignored)) return verdict;
     }
     verdict.passes = true;
     return verdict;
   }
-  std::optional<Failure> failure;
-  verdict.passes = patterns_.front()->matches(text, failure);
-  verdict.report = std::move(failure);
+  verdict.passes = patterns_.front()->matches(text, verdict.failure);
   return verdict;
 }
 
 ContentFilter::Verdict ContentFilter::check(const std::string& path) const {
-  if (!readsFiles_) return Verdict{true, std::nullopt};
+  if (!readsFiles_) return Verdict{true, {}};
   JpegXml reader;
   bool changesMade = false;
   std::string text = reader.XMLtranslate(path, DecodeOptions{}, changesMade);
@@ -169,11 +167,7 @@ ContentFilter::Verdict ContentFilter::check(const std::string& path) const {
 
 bool ContentFilter::FolderScanContains(const std::string& path, ErrorReporter& reporter) const {
   Verdict verdict = check(path);
-  if (verdict.report) {
-    PendingFailure failure;
-    failure.raise(*verdict.report);
-    reporter.ReportError(kCheckingFileContents, failure);
-  }
+  if (verdict.failure) reporter.ReportError(kCheckingFileContents, verdict.failure);
   return verdict.passes;
 }
 

@@ -7,7 +7,6 @@
 // The patterns are compiled once when the filter is made and shared by every
 // check; checks may run on several threads at once.
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,10 +34,10 @@ class ContentFilter {
   ContentFilter& operator=(const ContentFilter&) = delete;
 
   // The outcome for one file: whether it passes, and the failure to report
-  // with the context "Checking file contents", if any.
+  // with the context "Checking file contents", if one is pending.
   struct Verdict {
     bool passes = false;
-    std::optional<Failure> report;
+    PendingFailure failure;
   };
 
   // False when there are no search words: every file passes unread.

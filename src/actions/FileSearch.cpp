@@ -5,10 +5,12 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include "common/WorkerThreads.h"
 
 #include "actions/ContentFilter.h"
 #include "actions/FolderWalk.h"
 #include "actions/ReadAhead.h"
+#include "common/WorkerThreads.h"
 
 namespace tessaly {
 
@@ -34,10 +36,7 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
-unsigned DefaultReadAheadThreads() {
-  unsigned cores = std::thread::hardware_concurrency();
-  return std::clamp(cores, 1u, 8u);
-}
+unsigned DefaultReadAheadThreads() { return WorkerThreads(WorkKind::Reading); }
 
 namespace {
 
@@ -72,12 +71,6 @@ class ThreadedSource final : public VerdictSource {
   ReadAhead readAhead_;
 };
 
-void report(ErrorReporter& reporter, const std::string& context, const Failure& failure) {
-  PendingFailure pending;
-  pending.raise(failure);
-  reporter.ReportError(context, pending);
-}
-
 }  // namespace
 
 ScanOutcome ScanFolders(const SearchFields& fields, Progress& progress, ErrorReporter& reporter,
@@ -104,13 +97,13 @@ ScanOutcome ScanFolders(const SearchFields& fields, Progress& progress, ErrorRep
         progress.processEvents();
         if (progress.cancelled()) break;
         ContentFilter::Verdict verdict = source->verdict(files[i]);
-        if (verdict.report) report(reporter, kCheckingFileContents, *verdict.report);
+        if (verdict.failure) reporter.ReportError(kCheckingFileContents, verdict.failure);
         if (verdict.passes) found(files[i]);
       }
     }
     // Only a failure of the listing itself is reported here; it is also why
     // the walk does not go into this folder's subfolders.
-    if (listing->failure) report(reporter, listing->folder + " " + fields.FilePattern, *listing->failure);
+    if (listing->failure) reporter.ReportError(listing->folder + " " + fields.FilePattern, listing->failure);
     if (progress.cancelled()) return ScanOutcome::Cancelled;
   }
   return ScanOutcome::Completed;

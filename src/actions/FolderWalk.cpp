@@ -123,7 +123,7 @@ FolderListing FolderWalk::list(const std::string& folder) const {
       files.push_back(std::move(name));
     }
   }
-  if (ec) listing.failure = Failure{kFailureFile, ec.message() + "  folder=" + folder};
+  if (ec) listing.failure.raise(kFailureFile, ec.message() + "  folder=" + folder);
   sortNames(files);
   sortNames(folders);
   for (const auto& name : files) listing.files.push_back(JoinPath(folder, name));

@@ -31,7 +31,7 @@ struct FolderListing {
   std::string folder;
   std::vector<std::string> files;
   std::vector<std::string> subfolders;
-  std::optional<Failure> failure;
+  PendingFailure failure;
 };
 
 // Hands out the folders of a scan one by one in scan order: the starting

@@ -60,9 +60,10 @@ int runRewrite(const std::vector<std::string>& args) {
   });
   bool anyFailed = false;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    FileWork& work = rewrites.next();
+    FileWork& work = *rewrites.next();
     if (work.prepared) work.prepared->commit(work.failure);
     for (const std::string& message : work.messages.messages) stderrReporter.show(message);
+    if (work.stopped) stderrReporter.ReportError(files[i], work.failure);
     anyFailed = anyFailed || work.outcome == kNotRead || work.failure;
   }
   return anyFailed ? 1 : 0;

@@ -36,13 +36,6 @@ std::string AttributeText(XmlNode element, const std::string& name) {
   return element.getAttribute(name);
 }
 
-std::string AttributeText(XmlNode element, const std::string& name, PendingFailure& failure) {
-  failure.clear();
-  std::string text = AttributeText(element, name);
-  failure.clear();
-  return text;
-}
-
 void SetAttributeText(XmlNode element, const std::string& name, const std::string& value, PendingFailure& failure) {
   if (!element) return;
   if (value.empty()) {
@@ -59,11 +52,6 @@ std::string NodePath(XmlNode node) {
   for (XmlNode parent = node.parentNode(); parent && parent.nodeName() != "#document"; parent = parent.parentNode())
     path = pathStep(parent) + path;
   return path;
-}
-
-std::string NodePath(XmlNode node, PendingFailure& failure) {
-  failure.clear();
-  return NodePath(node);
 }
 
 }  // namespace tessaly

@@ -19,10 +19,8 @@ namespace tessaly {
 void LoadDocument(XmlDocument& doc, const std::string& path, PendingFailure& failure);
 
 // The text of the named attribute; "" when the element is none, is no element
-// (a text node, say) or lacks the attribute. The overload with a failure clears
-// it: on return no failure is pending, also one the caller left pending.
+// (a text node, say) or lacks the attribute. Reading never fails.
 std::string AttributeText(XmlNode element, const std::string& name);
-std::string AttributeText(XmlNode element, const std::string& name, PendingFailure& failure);
 
 // Sets the named attribute to value; an empty value removes the attribute, so
 // an empty value never leaves an empty attribute behind. Nothing happens for
@@ -33,9 +31,7 @@ void SetAttributeText(XmlNode element, const std::string& name, const std::strin
 // The absolute path of a node from the root down: "/" + name, followed by
 // "[@id='" + id + "']" when the element has a non-empty id, for every element;
 // a text node gives the path of its element, the document node "". The id goes
-// between the apostrophes unchanged. The overload with a failure clears it, as
-// AttributeText does.
+// between the apostrophes unchanged.
 std::string NodePath(XmlNode node);
-std::string NodePath(XmlNode node, PendingFailure& failure);
 
 }  // namespace tessaly

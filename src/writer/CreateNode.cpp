@@ -32,15 +32,15 @@ class NodeCreator {
   NodeCreator(XmlDocument& doc, ErrorReporter& reporter, PendingFailure& reported)
       : doc_(doc), reporter_(reporter), reported_(reported) {}
 
-  XmlNode create(XmlNode def) {
+  XmlNode create(DefinitionNode def) {
     // Each creation, also of an ancestor or a pointer entry, has its own
     // failure and its own report.
     PendingFailure failure;
     if (!def) failure.raise(kFailureNoNode, kNoNodeText);
-    createPointers(NodePath(def), def, failure);
+    createPointers(def.path(), def, failure);
 
-    XmlNode defParent = def.parentNode();
-    std::string parentPath = NodePath(defParent);
+    DefinitionNode defParent = def.parentNode();
+    std::string parentPath = defParent.path();
     XmlNode parent;
     if (defParent.nodeType() == XmlNodeType::Document) {
       parent = doc_.documentNode();
@@ -50,8 +50,8 @@ class NodeCreator {
     }
 
     XmlNode element = doc_.createElement(def ? def.nodeName() : std::string(), failure);
-    std::string id = AttributeText(def, "id");
-    std::string d = AttributeText(def, "d");
+    std::string id = def.attribute("id");
+    std::string d = def.attribute("d");
     if (!id.empty()) element.setAttribute("id", id, failure);
     if (!d.empty()) element.setAttribute("d", d, failure);
     if (id == "FFE1") element.setAttribute("byteSeq", "II", failure);
@@ -65,11 +65,11 @@ class NodeCreator {
   }
 
  private:
-  void createPointers(const std::string& path, XmlNode def, PendingFailure& failure) {
+  void createPointers(const std::string& path, DefinitionNode def, PendingFailure& failure) {
     for (const LinkEntry& link : LinkEntriesOf(path)) {
       std::string xpath = EntryXPath(link.directory, link.tag);
       if (doc_.selectSingleNode(xpath, failure)) continue;
-      XmlNode pointerDef = def.ownerDocument()->selectSingleNode(xpath, failure);
+      DefinitionNode pointerDef = def.selectInDocument(xpath, failure);
       if (!pointerDef) {
         // Without its definition the pointer entry cannot be made; the
         // save then reports the directory it cannot link.
@@ -82,14 +82,14 @@ class NodeCreator {
 
   // Before the first child of parent that is named like an element that comes
   // after def among the definitions; at the end when there is none.
-  void place(XmlNode element, XmlNode def, XmlNode defParent, XmlNode parent, PendingFailure& failure) {
+  void place(XmlNode element, DefinitionNode def, DefinitionNode defParent, XmlNode parent, PendingFailure& failure) {
     if (!parent) {
       failure.raise(kFailureNoNode, kNoNodeText);
       return;
     }
     if (parent.hasChildNodes()) {
       std::string name = def.nodeName();
-      XmlNode sibling = defParent.firstChild();
+      DefinitionNode sibling = defParent.firstChild();
       while (sibling && !(sibling.isElement() && sibling.nodeName() == name)) sibling = sibling.nextSibling();
       for (sibling = sibling ? sibling.nextSibling() : sibling; sibling; sibling = sibling.nextSibling()) {
         if (!sibling.isElement()) continue;
@@ -109,7 +109,7 @@ class NodeCreator {
 
 }  // namespace
 
-XmlNode CreateNode(XmlDocument& doc, XmlNode def, ErrorReporter& reporter, PendingFailure& failure) {
+XmlNode CreateNode(XmlDocument& doc, DefinitionNode def, ErrorReporter& reporter, PendingFailure& failure) {
   failure.clear();
   return NodeCreator(doc, reporter, failure).create(def);
 }

@@ -5,6 +5,7 @@
 // way, the new element goes where the definitions order puts it, and a new
 // directory, maker note or thumbnail also gets the pointer entries the writer
 // links it with, holding placeholders that the next save replaces.
+#include "common/DefinitionNode.h"
 #include "common/Dom.h"
 #include "common/ErrorReporter.h"
 #include "common/Failure.h"
@@ -16,6 +17,6 @@ namespace tessaly {
 // def's path. Each failure is reported as "Create node failed " + the parent's
 // path; the element is still returned, and the last reported failure stays
 // pending in failure (nothing is pending after a clean creation).
-XmlNode CreateNode(XmlDocument& doc, XmlNode def, ErrorReporter& reporter, PendingFailure& failure);
+XmlNode CreateNode(XmlDocument& doc, DefinitionNode def, ErrorReporter& reporter, PendingFailure& failure);
 
 }  // namespace tessaly

@@ -13,12 +13,13 @@ void JpegWriter::fail(std::int32_t number, std::string description) {
 
 bool JpegWriter::put(std::string_view bytes) {
   if (outputDead_) return true;
-  if (output_.append(bytes)) {
+  PendingFailure failure;
+  if (output_.append(bytes, failure)) {
     bytesWritten_ += bytes.size();
     return true;
   }
   outputDead_ = true;
-  fail(output_.error());
+  fail(failure.failure());
   return false;
 }
 

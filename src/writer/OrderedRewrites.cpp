@@ -1,27 +1,30 @@
 #include "writer/OrderedRewrites.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <exception>
 
+#include "common/WorkerThreads.h"
 #include "writer/TempFile.h"
 
 namespace tessaly {
 
 namespace {
 
-// Most of a file's time goes to waiting for its flush to disk, and the disk
-// takes several flushes at once: measured on the sample photos, 16 threads
-// beat 8 by a tenth and 4 by a fifth, whatever the number of cores; beyond
-// 32 the flushes only queue up in the file system.
-std::size_t ThreadsFor(std::size_t wanted) {
-  if (wanted > 0) return wanted;
-  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 16, 32);
-}
+// Most of a file's time goes to waiting for its flush to disk.
+std::size_t ThreadsFor(std::size_t wanted) { return wanted > 0 ? wanted : WorkerThreads(WorkKind::Flushing); }
 
 // The temporary files of the files ahead take this much room on the disk at
 // most (apart from the first one ahead, however large): many large photos
 // ahead must not fill a disk that one after the other would not.
 constexpr std::int64_t kBytesAhead = std::int64_t{256} << 20;
+
+// The work on a file threw: whatever it prepared goes (its temporary file with
+// it), and the reason waits for the file's turn.
+void Stop(FileWork& work, const std::string& reason) {
+  work.prepared.reset();
+  work.failure.raise(kFailureFile, "The work on the file stopped: " + reason);
+  work.stopped = true;
+}
 
 }  // namespace
 
@@ -76,7 +79,7 @@ void OrderedRewrites::startAhead() {
   }
 }
 
-FileWork& OrderedRewrites::next() {
+FileWork* OrderedRewrites::next() {
   if (holding_) {
     // Dropping a rewrite frees the old file's content, the costly part of
     // replacing it: a worker does that.
@@ -89,15 +92,14 @@ FileWork& OrderedRewrites::next() {
     holding_ = false;
   }
   startAhead();
-  if (slots_.empty()) throw std::logic_error("OrderedRewrites::next: no file left");
+  if (slots_.empty()) return nullptr;
   Slot& slot = *slots_.front();
   {
     std::unique_lock<std::mutex> lock(mutex_);
     finished_.wait(lock, [&] { return slot.done; });
   }
   holding_ = true;
-  if (slot.error) std::rethrow_exception(slot.error);
-  return slot.work;
+  return &slot.work;
 }
 
 void OrderedRewrites::work() {
@@ -121,8 +123,10 @@ void OrderedRewrites::work() {
     try {
       prepare_(slot.file, slot.work);
       if (slot.work.prepared && !slot.work.failure) slot.work.prepared->flush();
+    } catch (const std::exception& e) {
+      Stop(slot.work, e.what());
     } catch (...) {
-      slot.error = std::current_exception();
+      Stop(slot.work, "unknown error");
     }
     lock.lock();
     slot.done = true;

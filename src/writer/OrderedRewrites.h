@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -29,6 +28,9 @@
 namespace tessaly {
 
 // What the work on one file left.
+//
+// The member order matters: prepared reports to messages, so messages is
+// declared first and outlives it (members are destroyed in reverse order).
 struct FileWork {
   // What the work reported, for the caller to show when the file's turn comes.
   RecordingErrorReporter messages;
@@ -37,6 +39,9 @@ struct FileWork {
   std::unique_ptr<PreparedRewrite> prepared;
   PendingFailure failure;
   int outcome = 0;  // what the work says of the file, in the caller's terms
+  // The work stopped on an error it did not expect (an exception, out of
+  // memory, say): nothing is prepared and failure says why.
+  bool stopped = false;
 };
 
 class OrderedRewrites {
@@ -45,7 +50,8 @@ class OrderedRewrites {
   // nothing writable with other calls. It reports to work.messages and
   // leaves the rewrite, made with PrepareRewrite and work.messages, in
   // work.prepared; the flush to disk follows by itself. An exception it
-  // throws comes out of next() for that file.
+  // throws stops the work on that file only: work.stopped, with the reason
+  // in work.failure.
   using Prepare = std::function<void(const std::string& file, FileWork& work)>;
 
   // threads 0: as many as suit this machine. bytesAhead bounds the size of
@@ -59,10 +65,11 @@ class OrderedRewrites {
   OrderedRewrites(const OrderedRewrites&) = delete;
   OrderedRewrites& operator=(const OrderedRewrites&) = delete;
 
-  // The work of the next file in order, once it is done. Calling it again
-  // says the caller is finished with the file before (put in place or not):
-  // that file's work is gone then, and files meeting it may start.
-  FileWork& next();
+  // The work of the next file in order, once it is done; nullptr when every
+  // file was taken. Calling it again says the caller is finished with the
+  // file before (put in place or not): that file's work is gone then, and
+  // files meeting it may start.
+  FileWork* next();
 
  private:
   struct Slot {
@@ -70,7 +77,6 @@ class OrderedRewrites {
     FileKey target;     // the file the rewrite replaces
     FileKey temporary;  // its temporary file
     FileWork work;
-    std::exception_ptr error;
     bool done = false;
   };
 

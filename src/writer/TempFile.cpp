@@ -37,7 +37,7 @@ bool TempFile::failWith(int errorNumber) {
   return false;
 }
 
-bool TempFile::create(const std::string& path) {
+bool TempFile::create(const std::string& path, PendingFailure& failure) {
   path_ = path;
   // Only the owner may see the half-written file; finish() gives it the old
   // file's bits once it is complete.
@@ -52,10 +52,16 @@ bool TempFile::create(const std::string& path) {
       errno = EEXIST;
     }
   }
-  if (fd_ < 0) return failWith(errno);
+  if (fd_ < 0) return report(failWith(errno), failure);
   created_ = true;
   buffer_.reserve(kBufferSize);
   return true;
+}
+
+bool TempFile::report(bool ok, PendingFailure& failure) const {
+  if (!failed_) return ok;
+  failure.raise(error_);
+  return false;
 }
 
 bool TempFile::writeAll(const char* data, std::size_t size) {
@@ -78,18 +84,18 @@ bool TempFile::flush() {
   return ok;
 }
 
-bool TempFile::append(std::string_view bytes) {
-  if (failed_ || fd_ < 0) return failed_ ? false : failWith(EBADF);
+bool TempFile::append(std::string_view bytes, PendingFailure& failure) {
+  if (failed_ || fd_ < 0) return report(failed_ ? false : failWith(EBADF), failure);
   if (buffer_.size() + bytes.size() <= kBufferSize) {
     buffer_.append(bytes);
     return true;
   }
-  if (!flush()) return false;
+  if (!flush()) return report(false, failure);
   if (bytes.size() < kBufferSize) {
     buffer_.append(bytes);
     return true;
   }
-  return writeAll(bytes.data(), bytes.size());
+  return report(writeAll(bytes.data(), bytes.size()), failure);
 }
 
 std::int64_t TempFile::appendFromFile(int fd, std::int64_t offset, std::int64_t count) {
@@ -107,24 +113,24 @@ std::int64_t TempFile::appendFromFile(int fd, std::int64_t offset, std::int64_t 
   return done;
 }
 
-bool TempFile::finish(mode_t mode) {
-  if (failed_ || fd_ < 0) return failed_ ? false : failWith(EBADF);
-  if (!flush()) return false;
+bool TempFile::finish(mode_t mode, PendingFailure& failure) {
+  if (failed_ || fd_ < 0) return report(failed_ ? false : failWith(EBADF), failure);
+  if (!flush()) return report(false, failure);
   // A finished file may wait a while for its rename; its buffer goes now.
   std::string().swap(buffer_);
-  if (::fchmod(fd_, mode) != 0) return failWith(errno);
-  if (::fsync(fd_) != 0) return failWith(errno);
+  if (::fchmod(fd_, mode) != 0) return report(failWith(errno), failure);
+  if (::fsync(fd_) != 0) return report(failWith(errno), failure);
   int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) return failWith(errno);
+  if (::close(fd) != 0) return report(failWith(errno), failure);
   return true;
 }
 
-bool TempFile::commit(const std::string& target) {
-  if (failed_ || fd_ >= 0) return failed_ ? false : failWith(EBADF);
+bool TempFile::commit(const std::string& target, PendingFailure& failure) {
+  if (failed_ || fd_ >= 0) return report(failed_ ? false : failWith(EBADF), failure);
   // The folder is not flushed after the rename: should the rename be lost in a
   // power cut, the name still holds the complete old file.
-  if (::rename(path_.c_str(), target.c_str()) != 0) return failWith(errno);
+  if (::rename(path_.c_str(), target.c_str()) != 0) return report(failWith(errno), failure);
   committed_ = true;
   return true;
 }

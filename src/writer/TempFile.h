@@ -23,20 +23,22 @@ class TempFile final : public WriteOutput {
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
 
+  // Each step gives false when it failed, with the reason raised into failure;
+  // after a failed step every later one fails with the same reason.
+
   // Creates path exclusively, after removing a file left there (by an earlier
-  // failed rewrite); false (and error()) when it cannot be made.
-  bool create(const std::string& path);
-  bool append(std::string_view bytes) override;
+  // failed rewrite).
+  bool create(const std::string& path, PendingFailure& failure);
+  bool append(std::string_view bytes, PendingFailure& failure) override;
   // The kernel copies the bytes from file to file.
   std::int64_t appendFromFile(int fd, std::int64_t offset, std::int64_t count) override;
-  const Failure& error() const override { return error_; }
 
   // Writes what is buffered, gives the file the permission bits mode, flushes it
-  // to disk and closes it; false (and error()) when any of that failed.
-  bool finish(mode_t mode);
-  // Renames the finished file over target in one step; false (and error())
-  // when the rename failed, in which case target is as it was.
-  bool commit(const std::string& target);
+  // to disk and closes it.
+  bool finish(mode_t mode, PendingFailure& failure);
+  // Renames the finished file over target in one step; when the rename failed,
+  // target is as it was.
+  bool commit(const std::string& target, PendingFailure& failure);
 
   const std::string& path() const { return path_; }
 
@@ -44,6 +46,8 @@ class TempFile final : public WriteOutput {
   bool flush();
   bool writeAll(const char* data, std::size_t size);
   bool failWith(int errorNumber);
+  // The failure met so far, raised into failure; false when one was met.
+  bool report(bool ok, PendingFailure& failure) const;
 
   std::string path_;
   std::string buffer_;

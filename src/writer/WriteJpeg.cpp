@@ -194,8 +194,9 @@ std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::str
   rewrite->mode_ = info.st_mode & 07777;
 
   const std::string& tempName = rewrite->tempName_;
-  if (!temp.create(tempName)) {
-    writer.fail(temp.error());
+  PendingFailure created;
+  if (!temp.create(tempName, created)) {
+    writer.fail(created.failure());
     writer.report(tempName);
     return rewrite;
   }
@@ -211,7 +212,8 @@ PreparedRewrite::~PreparedRewrite() = default;
 bool PreparedRewrite::flush() {
   if (!complete_ || flushed_) return complete_;
   // The new file is complete: to disk with the old file's permission bits.
-  if (!temp_.finish(mode_)) writer_.fail(temp_.error());
+  PendingFailure finished;
+  if (!temp_.finish(mode_, finished)) writer_.fail(finished.failure());
   // The closing FF D9 may have failed too; it is reported here.
   if (writer_.failed()) {
     writer_.report("Write to " + tempName_);
@@ -225,9 +227,10 @@ bool PreparedRewrite::flush() {
 void PreparedRewrite::commit(PendingFailure& failure) {
   if (flush()) {
     complete_ = false;
-    if (!temp_.commit(fileName_)) {
+    PendingFailure renamed;
+    if (!temp_.commit(fileName_, renamed)) {
       // One rename replaces the old file; there is no moment without either.
-      writer_.fail(temp_.error());
+      writer_.fail(renamed.failure());
       writer_.report("Rename file " + tempName_ + " to " + fileName_);
     }
   }

@@ -13,10 +13,9 @@ namespace tessaly {
 class WriteOutput {
  public:
   virtual ~WriteOutput() = default;
-  // Appends the bytes; false when they could not be written, with the reason in
-  // error(). Once an append failed the output stays failed.
-  virtual bool append(std::string_view bytes) = 0;
-  virtual const Failure& error() const = 0;
+  // Appends the bytes; false when they could not be written, with the reason
+  // raised into failure. Once an append failed the output stays failed.
+  virtual bool append(std::string_view bytes, PendingFailure& failure) = 0;
   // Appends up to count bytes of the open file fd from byte position offset
   // without passing them through memory, where the output can; returns how
   // many it appended. It stops early (at worst at 0) when that cannot go on,
@@ -28,16 +27,14 @@ class WriteOutput {
 // Collects the bytes in memory; never fails.
 class MemoryOutput final : public WriteOutput {
  public:
-  bool append(std::string_view bytes) override {
+  bool append(std::string_view bytes, PendingFailure&) override {
     bytes_.append(bytes);
     return true;
   }
-  const Failure& error() const override { return error_; }
   const std::string& bytes() const { return bytes_; }
 
  private:
   std::string bytes_;
-  Failure error_;
 };
 
 }  // namespace tessaly

@@ -102,20 +102,6 @@ TEST(AttributeText, absentAndEmptyAttributesAndNodesWithoutAttributesGiveEmptyTe
   }
 }
 
-TEST(AttributeText, clearsAFailureTheCallerLeftPending) {
-  XmlDocument doc = load(kDocument);
-  PendingFailure failure;
-  failure.raise(kFailureFormat, "earlier step");
-  EXPECT_EQ(AttributeText(doc.selectSingleNode("/JPEG/Exif"), "id", failure), "FFE1");
-  EXPECT_FALSE(failure.isPending());
-  failure.raise(kFailureFormat, "earlier step");
-  EXPECT_EQ(AttributeText(XmlNode(), "id", failure), "");
-  EXPECT_FALSE(failure.isPending());
-  failure.raise(kFailureFormat, "earlier step");
-  NodePath(doc.documentElement(), failure);
-  EXPECT_FALSE(failure.isPending());
-}
-
 TEST(SetAttributeText, setsCreatesOrRemoves) {
   XmlDocument doc = load("<JPEG><APP0 label=\"JFIF\"/><SOS/></JPEG>");
   XmlNode app0 = doc.selectSingleNode("/JPEG/APP0");

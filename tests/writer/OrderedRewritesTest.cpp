@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/Dom.h"
@@ -29,36 +29,54 @@ std::vector<std::string> Names(int count) {
   return names;
 }
 
+// The work on a file may wait for others to be done; lets a test fix the
+// order in which the work finishes without depending on how long it takes.
+class Finished {
+ public:
+  void mark(int index) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    done_.insert(index);
+    changed_.notify_all();
+  }
+  void waitFor(int index) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] { return done_.count(index) > 0; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::set<int> done_;
+};
+
 TEST(OrderedRewrites, givesTheWorkInFileOrderWhileTheFilesAreWorkedOnAtOnce) {
   const std::vector<std::string> files = Names(12);
-  std::atomic<int> running{0};
-  std::atomic<int> mostAtOnce{0};
+  Finished finished;
   OrderedRewrites rewrites(
       files,
       [&](const std::string& file, FileWork& work) {
-        int now = ++running;
-        for (int seen = mostAtOnce; now > seen && !mostAtOnce.compare_exchange_weak(seen, now);) {
-        }
-        // The first files take longest, so later ones finish first.
+        // In each group of four files worked on at once, a file is done only
+        // after the one behind it: later files finish first.
         const int index = std::stoi(file.substr(4));
-        std::this_thread::sleep_for(std::chrono::milliseconds(12 - index));
+        if (index % 4 != 3) finished.waitFor(index + 1);
         work.messages.show("done " + file);
         work.outcome = index;
-        --running;
+        finished.mark(index);
       },
       4);
 
   for (int i = 0; i < 12; ++i) {
-    FileWork& work = rewrites.next();
-    EXPECT_EQ(work.outcome, i);
-    EXPECT_EQ(work.messages.messages, std::vector<std::string>{"done " + files[i]});
+    FileWork* work = rewrites.next();
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(work->outcome, i);
+    EXPECT_EQ(work->messages.messages, std::vector<std::string>{"done " + files[i]});
   }
-  EXPECT_GT(mostAtOnce.load(), 1);
-  EXPECT_THROW(rewrites.next(), std::logic_error);
+  EXPECT_EQ(rewrites.next(), nullptr);
 }
 
 // Large files are not worked on ahead beyond the room allowed for their
-// temporary files; one file always is.
+// temporary files; one file always is. A file may start only once the caller
+// is finished with the file that many places before it.
 TEST(OrderedRewrites, worksAheadOnlyAsFarAsTheRoomForTemporaryFilesAllows) {
   TempDir dir;
   std::vector<std::string> files;
@@ -68,31 +86,36 @@ TEST(OrderedRewrites, worksAheadOnlyAsFarAsTheRoomForTemporaryFilesAllows) {
   }
   for (const auto& [room, allowed] : {std::pair{2500, 2}, std::pair{10, 1}}) {
     SCOPED_TRACE(room);
-    std::atomic<int> running{0};
-    std::atomic<int> mostAtOnce{0};
+    std::atomic<int> released{0};  // files the caller is finished with
+    std::atomic<int> tooEarly{0};
     OrderedRewrites rewrites(
         files,
-        [&](const std::string&, FileWork&) {
-          int now = ++running;
-          for (int seen = mostAtOnce; now > seen && !mostAtOnce.compare_exchange_weak(seen, now);) {
-          }
-          std::this_thread::sleep_for(std::chrono::milliseconds(3));
-          --running;
+        [&](const std::string& file, FileWork&) {
+          const int index = std::stoi(file.substr(file.size() - 1));
+          if (index >= released + allowed) ++tooEarly;
         },
         4, room);
-    for (std::size_t i = 0; i < files.size(); ++i) rewrites.next();
-    EXPECT_LE(mostAtOnce.load(), allowed);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      released = static_cast<int>(i);
+      ASSERT_NE(rewrites.next(), nullptr);
+    }
+    EXPECT_EQ(tooEarly.load(), 0);
   }
 }
 
-TEST(OrderedRewrites, aFailingPieceOfWorkSurfacesForItsOwnFile) {
+TEST(OrderedRewrites, aFailingPieceOfWorkStopsForItsOwnFileOnly) {
   OrderedRewrites rewrites(Names(3), [](const std::string& file, FileWork& work) {
     if (file == "file1") throw std::runtime_error("broken");
     work.outcome = 7;
   });
-  EXPECT_EQ(rewrites.next().outcome, 7);
-  EXPECT_THROW(rewrites.next(), std::runtime_error);
-  EXPECT_EQ(rewrites.next().outcome, 7);
+  EXPECT_EQ(rewrites.next()->outcome, 7);
+  FileWork* broken = rewrites.next();
+  EXPECT_TRUE(broken->stopped);
+  EXPECT_EQ(broken->failure.description(), "The work on the file stopped: broken");
+  EXPECT_EQ(broken->prepared, nullptr);
+  FileWork* last = rewrites.next();
+  EXPECT_FALSE(last->stopped);
+  EXPECT_EQ(last->outcome, 7);
 }
 
 // Rewrites prepared ahead and never taken, as after a failure or a cancel,
@@ -105,7 +128,9 @@ TEST(OrderedRewrites, rewritesNotTakenLeaveNothingBehind) {
     files.push_back((dir / ("p" + std::to_string(i) + ".jpg")).string());
     test::writeFileBytes(files.back(), photo);
   }
-  std::atomic<int> prepared{0};
+  std::mutex mutex;
+  std::condition_variable changed;
+  int prepared = 0;
   {
     OrderedRewrites rewrites(files, [&](const std::string& file, FileWork& work) {
       JpegXml reader;
@@ -115,13 +140,16 @@ TEST(OrderedRewrites, rewritesNotTakenLeaveNothingBehind) {
       // A second APP0 makes the new file differ from the old one.
       doc.documentElement().appendChild(doc.createElement("APP0"));
       work.prepared = PrepareRewrite(doc, file, work.messages);
+      std::lock_guard<std::mutex> lock(mutex);
       ++prepared;
+      changed.notify_all();
     });
-    FileWork& first = rewrites.next();
+    FileWork& first = *rewrites.next();
     first.prepared->commit(first.failure);
     ASSERT_FALSE(first.failure) << first.failure.description();
-    // Let the others get ahead before the rewrites go.
-    for (int tries = 0; prepared < 6 && tries < 500; ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // The others are all prepared ahead before the rewrites go.
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [&] { return prepared == 6; });
   }
   std::set<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) left.insert(entry.path().string());

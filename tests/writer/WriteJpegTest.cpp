@@ -250,13 +250,14 @@ TEST(AFullDisk, isReportedByThePrimitiveThenByTheRewritesCheckpoint) {
 TEST(ATempFile, leavesTheTargetAsItWasWhenTheRenameFails) {
   TempDir dir;
   TempFile temp;
-  ASSERT_TRUE(temp.create((dir / "~t").string()));
-  ASSERT_TRUE(temp.append("new"));
-  ASSERT_TRUE(temp.finish(0644));
+  PendingFailure failure;
+  ASSERT_TRUE(temp.create((dir / "~t").string(), failure));
+  ASSERT_TRUE(temp.append("new", failure));
+  ASSERT_TRUE(temp.finish(0644, failure));
   fs::create_directory(dir / "t");
   writeFileBytes(dir / "t" / "inside", "old");
-  EXPECT_FALSE(temp.commit((dir / "t").string()));
-  EXPECT_EQ(temp.error().number, kFailureFile);
+  EXPECT_FALSE(temp.commit((dir / "t").string(), failure));
+  EXPECT_EQ(failure.number(), kFailureFile);
   EXPECT_EQ(readFileBytes(dir / "t" / "inside"), "old");
   EXPECT_EQ(readFileBytes(dir / "~t"), "new");
 }
@@ -281,15 +282,16 @@ TEST(ATempFile, neverWritesThroughWhatIsAlreadyThere) {
     writeFileBytes(dir / "other", "there");
     c.place(dir / "~t", dir / "other");
     TempFile temp;
-    EXPECT_EQ(temp.create((dir / "~t").string()), c.created);
+    PendingFailure failure;
+    EXPECT_EQ(temp.create((dir / "~t").string(), failure), c.created);
     if (c.created) {
-      ASSERT_TRUE(temp.append("new"));
-      ASSERT_TRUE(temp.finish(0644));
+      ASSERT_TRUE(temp.append("new", failure));
+      ASSERT_TRUE(temp.finish(0644, failure));
       EXPECT_EQ(readFileBytes(dir / "~t"), "new");
       EXPECT_FALSE(fs::is_symlink(dir / "~t"));
     } else {
-      EXPECT_EQ(temp.error().number, kFailureFile);
-      EXPECT_NE(temp.error().description.find("File exists"), std::string::npos) << temp.error().description;
+      EXPECT_EQ(failure.number(), kFailureFile);
+      EXPECT_NE(failure.description().find("File exists"), std::string::npos) << failure.description();
       EXPECT_TRUE(fs::is_directory(dir / "~t"));
     }
     EXPECT_EQ(readFileBytes(dir / "other"), "there");
@@ -303,8 +305,9 @@ TEST(ATempFile, copiesFromAFileWhereItCanAndLeavesTheRestToTheCaller) {
   TempDir dir;
   writeFileBytes(dir / "old", "0123456789");
   TempFile temp;
-  ASSERT_TRUE(temp.create((dir / "~t").string()));
-  ASSERT_TRUE(temp.append("ab"));
+  PendingFailure failure;
+  ASSERT_TRUE(temp.create((dir / "~t").string(), failure));
+  ASSERT_TRUE(temp.append("ab", failure));
   int old = ::open((dir / "old").c_str(), O_RDONLY);
   ASSERT_GE(old, 0);
   EXPECT_EQ(temp.appendFromFile(old, 3, 4), 4);
@@ -317,8 +320,8 @@ TEST(ATempFile, copiesFromAFileWhereItCanAndLeavesTheRestToTheCaller) {
   EXPECT_EQ(temp.appendFromFile(pipeEnds[0], 0, 3), 0);
   ::close(pipeEnds[0]);
   ::close(pipeEnds[1]);
-  ASSERT_TRUE(temp.append("cd"));
-  ASSERT_TRUE(temp.finish(0644));
+  ASSERT_TRUE(temp.append("cd", failure));
+  ASSERT_TRUE(temp.finish(0644, failure));
   EXPECT_EQ(readFileBytes(dir / "~t"), "ab345689cd");
 }
 

@@ -26,21 +26,19 @@ inline XmlDocument LoadXml(const std::string& text) {
 class FailingOutput final : public WriteOutput {
  public:
   explicit FailingOutput(std::size_t limit) : limit_(limit) {}
-  bool append(std::string_view bytes) override {
+  bool append(std::string_view bytes, PendingFailure& failure) override {
     if (bytes_.size() + bytes.size() > limit_) {
-      error_ = Failure{kFailureFile, "No space left on device  file=~x.jpg"};
+      failure.raise(kFailureFile, "No space left on device  file=~x.jpg");
       return false;
     }
     bytes_.append(bytes);
     return true;
   }
-  const Failure& error() const override { return error_; }
   const std::string& bytes() const { return bytes_; }
 
  private:
   std::size_t limit_;
   std::string bytes_;
-  Failure error_;
 };
 
 // The first line of every reported message: the context texts, in order.
