@@ -84,9 +84,9 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
       *this, state_.CurrentFileName, programFolder_, dialogs_,
       MenuCommandHooks{[this] { CommitPendingEdits(); }, [this](bool ask) { return SaveIfChanged(ask); }, {}, {}});
   currentFile_ = std::make_unique<CurrentFile>(
-      CurrentFileWidgets{controls_.FilesFoundList, controls_.NodeTree, controls_.Image1, controls_.FileTitle,
-                         controls_.FileSubject, controls_.FileComments, controls_.FileKeywords, controls_.FileSaver,
-                         controls_.SaveWarning},
+      CurrentFileWidgets{controls_.FilesFoundList, controls_.FilePickerPrev, controls_.FilePickerNext,
+                         controls_.NodeTree, controls_.Image1, controls_.FileTitle, controls_.FileSubject,
+                         controls_.FileComments, controls_.FileKeywords, controls_.FileSaver, controls_.SaveWarning},
       state_, *tree_, dialogs_, reporter_,
       CurrentFileHooks{[this] { ClearFileDisplay(); }, [this](bool enabled) { EnableFileControls(enabled); },
                        [this] { MarkChanged(); }, [this] { FitCurrentPicture(); }, [this] { CommitPendingEdits(); },

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <filesystem>
 
@@ -28,6 +29,27 @@ namespace {
 
 // The attributes the export leaves out: the tree keys and the layout the writer records.
 constexpr const char* kExportDropped[] = {"//@leafIndex", "//@o", "//@l", "//@s", "//@lo"};
+
+// Why the loaded file cannot be shown, in the user's words; empty when it can.
+// The reader gives an empty document for a file it cannot open or that does
+// not start as a JPEG file, and a document without image data for one whose
+// picture is missing (cut short, or a damaged header before the picture).
+QString UnshowableReason(const QString& name, const LoadedJpeg& loaded) {
+  const XmlNode root = loaded.doc.documentElement();
+  if (!root) {
+    if (loaded.failure.failure().number == kFailureFile) {
+      const std::string& why = loaded.failure.failure().description;
+      return name + QStringLiteral(" cannot be read: ") + QString::fromStdString(why.substr(0, why.find("  file=")));
+    }
+    return name + QStringLiteral(" is not a JPEG file: it does not start with the JPEG start marker.");
+  }
+  if (!loaded.doc.selectSingleNode("/JPEG/IMG")) {
+    return name + QStringLiteral(
+                      " has no image data: the file ends, or its header is damaged, before the picture begins. It "
+                      "can be neither shown nor saved.");
+  }
+  return {};
+}
 
 bool isFile(const QString& name) {
   std::error_code error;
@@ -73,6 +95,17 @@ void CurrentFile::FileSelect() {
   s.DisplayBusy = true;
 
   LoadedJpeg loaded = LoadJpegDocument(FilePathBytes(name), hooks_.decodeOptions());
+  if (const QString problem = UnshowableReason(name, loaded); !problem.isEmpty()) {
+    // One message in the user's words; nothing of the file is shown or can be
+    // edited or saved. The arrows still step on to the next file.
+    s.JpegDoc = XmlDocument();
+    s.ChangesMade = false;
+    hideSaveWarning();
+    s.DisplayBusy = false;
+    dialogs_.message(problem, QStringLiteral("Tessaly"), Dialogs::Icon::Warning);
+    for (QWidget* arrow : {w_.FilePickerPrev, w_.FilePickerNext}) arrow->setEnabled(true);
+    return;
+  }
   if (loaded.changesMade) hooks_.MarkChanged();
   if (loaded.failure) {
     reporter_.ReportError("", loaded.failure);
@@ -117,9 +150,9 @@ bool CurrentFile::SaveIfChanged(bool ask) {
 
 bool CurrentFile::SaveFile() {
   MainState& s = state_;
-  // Before the first file is loaded there is nothing to write, and no file to
-  // name in a failure.
-  if (s.CurrentFileName.isEmpty()) return true;
+  // Before the first file is loaded, and while a file that cannot be shown is
+  // selected, there is nothing to write.
+  if (s.CurrentFileName.isEmpty() || !s.JpegDoc.documentElement()) return true;
   dialogs_.setBusy(true);
   PendingFailure failure;
   // The file's XMP packet and IPTC record follow a changed file property.
@@ -147,7 +180,7 @@ void CurrentFile::Reset() {
 
 void CurrentFile::SaveXml() {
   MainState& s = state_;
-  if (s.CurrentFileName.isEmpty()) return;
+  if (s.CurrentFileName.isEmpty() || !s.JpegDoc.documentElement()) return;
   w_.FileSaver->setFocus();
   hooks_.commitPendingEdits();
   if (!SaveIfChanged(true)) return;

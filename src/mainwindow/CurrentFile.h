@@ -20,6 +20,7 @@ class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 class QTreeWidget;
 
 namespace tessaly {
@@ -32,6 +33,8 @@ struct MainState;
 
 struct CurrentFileWidgets {
   QComboBox* FilesFoundList = nullptr;
+  QToolButton* FilePickerPrev = nullptr;
+  QToolButton* FilePickerNext = nullptr;
   QTreeWidget* NodeTree = nullptr;
   PictureBox* Image1 = nullptr;
   QLineEdit* FileTitle = nullptr;

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -18,7 +19,9 @@
 #include "common/Dom.h"
 #include "common/desktop/FilePath.h"
 #include "common/desktop/PictureBox.h"
+#include "mainwindow/BrowserCapForm.h"
 #include "mainwindow/PropertyTree.h"
+#include "support/JpegBuilder.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestPaths.h"
 
@@ -61,7 +64,8 @@ class ControlFormFileTest : public QObject {
 
  private slots:
   void loadingAFileBuildsTheTreeAndShowsThePicture();
-  void fileThatIsNoJpegIsReportedWithAnEmptyContext();
+  void fileThatCannotBeShownGetsOneMessageAndNothingToEdit_data();
+  void fileThatCannotBeShownGetsOneMessageAndNothingToEdit();
   void editedValueIsWrittenIntoTheFileBySave();
   void saveAfterSaveKeepsThePictureData_data();
   void saveAfterSaveKeepsThePictureData();
@@ -107,15 +111,51 @@ void ControlFormFileTest::loadingAFileBuildsTheTreeAndShowsThePicture() {
   QCOMPARE(w.dialogs().shown().size(), size_t(0));
 }
 
-void ControlFormFileTest::fileThatIsNoJpegIsReportedWithAnEmptyContext() {
+void ControlFormFileTest::fileThatCannotBeShownGetsOneMessageAndNothingToEdit_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("problem");
+  test::TiffBuilder tiff(false);
+  tiff.at(tiff.directory()).ascii(0x010F, "Canon");
+  QTest::newRow("text") << QByteArray("plain text, no picture")
+                        << " is not a JPEG file: it does not start with the JPEG start marker.";
+  QTest::newRow("empty") << QByteArray() << " is not a JPEG file: it does not start with the JPEG start marker.";
+  QTest::newRow("cut before the picture")
+      << QByteArray::fromStdString(test::JpegBuilder().app0().exif(tiff).bytes())
+      << " has no image data: the file ends, or its header is damaged, before the picture begins. It can be neither "
+         "shown nor saved.";
+}
+
+void ControlFormFileTest::fileThatCannotBeShownGetsOneMessageAndNothingToEdit() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, problem);
   MainWindowFixture w;
-  const QString path = w.folder() + QStringLiteral("/notes.jpg");
-  test::writeFileBytes(path.toStdString(), "plain text, no picture");
-  w.form().ShowFoundFiles({path}, false);
-  const QStringList messages = w.dialogs().messages();
-  QVERIFY(!messages.isEmpty());
-  QVERIFY2(messages[0].startsWith(QStringLiteral("\r\n-2147221503 : Not a JPEG file")), qPrintable(messages[0]));
+  const MainControls& c = w.controls();
+  const QString path = w.folder() + QStringLiteral("/x.jpg");
+  test::writeFileBytes(path.toStdString(), bytes.toStdString());
+  const QString good = w.copyFiles({"Canon_40D.jpg"})[0];
+  w.form().ShowFoundFiles({path, good}, false);
+  QCOMPARE(w.dialogs().messages(), QStringList{path + problem});
+  QCOMPARE(c.NodeTree->topLevelItemCount(), 0);
+  QVERIFY(c.Image1->pixmap().isNull());
+  for (QWidget* control : std::initializer_list<QWidget*>{c.NodeTree, c.Image1, c.OSFrame, c.NodeFrame, c.FileSaver})
+    QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
   QVERIFY(!w.state().DisplayBusy);
+  QVERIFY(c.SaveWarning->isHidden());
+
+  // Save and the export from the menu have nothing to write.
+  w.dialogs().clear();
+  c.menuFileSave->trigger();
+  c.menuFileSaveXML->trigger();
+  QCOMPARE(w.dialogs().shown().size(), size_t(0));
+  QCOMPARE(fileBytes(path), bytes);
+  QVERIFY(!QFile::exists(path + QStringLiteral(".XML")));
+
+  // The next file is one step away, and shows as usual.
+  QVERIFY(c.FilePickerNext->isEnabled());
+  QTest::mouseClick(c.FilePickerNext, Qt::LeftButton);
+  QCOMPARE(w.state().CurrentFileName, good);
+  QVERIFY(c.OSFrame->isEnabled() && c.FileSaver->isEnabled() && c.NodeTree->topLevelItemCount() > 0);
+  QCOMPARE(w.dialogs().shown().size(), size_t(0));
 }
 
 void ControlFormFileTest::editedValueIsWrittenIntoTheFileBySave() {
@@ -271,6 +311,23 @@ void ControlFormFileTest::failedSaveKeepsTheChangedFileOnDisplay() {
   QCOMPARE(w.dialogs().questions().size(), 0);
   QCOMPARE(w.controls().FilesFoundList->currentIndex(), 0);
   QVERIFY(w.state().ChangesMade);
+
+  // A scan asks again; when the save fails once more, the folder is not
+  // scanned and the edited file stays shown, still to be saved.
+  w.dialogs().clear();
+  w.dialogs().answerYes();
+  auto* scanOptions = w.form().findChild<BrowserCapForm*>();
+  QVERIFY(scanOptions);
+  QTimer::singleShot(0, scanOptions, [&] { QTest::mouseClick(scanOptions->FolderSelector, Qt::LeftButton); });
+  w.form().FindFiles();
+  QCOMPARE(w.dialogs().questions().size(), 1);
+  QCOMPARE(w.controls().FilesFoundList->count(), 3);
+  QCOMPARE(w.state().CurrentFileName, files[0]);
+  QVERIFY(w.state().ChangesMade);
+  QVERIFY(w.controls().SaveWarning->isVisible());
+  QVERIFY(w.controls().NodeTree->topLevelItemCount() > 0);
+  QVERIFY(w.controls().FileSaver->isEnabled());
+  QCOMPARE(w.state().JpegDoc.selectSingleNode(kMakeXPath).text(), std::string("Changed"));
 }
 
 void ControlFormFileTest::resetRestoresTheValuesFromTheFileWithoutAsking() {
