@@ -97,15 +97,15 @@ CollectResult CollectDocuments(const std::vector<std::string>& files, const Deco
   return result;
 }
 
-// --- UTF-16 text files ---
+// --- text files ---
 
-Utf16TextFile::~Utf16TextFile() {
+TextFile::~TextFile() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-bool Utf16TextFile::create(const std::string& path) {
+bool TextFile::create(const std::string& path, TextEncoding encoding) {
   if (file_ != nullptr) std::fclose(file_);
-  path_ = path;
+  encoding_ = encoding;
   buffer_.clear();
   failure_.clear();
   file_ = std::fopen(path.c_str(), "wb");
@@ -113,12 +113,16 @@ bool Utf16TextFile::create(const std::string& path) {
     failure_.raise(kFailureFile, "The file cannot be created: " + std::string(std::strerror(errno)));
     return false;
   }
-  buffer_ = "\xFF\xFE";
+  buffer_ = encoding_ == TextEncoding::Utf8 ? "\xEF\xBB\xBF" : "\xFF\xFE";
   return true;
 }
 
-bool Utf16TextFile::write(std::string_view utf8) {
+bool TextFile::write(std::string_view utf8) {
   if (file_ == nullptr || failure_) return false;
+  if (encoding_ == TextEncoding::Utf8) {
+    buffer_.append(utf8);
+    return buffer_.size() < kFlushSize || flush();
+  }
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     char32_t c = cp1252::nextCodePoint(utf8, pos);
@@ -134,7 +138,7 @@ bool Utf16TextFile::write(std::string_view utf8) {
   return true;
 }
 
-bool Utf16TextFile::flush() {
+bool TextFile::flush() {
   if (buffer_.empty()) return true;
   if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
     failure_.raise(kFailureFile, "The file cannot be written: " + std::string(std::strerror(errno)));
@@ -145,13 +149,15 @@ bool Utf16TextFile::flush() {
   return true;
 }
 
-bool Utf16TextFile::close() {
+bool TextFile::close() {
   if (file_ == nullptr) return false;
   if (!failure_) flush();
   if (std::fclose(file_) != 0 && !failure_) {
     failure_.raise(kFailureFile, "The file cannot be written: " + std::string(std::strerror(errno)));
   }
   file_ = nullptr;
+  // A large text leaves no large buffer behind.
+  std::string().swap(buffer_);
   return !failure_;
 }
 
@@ -159,21 +165,21 @@ bool Utf16TextFile::close() {
 
 bool LoadStylesheet(XmlDocument& stylesheet, const std::string& path, ErrorReporter& reporter) {
   PendingFailure failure;
-  LoadDocument(stylesheet, path, failure);
+  LoadDocument(stylesheet, path, failure, WhiteSpaceText::Kept);
   if (!failure) return true;
   reporter.ReportError(path, failure);
   return false;
 }
 
-std::optional<std::string> TransformCollection(const XmlDocument& collection, const XmlDocument& stylesheet,
-                                               ErrorReporter& reporter) {
+std::optional<XsltOutput> TransformCollection(const XmlDocument& collection, const XmlDocument& stylesheet,
+                                              ErrorReporter& reporter) {
   PendingFailure failure;
   XsltOutput output = collection.transform(stylesheet, failure);
   if (failure) {
     reporter.ReportError("Transform XML", failure);
     return std::nullopt;
   }
-  return std::move(output.text);
+  return output;
 }
 
 // --- the report file ---
@@ -203,18 +209,8 @@ std::string ReportFileName(std::string_view output) {
   return "Report." + extension;
 }
 
-std::string DeclaredAsUtf16(std::string output) {
-  if (!StartsWith(output, 0, "<?xml")) return output;
-  const std::size_t end = output.find("?>");
-  const std::size_t name = output.find("encoding", 5);
-  if (end == std::string::npos || name == std::string::npos || name > end) return output;
-  std::size_t pos = SkipBlanks(output, name + 8);
-  if (pos >= end || output[pos] != '=') return output;
-  pos = SkipBlanks(output, pos + 1);
-  if (pos >= end || (output[pos] != '"' && output[pos] != '\'')) return output;
-  const std::size_t close = output.find(output[pos], pos + 1);
-  if (close == std::string::npos || close > end) return output;
-  return output.replace(pos + 1, close - pos - 1, "UTF-16");
+TextEncoding ReportEncoding(const XsltOutput& output) {
+  return output.method == "text" ? TextEncoding::Utf16 : TextEncoding::Utf8;
 }
 
 std::string ReportFolder(const std::string& programFolder, const std::string& userDataFolder) {
@@ -231,10 +227,15 @@ std::string MakeReport(const ReportJob& job, Progress& progress, ErrorReporter& 
   if (!LoadStylesheet(stylesheet, job.stylesheet, reporter)) return "";
 
   const std::string collectionPath = JoinFolder(job.folder, kCollectionFileName);
-  Utf16TextFile collection;
-  const bool created = collection.create(collectionPath);
+  TextFile collection;
+  const bool created = collection.create(collectionPath, TextEncoding::Utf16);
   if (!created) reporter.ReportError(collectionPath, collection.failure());
 
+  // Each text goes into the file and into the collection's tree as it comes,
+  // so that the collection is held once, as a tree, and never read back.
+  XmlDocument collected;
+  collected.setValidateOnParse(true);
+  XmlPartsLoader loader(collected);
   {
     // The window comes back however the loop ends.
     struct LoopScope {
@@ -246,31 +247,36 @@ std::string MakeReport(const ReportJob& job, Progress& progress, ErrorReporter& 
         if (hooks.loopEnded) hooks.loopEnded();
       }
     } scope(hooks);
-    CollectDocuments(job.files, job.options, progress, [&](std::string_view text) { collection.write(text); });
+    CollectDocuments(job.files, job.options, progress, [&](std::string_view text) {
+      if (created) {
+        collection.write(text);
+        loader.add(text);
+      }
+    });
   }
   if (created && !collection.close()) {
     reporter.ReportError(collectionPath, collection.failure());
     return "";
   }
   if (!created) return "";
-
-  XmlDocument collected;
-  PendingFailure failure;
-  LoadDocument(collected, collectionPath, failure);
-  if (failure) {
+  if (!loader.finish()) {
+    PendingFailure failure;
+    RaiseLoadFailure(collectionPath, collected.parseError(), failure);
     reporter.ReportError(collectionPath, failure);
     return "";
   }
-  std::optional<std::string> output = TransformCollection(collected, stylesheet, reporter);
+
+  std::optional<XsltOutput> output = TransformCollection(collected, stylesheet, reporter);
+  collected = XmlDocument();  // the collection's memory back before the report is written
   if (!output) return "";
 
-  const std::string reportPath = JoinFolder(job.folder, ReportFileName(*output));
-  Utf16TextFile report;
-  if (!report.create(reportPath)) {
+  const std::string reportPath = JoinFolder(job.folder, ReportFileName(output->text));
+  TextFile report;
+  if (!report.create(reportPath, ReportEncoding(*output))) {
     reporter.ReportError("Create file " + reportPath, report.failure());
     return "";
   }
-  if (!report.write(DeclaredAsUtf16(std::move(*output))) || !report.close()) {
+  if (!report.write(output->text) || !report.close()) {
     reporter.ReportError("Write file " + reportPath, report.failure());
     return "";
   }

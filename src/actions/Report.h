@@ -6,6 +6,10 @@
 // "Report." + an extension taken from the output's start. The desktop's report
 // command and the command line share these steps; the loop runs through the
 // Progress interface.
+//
+// A report may cover a whole archive, so the collection is held once: each
+// file's text is parsed into the collection's tree as it is written, and
+// neither the text nor the file is read back.
 #include <cstddef>
 #include <cstdio>
 #include <functional>
@@ -32,7 +36,8 @@ struct CollectResult {
 };
 
 // Writes "<JPEGs>", the document text of every file in order and "</JPEGs>"
-// through write, with nothing between them; the closing tag also after a
+// through write, with nothing between them; each file's text is gone once
+// write has taken it; the closing tag also after a
 // cancel, so the collection then covers the files read so far. Progress: range
 // 0 .. count - 1, per file its path and index, events once, then the cancel
 // flag. A failure the reader leaves is dropped: a file it rejects at the start
@@ -40,18 +45,21 @@ struct CollectResult {
 CollectResult CollectDocuments(const std::vector<std::string>& files, const DecodeOptions& options, Progress& progress,
                                const std::function<void(std::string_view text)>& write);
 
-// A text file written as UTF-16 little-endian with a byte-order mark; the text
-// comes in as UTF-8. A failure on the way stays in failure() and makes the
-// later writes do nothing.
-class Utf16TextFile {
+// The encodings a report's files are stored in, each with its byte-order mark.
+enum class TextEncoding { Utf8, Utf16 };
+
+// A text file written as UTF-8 or as UTF-16 little-endian, with a byte-order
+// mark; the text comes in as UTF-8. A failure on the way stays in failure()
+// and makes the later writes do nothing.
+class TextFile {
  public:
-  Utf16TextFile() = default;
-  ~Utf16TextFile();
-  Utf16TextFile(const Utf16TextFile&) = delete;
-  Utf16TextFile& operator=(const Utf16TextFile&) = delete;
+  TextFile() = default;
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
 
   // Creates (or empties) the file and writes the byte-order mark.
-  bool create(const std::string& path);
+  bool create(const std::string& path, TextEncoding encoding);
   bool write(std::string_view utf8);
   // Flushes and closes; false when anything on the way failed.
   bool close();
@@ -61,19 +69,20 @@ class Utf16TextFile {
  private:
   bool flush();
   std::FILE* file_ = nullptr;
-  std::string path_;
+  TextEncoding encoding_ = TextEncoding::Utf16;
   std::string buffer_;
   PendingFailure failure_;
 };
 
-// Loads an XSL stylesheet (validated on parse); when it does not load, reports
-// its path with the loader's details and gives false.
+// Loads an XSL stylesheet (validated on parse, its white space kept for the
+// XSLT engine to strip by its own rules, so xsl:text keeps a line break); when
+// it does not load, reports its path with the loader's details and gives false.
 bool LoadStylesheet(XmlDocument& stylesheet, const std::string& path, ErrorReporter& reporter);
 
 // The stylesheet's output over a loaded collection; reports "Transform XML"
 // and gives nothing when the transformation fails.
-std::optional<std::string> TransformCollection(const XmlDocument& collection, const XmlDocument& stylesheet,
-                                               ErrorReporter& reporter);
+std::optional<XsltOutput> TransformCollection(const XmlDocument& collection, const XmlDocument& stylesheet,
+                                              ErrorReporter& reporter);
 
 // The report file's extension: the three characters after a leading "<", else
 // "txt". Leading markup that is no element (an XML declaration, a document
@@ -84,10 +93,11 @@ std::string ReportExtension(std::string_view output);
 // "Report.out.xml", so it never overwrites the collection it was made from.
 std::string ReportFileName(std::string_view output);
 
-// The output as the report file holds it: an XML declaration that names an
-// encoding names UTF-16, the encoding the file is written in, so XML tools
-// read it back; any other output stays as it is.
-std::string DeclaredAsUtf16(std::string output);
+// The encoding the report file is stored in, so that it agrees with what the
+// output declares: xml and html output name UTF-8 in their XML declaration or
+// meta element, and is stored so; text output declares nothing and is stored
+// as UTF-16, like the collection.
+TextEncoding ReportEncoding(const XsltOutput& output);
 
 // Where the collection and the report go: the program's folder while it is
 // writable, else userDataFolder (created when missing; the folder an installed

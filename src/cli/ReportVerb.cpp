@@ -15,8 +15,8 @@ namespace tessaly::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tessaly-cli report --xsl STYLESHEET [--out FILE] [--no-maker-notes]\n"
-    "                          [--no-thumbnails] [--no-exif1] FILE...\n"
+    "Usage: tessaly-cli report --xsl STYLESHEET [--out FILE] [--files-from LIST]\n"
+    "                          [--no-maker-notes] [--no-thumbnails] [--no-exif1] FILE...\n"
     "\n"
     "Reads every JPEG file into its document, puts the documents in the given order\n"
     "inside one JPEGs element (the collection the Generate Report command builds)\n"
@@ -26,6 +26,10 @@ constexpr const char* kUsage =
     "\n"
     "  --xsl STYLESHEET  the stylesheet\n"
     "  --out FILE        write the output to FILE instead of standard output\n"
+    "  --files-from LIST also report on the files named in LIST, one path a line\n"
+    "                    (- for standard input), after those given as arguments;\n"
+    "                    for more files than a command line holds, e.g.\n"
+    "                    tessaly-cli find DIR --subfolders | tessaly-cli report --xsl X --files-from -\n"
     "  --no-maker-notes  leave out the maker notes\n"
     "  --no-thumbnails   leave out the thumbnails\n"
     "  --no-exif1        leave out FF E1 segments that are not Exif (XMP and others)\n"
@@ -36,11 +40,27 @@ constexpr const char* kUsage =
     "standard error with exit status 1. Ctrl+C stops reading and reports on the\n"
     "files read so far.\n";
 
+// Adds the non-empty lines of list ("-": standard input) to files; false when
+// the list cannot be read.
+bool ReadFileList(const std::string& list, std::vector<std::string>& files) {
+  std::ifstream file;
+  if (list != "-") {
+    file.open(list);
+    if (!file) return false;
+  }
+  std::istream& in = list == "-" ? std::cin : file;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) files.push_back(line);
+  }
+  return !in.bad();
+}
+
 int runReport(const std::vector<std::string>& args) {
   auto fail = [](const std::string& text) { return UsageError("report", text, kUsage); };
   std::string stylesheetPath, outPath;
   DecodeOptions options;
-  std::vector<std::string> files;
+  std::vector<std::string> files, lists;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -53,11 +73,22 @@ int runReport(const std::vector<std::string>& args) {
       optionsEnded = true;
     } else if (TakeDecodeOption(arg, options)) {
       // one of the decode options, now off
-    } else if (arg == "--xsl" || arg == "--out") {
+    } else if (arg == "--xsl" || arg == "--out" || arg == "--files-from") {
       if (i + 1 >= args.size()) return fail("'" + arg + "' needs a value");
-      (arg == "--xsl" ? stylesheetPath : outPath) = args[++i];
+      const std::string& value = args[++i];
+      if (arg == "--files-from") {
+        lists.push_back(value);
+      } else {
+        (arg == "--xsl" ? stylesheetPath : outPath) = value;
+      }
     } else {
       return fail("unknown option '" + arg + "'");
+    }
+  }
+  for (const std::string& list : lists) {
+    if (!ReadFileList(list, files)) {
+      std::cerr << "tessaly-cli report: the file list " << list << " cannot be read\n";
+      return 1;
     }
   }
   if (stylesheetPath.empty()) return fail("no --xsl given");
@@ -68,27 +99,31 @@ int runReport(const std::vector<std::string>& args) {
   XmlDocument stylesheet;
   if (!LoadStylesheet(stylesheet, stylesheetPath, reporter)) return 1;
 
-  std::string text;
-  CollectDocuments(files, options, progress, [&](std::string_view part) { text.append(part); });
-  progress.clear();
+  // Each file's text goes into the collection's tree as it is read, so the
+  // collection is held once.
   XmlDocument collection;
   collection.setValidateOnParse(true);
-  if (!collection.loadXML(text)) {
+  XmlPartsLoader loader(collection);
+  CollectDocuments(files, options, progress, [&](std::string_view part) { loader.add(part); });
+  progress.clear();
+  if (!loader.finish()) {
     const XmlParseError& e = collection.parseError();
     std::cerr << "tessaly-cli report: the collection does not load: " << e.reason << " line:" << e.line
               << " pos:" << e.linepos << "\n";
     return 1;
   }
-  std::optional<std::string> output = TransformCollection(collection, stylesheet, reporter);
+  std::optional<XsltOutput> output = TransformCollection(collection, stylesheet, reporter);
+  collection = XmlDocument();
   if (!output) return 1;
+  const std::string& text = output->text;
 
   if (outPath.empty()) {
-    std::fwrite(output->data(), 1, output->size(), stdout);
+    std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
     return std::ferror(stdout) ? 1 : 0;
   }
   std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
-  out.write(output->data(), static_cast<std::streamsize>(output->size()));
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
   out.close();
   if (!out) {
     std::cerr << "tessaly-cli report: " << outPath << " cannot be written\n";

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,8 +31,14 @@
 
 struct _xmlNode;
 struct _xmlDoc;
+struct _xmlParserCtxt;
 
 namespace tessaly {
+
+namespace xmllib {
+struct CollectedError;
+class ErrorScope;
+}  // namespace xmllib
 
 class XmlDocument;
 class XmlNodeList;
@@ -184,7 +191,7 @@ class XmlNodeList {
 
 // What a transformation produced, with its output settings.
 struct XsltOutput {
-  std::string text;      // the serialized output, UTF-8
+  std::string text;      // the serialized output, UTF-8; its XML declaration or HTML meta element names UTF-8
   std::string method;    // "xml", "html", "text" (the stylesheet's or the default)
   std::string encoding;  // the stylesheet's xsl:output encoding, "" when it names none
 };
@@ -262,14 +269,57 @@ class XmlDocument {
   void keepDetached(_xmlNode* node);
 
  private:
+  friend class XmlPartsLoader;
   void reset();
+  // The libxml2 options of a load with the current settings.
+  int parseOptions() const;
   bool parse(const std::string& bytes, const std::string& url);
+  // Takes a parsed tree as the document's, or refuses it (freeing it) and keeps
+  // the details in parseError_: errors and refusal are what the error scopes of
+  // the parse collected, bytes the parsed text when there is one to quote the
+  // failing line from.
+  bool adopt(_xmlDoc* doc, bool wellFormed, bool valid, const std::vector<xmllib::CollectedError>& errors,
+             std::string refusal, const std::string& url, const std::string* bytes);
 
   _xmlDoc* doc_ = nullptr;
   std::vector<_xmlNode*> detached_;
   XmlParseError parseError_;
   bool validateOnParse_ = true;
   bool preserveWhiteSpace_ = false;
+};
+
+// Loads a UTF-8 text that comes in parts into a document, parsing each part
+// as it arrives, so that the whole text is never held beside its tree (the
+// report's collection of thousands of documents is built this way). The
+// result is what loadXML of the joined parts gives, with the target's
+// settings; white space the settings drop goes as soon as each child of the
+// root element is complete, so it never piles up.
+class XmlPartsLoader {
+ public:
+  // The target's tree goes at once; it gets the new one at finish.
+  explicit XmlPartsLoader(XmlDocument& target);
+  ~XmlPartsLoader();
+  XmlPartsLoader(const XmlPartsLoader&) = delete;
+  XmlPartsLoader& operator=(const XmlPartsLoader&) = delete;
+
+  // Parses the next part; false once the text can no longer be well formed
+  // (later parts are then passed over).
+  bool add(std::string_view part);
+  // Ends the text: true when the target holds the document; false with the
+  // details in the target's parseError() and the target empty.
+  bool finish();
+
+ private:
+  void keep(const xmllib::ErrorScope& scope);
+  void dropWhiteSpace(bool complete);
+
+  XmlDocument& target_;
+  _xmlParserCtxt* context_ = nullptr;
+  std::vector<xmllib::CollectedError> errors_;
+  std::string refusal_;
+  _xmlNode* unpruned_ = nullptr;  // the first child of the root element not yet rid of its white space
+  bool failed_ = false;
+  bool finished_ = false;
 };
 
 }  // namespace tessaly

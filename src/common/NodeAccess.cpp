@@ -21,11 +21,14 @@ std::string pathStep(XmlNode node) {
 
 }  // namespace
 
-void LoadDocument(XmlDocument& doc, const std::string& path, PendingFailure& failure) {
+void LoadDocument(XmlDocument& doc, const std::string& path, PendingFailure& failure, WhiteSpaceText whiteSpace) {
   doc = XmlDocument();
   doc.setValidateOnParse(true);
-  if (doc.load(path)) return;
-  const XmlParseError& error = doc.parseError();
+  doc.setPreserveWhiteSpace(whiteSpace == WhiteSpaceText::Kept);
+  if (!doc.load(path)) RaiseLoadFailure(path, doc.parseError(), failure);
+}
+
+void RaiseLoadFailure(const std::string& path, const XmlParseError& error, PendingFailure& failure) {
   failure.raise(kFailureFile, "File " + path + "\r\n" + "Line " + std::to_string(error.line) + " pos " +
                                   std::to_string(error.linepos) + " " + "\r\n" + error.reason + "\r\n" +
                                   leadingCharacters(error.srcText, error.linepos));

@@ -10,13 +10,21 @@
 
 namespace tessaly {
 
-// Replaces doc by a new document (validated on parse, white space dropped) and
-// loads the file at path into it. A load that fails leaves doc empty and raises
-// kFailureFile with the description
+// What a load does with text nodes that hold only white space. Documents drop
+// them; a stylesheet keeps them, since XSLT strips its white space by rules of
+// its own that keep the content of xsl:text.
+enum class WhiteSpaceText { Dropped, Kept };
+
+// Replaces doc by a new document (validated on parse, white space dropped
+// unless kept) and loads the file at path into it. A load that fails leaves
+// doc empty and raises kFailureFile with the description
 //   "File " + path + CRLF + "Line " + line + " pos " + linepos + " " + CRLF +
 //   reason + CRLF + the first linepos characters of the failing line.
 // Nothing else is raised or cleared.
-void LoadDocument(XmlDocument& doc, const std::string& path, PendingFailure& failure);
+void LoadDocument(XmlDocument& doc, const std::string& path, PendingFailure& failure,
+                  WhiteSpaceText whiteSpace = WhiteSpaceText::Dropped);
+// Raises the failure LoadDocument raises for a load of path that failed with error.
+void RaiseLoadFailure(const std::string& path, const XmlParseError& error, PendingFailure& failure);
 
 // The text of the named attribute; "" when the element is none, is no element
 // (a text node, say) or lacks the attribute. Reading never fails.

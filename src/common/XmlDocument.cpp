@@ -26,30 +26,6 @@ xmlDocPtr newEmptyDoc(XmlDocument* owner) {
   return doc;
 }
 
-bool isWhiteSpaceOnly(const xmlChar* text) {
-  if (text == nullptr) return true;
-  for (; *text != 0; ++text) {
-    if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r') return false;
-  }
-  return true;
-}
-
-// Drops the text nodes that hold only white space, as a document that does not
-// preserve white space shows them; xml:space="preserve" keeps them.
-void dropWhiteSpaceNodes(xmlNodePtr parent) {
-  xmlNodePtr child = parent->children;
-  while (child != nullptr) {
-    xmlNodePtr next = child->next;
-    if (child->type == XML_TEXT_NODE && isWhiteSpaceOnly(child->content) && xmlNodeGetSpacePreserve(parent) != 1) {
-      xmlUnlinkNode(child);
-      xmlFreeNode(child);
-    } else if (child->type == XML_ELEMENT_NODE) {
-      dropWhiteSpaceNodes(child);
-    }
-    child = next;
-  }
-}
-
 // The start of the line'th line (from 1) of a UTF-8 text, without its line
 // break, as an excerpt.
 std::string lineOfText(const std::string& text, long line) {
@@ -180,12 +156,7 @@ bool XmlDocument::load(const std::string& path) {
 
 bool XmlDocument::loadXML(const std::string& text) { return parse(text, ""); }
 
-bool XmlDocument::parse(const std::string& bytes, const std::string& url) {
-  xmllib::ErrorScope scope;
-  reset();
-  parseError_ = XmlParseError{};
-
-  bool fromText = url.empty();
+int XmlDocument::parseOptions() const {
   // Internal entities are put in place while parsing, where libxml2 bounds
   // their expansion, so the tree holds no entity reference for a later text()
   // to expand again. XML_PARSE_HUGE stays off: it would lift that bound and the
@@ -194,7 +165,15 @@ bool XmlDocument::parse(const std::string& bytes, const std::string& url) {
   // therefore fails, as its validity cannot be told.
   int options = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_BIG_LINES;
   if (validateOnParse_) options |= XML_PARSE_DTDATTR | XML_PARSE_DTDVALID;
+  return options;
+}
 
+bool XmlDocument::parse(const std::string& bytes, const std::string& url) {
+  xmllib::ErrorScope scope;
+  reset();
+  parseError_ = XmlParseError{};
+
+  bool fromText = url.empty();
   xmlDocPtr doc = nullptr;
   bool wellFormed = false;
   bool valid = false;
@@ -203,16 +182,25 @@ bool XmlDocument::parse(const std::string& bytes, const std::string& url) {
     if (ctxt != nullptr) {
       // A text handed over in memory is UTF-8 whatever its declaration says.
       doc = xmlCtxtReadMemory(ctxt, bytes.data(), static_cast<int>(bytes.size()), fromText ? nullptr : url.c_str(),
-                              fromText ? "UTF-8" : nullptr, options);
+                              fromText ? "UTF-8" : nullptr, parseOptions());
       wellFormed = ctxt->wellFormed != 0;
       valid = ctxt->valid != 0;
       xmlFreeParserCtxt(ctxt);
     }
   }
+  if (doc != nullptr && !preserveWhiteSpace_) {
+    xmllib::dropWhiteSpaceText(reinterpret_cast<xmlNodePtr>(doc), doc->children, nullptr);
+  }
+  return adopt(doc, wellFormed, valid, scope.errors(), scope.refusal(), url, &bytes);
+}
+
+bool XmlDocument::adopt(xmlDocPtr doc, bool wellFormed, bool valid, const std::vector<xmllib::CollectedError>& errors,
+                        std::string refusal, const std::string& url, const std::string* bytes) {
+  reset();
+  parseError_ = XmlParseError{};
   // A document without DTD only has to be well formed.
   bool hasDtd = doc != nullptr && (doc->intSubset != nullptr || doc->extSubset != nullptr);
   bool ok = doc != nullptr && wellFormed && (!validateOnParse_ || !hasDtd || valid);
-  std::string refusal = scope.refusal();
   if (refusal.empty() && ok) refusal = unreadEntity(doc);
   if (!ok || !refusal.empty()) {
     if (doc != nullptr) xmlFreeDoc(doc);
@@ -223,7 +211,7 @@ bool XmlDocument::parse(const std::string& bytes, const std::string& url) {
       parseError_.url = url;
       return false;
     }
-    const xmllib::CollectedError* error = decisiveError(scope.errors(), wellFormed && doc != nullptr);
+    const xmllib::CollectedError* error = decisiveError(errors, wellFormed && doc != nullptr);
     parseError_.errorCode = error != nullptr && error->code != 0 ? error->code : XML_ERR_INTERNAL_ERROR;
     parseError_.reason = error != nullptr ? readableReason(*error) : "The document cannot be parsed";
     parseError_.line = error != nullptr ? error->line : 0;
@@ -231,8 +219,8 @@ bool XmlDocument::parse(const std::string& bytes, const std::string& url) {
     parseError_.url = error != nullptr && !error->file.empty() ? error->file : url;
     if (error != nullptr && error->hasSourceLine) {
       parseError_.srcText = error->sourceLine;
-    } else if (error != nullptr && parseError_.url == url && !looksLikeUtf16(bytes)) {
-      parseError_.srcText = lineOfText(bytes, error->line);
+    } else if (error != nullptr && bytes != nullptr && parseError_.url == url && !looksLikeUtf16(*bytes)) {
+      parseError_.srcText = lineOfText(*bytes, error->line);
     }
     return false;
   }
@@ -241,7 +229,6 @@ bool XmlDocument::parse(const std::string& bytes, const std::string& url) {
   // The tree is UTF-8 whatever the input was; saving writes UTF-8.
   if (doc->encoding != nullptr) xmlFree(const_cast<xmlChar*>(doc->encoding));
   doc->encoding = xmlStrdup(BAD_CAST "UTF-8");
-  if (!preserveWhiteSpace_) dropWhiteSpaceNodes(reinterpret_cast<xmlNodePtr>(doc));
   doc_ = doc;
   return true;
 }

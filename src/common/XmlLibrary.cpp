@@ -247,6 +247,30 @@ bool isXmlText(const std::string& text) {
   return true;
 }
 
+namespace {
+bool isWhiteSpaceOnly(const xmlChar* text) {
+  if (text == nullptr) return true;
+  for (; *text != 0; ++text) {
+    if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r') return false;
+  }
+  return true;
+}
+}  // namespace
+
+void dropWhiteSpaceText(xmlNodePtr parent, xmlNodePtr first, xmlNodePtr stop) {
+  xmlNodePtr child = first;
+  while (child != nullptr && child != stop) {
+    xmlNodePtr next = child->next;
+    if (child->type == XML_TEXT_NODE && isWhiteSpaceOnly(child->content) && xmlNodeGetSpacePreserve(parent) != 1) {
+      xmlUnlinkNode(child);
+      xmlFreeNode(child);
+    } else if (child->type == XML_ELEMENT_NODE) {
+      dropWhiteSpaceText(child, child->children, nullptr);
+    }
+    child = next;
+  }
+}
+
 bool readFile(const std::string& path, std::string& bytes, std::string& error) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {

@@ -94,6 +94,12 @@ inline const xmlChar* xmlText(const std::string& text) { return reinterpret_cast
 // saved document reads back.
 bool isXmlText(const std::string& text);
 
+// Drops the text nodes that hold only white space among parent's children
+// from first up to, not including, stop (nullptr: to the end), and those inside
+// the elements among them; xml:space="preserve" keeps them. This is how a
+// document that does not preserve white space shows its text.
+void dropWhiteSpaceText(xmlNodePtr parent, xmlNodePtr first, xmlNodePtr stop);
+
 // Reads a whole local file; false with errno's text in error when it cannot.
 bool readFile(const std::string& path, std::string& bytes, std::string& error);
 

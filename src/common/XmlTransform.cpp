@@ -117,14 +117,17 @@ bool runTransform(xmlNodePtr node, const XmlDocument& stylesheet, XsltOutput& ou
   XSLT_GET_IMPORT_PTR(encoding, r.style, encoding)
   out.method = r.result->type == XML_HTML_DOCUMENT_NODE ? "html" : (method ? xmllib::toString(method) : "xml");
   out.encoding = xmllib::toString(encoding);
-  // Without an encoding the serializer writes every non-ASCII character as a
-  // character reference; naming UTF-8 keeps the text as it is.
-  if (encoding == nullptr) r.style->encoding = xmlStrdup(BAD_CAST "UTF-8");
-
+  // An output buffer without encoder receives UTF-8, so the XML declaration
+  // and the HTML page's meta element, which the serializer writes from the
+  // stylesheet's encoding, name UTF-8 whatever the stylesheet asked for: the
+  // text then says what it is. (Without any encoding the serializer would write
+  // every non-ASCII character as a character reference.)
+  if (r.style->encoding != nullptr) xmlFree(r.style->encoding);
+  r.style->encoding = xmlStrdup(BAD_CAST "UTF-8");
   // Attribute values keep their characters too, rather than references.
-  if (r.result->encoding == nullptr) r.result->encoding = xmlStrdup(BAD_CAST "UTF-8");
+  if (r.result->encoding != nullptr) xmlFree(const_cast<xmlChar*>(r.result->encoding));
+  r.result->encoding = xmlStrdup(BAD_CAST "UTF-8");
 
-  // An output buffer without encoder receives UTF-8, whatever the declaration says.
   r.output = xmlAllocOutputBuffer(nullptr);
   if (r.output == nullptr || xsltSaveResultTo(r.output, r.result, r.style) < 0)
     return fail(failure, scope, "The transformation's output cannot be written");

@@ -125,5 +125,30 @@ TEST_F(CliVerbTest, reportWritesTheOutputToStandardOutputOrAFile) {
   EXPECT_EQ(missing.err.rfind((dir_ / "none.xsl").string() + "\n", 0), 0u) << missing.err;
 }
 
+TEST_F(CliVerbTest, reportKeepsTheLineBreaksOfXslTextAndReadsFileListsAfterItsArguments) {
+  Copies({"Canon_40D.jpg", "Nikon_D70.jpg", "Kodak_CX7530.jpg"});
+  const auto list = dir_ / "list.txt";
+  writeFileBytes(list, paths_[1].string() + "\r\n\n" + paths_[2].string() + "\n");
+  const auto sheet = dir_ / "lines.xsl";
+  writeFileBytes(sheet,
+                 "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>\n"
+                 "  <xsl:output method='text'/>\n"
+                 "  <xsl:template match='/'>\n"
+                 "    <xsl:for-each select='//JPEG'>\n"
+                 "      <xsl:value-of select=\"Exif/IFD[@id='0110']\"/>\n"
+                 "      <xsl:text>&#10;</xsl:text>\n"
+                 "    </xsl:for-each>\n"
+                 "  </xsl:template>\n"
+                 "</xsl:stylesheet>\n");
+  const CliRun r =
+      Run("report --xsl '" + sheet.string() + "' --files-from '" + list.string() + "' '" + paths_[0].string() + "'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Canon EOS 40D\nNIKON D70\nKODAK CX7530 ZOOM DIGITAL CAMERA\n");
+
+  const CliRun missing = Run("report --xsl '" + sheet.string() + "' --files-from '" + (dir_ / "none").string() + "'");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("file list"), std::string::npos) << missing.err;
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -39,6 +39,13 @@ std::string ReadUtf16(const std::filesystem::path& path) {
   return out;
 }
 
+// The text of a UTF-8 file with byte-order mark; "(no BOM)" when the mark is missing.
+std::string ReadUtf8(const std::filesystem::path& path) {
+  const std::string bytes = test::readFileBytes(path);
+  if (bytes.rfind("\xEF\xBB\xBF", 0) != 0) return "(no BOM)";
+  return bytes.substr(3);
+}
+
 std::size_t Occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
@@ -91,8 +98,9 @@ class ReportTest : public ::testing::Test {
   RecordingErrorReporter reporter_;
 };
 
-TEST_F(ReportTest, anHtmlStylesheetGivesReportHtmBesideTheUtf16Collection) {
-  const std::vector<std::string> files = Files(2);
+TEST_F(ReportTest, anHtmlStylesheetGivesReportHtmInTheEncodingItDeclaresBesideTheUtf16Collection) {
+  const std::vector<std::string> files = {Files(1)[0], (dir_ / "caf\xC3\xA9.jpg").string()};
+  test::writeFileBytes(files[1], FileWithDescription("Caf\xE9"));
   const std::string report = MakeReport(Job(Example("PhotoTable.xsl"), files), progress_, reporter_);
 
   EXPECT_EQ(report, (out_ / "Report.htm").string());
@@ -101,15 +109,28 @@ TEST_F(ReportTest, anHtmlStylesheetGivesReportHtmBesideTheUtf16Collection) {
   EXPECT_EQ(collection.rfind("<JPEGs><JPEG d=\"1\"", 0), 0u) << collection.substr(0, 40);
   EXPECT_EQ(collection.substr(collection.size() - 15), "</JPEG></JPEGs>");
   EXPECT_EQ(Occurrences(collection, "<JPEG "), 2u);
-  const std::string html = ReadUtf16(report);
-  EXPECT_EQ(html.rfind("<html>", 0), 0u);
-  EXPECT_NE(html.find("<td>Picture 2</td>"), std::string::npos);
+  // The page says UTF-8 and is stored so, non-ASCII letters and all.
+  const std::string html = ReadUtf8(report);
+  EXPECT_EQ(html.rfind("<html>", 0), 0u) << html.substr(0, 40);
+  EXPECT_NE(html.find("charset=UTF-8"), std::string::npos);
+  EXPECT_NE(html.find("<td>Caf\xC3\xA9</td>"), std::string::npos);
+  EXPECT_NE(html.find(">caf\xC3\xA9.jpg</a>"), std::string::npos);
 }
 
 TEST_F(ReportTest, aTextStylesheetGivesReportTxt) {
   const std::string report = MakeReport(Job(Example("PhotoList.xsl"), Files(1)), progress_, reporter_);
   EXPECT_EQ(report, (out_ / "Report.txt").string());
   EXPECT_EQ(ReadUtf16(report).rfind("Tessaly Report: 1 files\n", 0), 0u);
+}
+
+// The usual way to end a line of text output; the indentation around it is
+// the stylesheet's own white space, which XSLT strips.
+TEST_F(ReportTest, aTextStylesheetKeepsTheLineBreaksOfXslText) {
+  const std::string sheet = Stylesheet(
+      "\n  <xsl:for-each select='//JPEG'>\n    <xsl:value-of select='@fileName'/>\n"
+      "    <xsl:text>&#10;</xsl:text>\n  </xsl:for-each>\n  <xsl:text> end</xsl:text>\n");
+  const std::string report = MakeReport(Job(sheet, Files(2)), progress_, reporter_);
+  EXPECT_EQ(ReadUtf16(report), "f1.jpg\nf2.jpg\n end");
 }
 
 TEST_F(ReportTest, anEmptyListGivesAnEmptyCollectionAndItsReport) {
@@ -173,10 +194,10 @@ TEST_F(ReportTest, outputAsXmlNeverOverwritesTheCollection) {
   const std::string sheet = Stylesheet("<xml-list><xsl:copy-of select='count(//JPEG)'/></xml-list>", "xml");
   const std::string report = MakeReport(Job(sheet, Files(2)), progress_, reporter_);
   EXPECT_EQ(report, (out_ / "Report.out.xml").string());
-  const std::string text = ReadUtf16(report);
+  const std::string text = ReadUtf8(report);
   EXPECT_NE(text.find("<xml-list>2</xml-list>"), std::string::npos);
   // The declaration names the encoding the file is in.
-  EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u) << text;
   EXPECT_EQ(ReadUtf16(out_ / "Report.xml").rfind("<JPEGs>", 0), 0u);
 }
 
@@ -199,17 +220,6 @@ TEST(ReportFileName, comesFromTheStartOfTheOutput) {
   for (const auto& [output, name] : cases) EXPECT_EQ(ReportFileName(output), name) << output;
 }
 
-TEST(DeclaredAsUtf16, relabelsOnlyTheEncodingOfAnXmlDeclaration) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a/>"},
-      {"<?xml version='1.0' encoding = 'iso-8859-1' ?><a/>", "<?xml version='1.0' encoding = 'UTF-16' ?><a/>"},
-      {"<?xml version=\"1.0\"?><a encoding=\"x\"/>", "<?xml version=\"1.0\"?><a encoding=\"x\"/>"},
-      {"<html encoding=\"UTF-8\">", "<html encoding=\"UTF-8\">"},
-      {"text", "text"},
-  };
-  for (const auto& [output, expected] : cases) EXPECT_EQ(DeclaredAsUtf16(output), expected) << output;
-}
-
 TEST(ReportFolder, isTheProgramFolderWhileItIsWritable) {
   test::TempDir program;
   test::TempDir user;
@@ -220,13 +230,19 @@ TEST(ReportFolder, isTheProgramFolderWhileItIsWritable) {
   EXPECT_TRUE(std::filesystem::is_directory(userData));
 }
 
-TEST(Utf16TextFile, writesCharactersBeyondTheBasicPlaneAsSurrogatePairs) {
+TEST(TextFile, writesItsByteOrderMarkAndEveryCharacterInItsEncoding) {
   test::TempDir dir;
-  Utf16TextFile file;
-  ASSERT_TRUE(file.create((dir / "t.txt").string()));
-  EXPECT_TRUE(file.write("a\xC3\xA9\xF0\x9F\x98\x80"));  // a, é, U+1F600
-  EXPECT_TRUE(file.close());
-  EXPECT_EQ(test::readFileBytes(dir / "t.txt"), test::hexBytes("FFFE 6100 E900 3DD8 00DE"));
+  const std::pair<TextEncoding, std::string> cases[] = {
+      {TextEncoding::Utf16, "FFFE 6100 E900 3DD8 00DE"},  // beyond the basic plane as a surrogate pair
+      {TextEncoding::Utf8, "EFBBBF 61 C3A9 F09F9880"},
+  };
+  for (const auto& [encoding, expected] : cases) {
+    TextFile file;
+    ASSERT_TRUE(file.create((dir / "t.txt").string(), encoding));
+    EXPECT_TRUE(file.write("a\xC3\xA9\xF0\x9F\x98\x80"));  // a, é, U+1F600
+    EXPECT_TRUE(file.close());
+    EXPECT_EQ(test::readFileBytes(dir / "t.txt"), test::hexBytes(expected)) << expected;
+  }
 }
 
 // The example HTML stylesheet over the whole corpus: one row per file, and the
@@ -242,7 +258,7 @@ TEST(ReportOverTheCorpus, hasOneRowPerFileWithTheValuesExiftoolReads) {
       ReportJob{(test::binDir() / "reports" / "PhotoTable.xsl").string(), files, out.path().string(), DecodeOptions{}},
       progress, reporter);
   ASSERT_EQ(report, (out.path() / "Report.htm").string());
-  const std::string html = ReadUtf16(report);
+  const std::string html = ReadUtf8(report);
   EXPECT_EQ(Occurrences(html, "<tr>"), files.size() + 1);
   EXPECT_NE(html.find("<p>" + std::to_string(files.size()) + " files</p>"), std::string::npos);
 

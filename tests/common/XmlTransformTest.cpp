@@ -40,9 +40,10 @@ TEST(XmlTransform, givesTheOutputAsUtf8TextForEveryMethod) {
        "<xsl:for-each select=\"//JPEG\"><xsl:value-of select=\"@fileName\"/>;</xsl:for-each>"
        "<xsl:value-of select=\"//IFD[@id='010F']\"/>",
        "a.jpg;b.jpg;Caf\xC3\xA9 & Co", "text"},
+      // The text is UTF-8 and says so, whatever the stylesheet asked for.
       {"xml declaring UTF-16", "<xsl:output method=\"xml\" encoding=\"UTF-16\"/>",
        "<r n=\"{count(//JPEG)}\"><xsl:value-of select=\"//IFD\"/></r>",
-       "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<r n=\"2\">Caf\xC3\xA9 &amp; Co</r>\n", "xml"},
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r n=\"2\">Caf\xC3\xA9 &amp; Co</r>\n", "xml"},
       {"xml without output element", "", "<r><xsl:value-of select=\"//IFD\"/></r>",
        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>Caf\xC3\xA9 &amp; Co</r>\n", "xml"},
   };
@@ -58,16 +59,19 @@ TEST(XmlTransform, givesTheOutputAsUtf8TextForEveryMethod) {
   }
 }
 
-TEST(XmlTransform, htmlOutputStartsWithItsElement) {
+TEST(XmlTransform, htmlOutputStartsWithItsElementAndItsMetaNamesUtf8) {
   XmlDocument source = loaded(kCollection);
-  XmlDocument style =
-      loaded(stylesheet("<xsl:output method=\"html\"/>", "<html><body><xsl:value-of select=\"//IFD\"/></body></html>"));
+  XmlDocument style = loaded(stylesheet("<xsl:output method=\"html\" encoding=\"ISO-8859-1\"/>",
+                                        "<html><head><title>t</title></head><body><xsl:value-of "
+                                        "select=\"//IFD\"/></body></html>"));
   PendingFailure failure;
   XsltOutput out = source.transform(style, failure);
   ASSERT_FALSE(failure.isPending()) << failure.description();
   EXPECT_EQ(out.method, "html");
+  EXPECT_EQ(out.encoding, "ISO-8859-1");
   EXPECT_EQ(out.text.rfind("<html>", 0), 0u) << out.text;
   EXPECT_NE(out.text.find("Caf\xC3\xA9 &amp; Co"), std::string::npos) << out.text;
+  EXPECT_NE(out.text.find("charset=UTF-8"), std::string::npos) << out.text;
 }
 
 TEST(XmlTransform, aNodeIsTransformedAsADocumentOfItsOwn) {

@@ -37,6 +37,15 @@ QString ReadUtf16(const QString& path) {
   return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
 }
 
+// A UTF-8 file with byte-order mark as text; "(no BOM)" without the mark.
+QString ReadUtf8(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("(missing)");
+  const QByteArray bytes = file.readAll();
+  if (!bytes.startsWith("\xEF\xBB\xBF")) return QStringLiteral("(no BOM)");
+  return QString::fromUtf8(bytes.mid(3));
+}
+
 QString Example(const char* name) { return QString::fromStdString((test::binDir() / "reports" / name).string()); }
 
 }  // namespace
@@ -116,7 +125,7 @@ class ReportCommandTest : public QObject {
     QCOMPARE(dialogs_->shown().front().text, QStringLiteral("Open Report"));
     QCOMPARE(dialogs_->lastFileFolder(), programFolder_);
     QCOMPARE(opened_, QStringList{inProgram("Report.htm")});
-    const QString html = ReadUtf16(inProgram("Report.htm"));
+    const QString html = ReadUtf8(inProgram("Report.htm"));
     QVERIFY2(html.startsWith("<html>"), qPrintable(html.left(40)));
     QVERIFY(html.contains("<td>Picture 2</td>"));
     QVERIFY(ReadUtf16(inProgram("Report.xml")).startsWith("<JPEGs><JPEG "));
