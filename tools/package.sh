@@ -5,7 +5,7 @@
 # lintian. Install it with `apt install ./dist-deb/tessaly_*.deb`.
 #
 # tools/package.sh [BUILD_DIR]: packages an existing build folder (CI passes
-# build/); without one it configures and builds a Release build in build-deb/.
+# build/); without one it configures and builds its own in build-deb/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -13,7 +13,12 @@ build=${1:-}
 if [ -z "$build" ]; then
   build=build-deb
   if [ ! -f "$build/build.ninja" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSALY_WERROR=ON -DTESSALY_BENCH=OFF
+    # Built as Debian builds its packages: the distribution's optimisation and
+    # hardening flags alone (build type None), warnings not made errors.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+      LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+      cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DTESSALY_BENCH=OFF
   fi
   cmake --build "$build" --parallel "$(nproc)" --target tessaly tessaly-cli
 fi
