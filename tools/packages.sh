@@ -18,6 +18,7 @@ packages=(
   lintian             # checks the Debian package
   librsvg2-bin        # rsvg-convert: tools/make-icons.sh renders the icon's PNG sizes
   libexempi-dev       # XMP packets read and rewritten by Adobe's XMP toolkit
+  python3  # the command line's JSON checked by Python's JSON parser
 )
 missing=()
 for p in "${packages[@]}"; do

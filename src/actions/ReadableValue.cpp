@@ -362,6 +362,10 @@ ReadableValue ReadableOf(XmlNode element, XmlNode definition) {
   return {rule.stored, ReadableKind::Text};
 }
 
+std::string TypeNameOfCode(std::string_view d) {
+  return d.empty() || d.size() > 4 || !AllDigits(d) ? TypeName(0) : TypeName(SmallNumber(d));
+}
+
 bool IsReadableFormat(std::string_view name) {
   for (const auto& [known, format] : Formats()) {
     if (known == name) return true;

@@ -41,5 +41,7 @@ bool IsReadableFormat(std::string_view name);
 // 1 "Byte" ... 11 "Unicode String"; 0 (absent or empty) is "Undefined". Codes
 // the reader keeps for other field types are "Type " + code.
 std::string TypeName(int code);
+// The same for the text of a d attribute ("5" is "Rational").
+std::string TypeNameOfCode(std::string_view d);
 
 }  // namespace tessaly

@@ -21,7 +21,8 @@ std::string Lower(std::string_view text) {
 std::vector<std::string> NamesOf(XmlNode definition) {
   std::vector<std::string> names;
   if (std::string name = definition.getAttribute("name"); !name.empty()) names.push_back(Lower(name));
-  for (std::string_view alias : SplitItems(definition.getAttribute("alias"), ' ')) {
+  const std::string aliases = definition.getAttribute("alias");
+  for (std::string_view alias : SplitItems(aliases, ' ')) {
     if (!alias.empty()) names.push_back(Lower(alias));
   }
   return names;
@@ -44,9 +45,12 @@ std::vector<XmlNode> AllDefinitions(const XmlDocument& definitions) {
   return definitions.selectNodes("//*[@name]").nodes();
 }
 
-std::size_t EditDistance(const std::string& a, const std::string& b) {
+// The number of letters to add, drop or change to turn a into b; with
+// anywhere, the fewest to turn a into some part of b (a misspelt "lattitude"
+// is one letter off a part of "gpslatitude").
+std::size_t EditDistance(const std::string& a, const std::string& b, bool anywhere = false) {
   std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = anywhere ? 0 : j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
     std::size_t diagonal = row[0];
     row[0] = i;
@@ -56,7 +60,7 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
       diagonal = above;
     }
   }
-  return row[b.size()];
+  return anywhere ? *std::min_element(row.begin(), row.end()) : row[b.size()];
 }
 
 }  // namespace
@@ -97,8 +101,8 @@ std::vector<std::string> CloseTagNames(const XmlDocument& definitions, std::stri
   for (XmlNode definition : AllDefinitions(definitions)) {
     std::size_t best = std::string::npos;
     for (const std::string& name : NamesOf(definition)) {
-      // A name that holds the wanted text counts as close as one letter off.
-      const std::size_t distance = name.find(wanted) != std::string::npos ? 1 : EditDistance(name, wanted);
+      // A name that holds the wanted text, or nearly, counts one letter more.
+      const std::size_t distance = std::min(EditDistance(name, wanted), EditDistance(wanted, name, true) + 1);
       best = std::min(best, distance);
     }
     if (best <= std::max<std::size_t>(2, wanted.size() / 3)) scored.emplace_back(best, QualifiedTagName(definition));

@@ -17,7 +17,7 @@ namespace tessaly::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tessaly-cli apply DOC.xml FILE\n"
+    "Usage: tessaly-cli apply [--] DOC.xml FILE\n"
     "\n"
     "Writes the document in DOC.xml (for example one exported with \"Save XML\" and\n"
     "edited with any XML tool) into the JPEG file FILE: the segments and the Exif\n"
@@ -25,9 +25,14 @@ constexpr const char* kUsage =
     "have been made from FILE as it is now: the offset and length of its IMG\n"
     "element must be those of FILE's image data, or nothing is written.\n"
     "\n"
-    "  --help  show this text\n"
+    "  --help     show this text\n"
+    "  --version  show the program's version\n"
+    "  --         the arguments after it are the document and the file\n"
     "\n"
-    "Failures are printed to standard error; the exit status is then 1, otherwise 0.\n";
+    "Exit status: 0 when the file was written; 1 when the document does not load,\n"
+    "the file does not read, the document was not made from it or the write failed\n"
+    "(the file then stays as it was; the reason is printed to standard error); 2 for\n"
+    "a wrong command line.\n";
 
 struct ImageSpan {
   std::optional<std::int64_t> offset;
@@ -47,15 +52,11 @@ std::string Describe(const ImageSpan& span) {
 }
 
 int runApply(const std::vector<std::string>& args) {
-  std::vector<std::string> operands;
-  for (const auto& arg : args) {
-    if (IsHelpOption(arg)) {
-      std::cout << kUsage;
-      return 0;
-    }
-    operands.push_back(arg);
-  }
-  if (operands.size() != 2) return UsageError("apply", "give the document and the file", kUsage);
+  VerbArgs arguments(args, "apply", kUsage);
+  while (arguments.nextOption()) arguments.unknownOption();
+  if (arguments.exitStatus()) return *arguments.exitStatus();
+  const std::vector<std::string>& operands = arguments.operands();
+  if (operands.size() != 2) return arguments.usageError("give the document and the file");
   const std::string& docPath = operands[0];
   const std::string& file = operands[1];
   StderrErrorReporter reporter;

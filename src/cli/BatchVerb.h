@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "actions/BatchAction.h"
+#include "cli/CliDefinitions.h"
 #include "cli/TerminalProgress.h"
 #include "common/ErrorReporter.h"
 
 namespace tessaly::cli {
-
-// The folder of the program's data files: beside the executable in a build,
-// share/tessaly in an installed tree (see DataFolder).
-std::string ProgramFolder();
 
 // Prints messages to stderr after taking the progress bar off the screen.
 class BarClearingReporter final : public ErrorReporter {

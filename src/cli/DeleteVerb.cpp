@@ -7,24 +7,30 @@ namespace tessaly::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tessaly-cli delete --path XPATH [--definitions FILE] FILE...\n"
+    "Usage: tessaly-cli delete (--tag NAME | --path XPATH) [--definitions FILE] [--] FILE...\n"
     "\n"
-    "Deletes the property at XPATH, with everything inside it, from every JPEG\n"
-    "file, as the Batch Action dialog does. XPATH selects the property's\n"
-    "definition in the definitions file (RozeRiri.xml beside the program unless\n"
-    "--definitions names another), for example \"/JPEG/Exif[@id='FFE1']/IFD1/THUM\"\n"
-    "for the thumbnail. What would point to nothing goes too: the pointer entry of\n"
-    "a deleted directory, the maker note entry, the thumbnail's directory. A file\n"
-    "without the property is not rewritten.\n"
+    "Deletes one property, with everything inside it, from every JPEG file, as the\n"
+    "Batch Action dialog does. NAME is the property's name as 'tessaly-cli tags'\n"
+    "lists it (ThumbnailImage, MakerNote, GPS, UserComment...), letter case\n"
+    "ignored; where a name is used in two directories, DIRECTORY:NAME tells which.\n"
+    "XPATH selects the property's definition in the definitions file instead, for\n"
+    "example \"/JPEG/Exif[@id='FFE1']/IFD1/THUM\" for the thumbnail. What would point\n"
+    "to nothing goes too: the pointer entry of a deleted directory, the maker note\n"
+    "entry, the thumbnail's directory. A file without the property is not\n"
+    "rewritten.\n"
     "\n"
-    "  --path XPATH        the property's definition\n"
-    "  --definitions FILE  another definitions file\n"
+    "  --tag NAME          the property by name\n"
+    "  --path XPATH        the property by its definition's XPath\n"
+    "  --definitions FILE  another definitions file than RozeRiri.xml beside the program\n"
     "  --help              show this text\n"
+    "  --version           show the program's version\n"
+    "  --                  the arguments after it are files\n"
     "\n"
-    "An unknown XPATH is an error before any file is touched (exit status 2). At\n"
-    "the first file that fails the batch stops: the files before it are rewritten,\n"
-    "the ones after it untouched, and the exit status is 1. Ctrl+C stops after the\n"
-    "file in hand (exit status 130).\n";
+    "Exit status: 0 when no file holds the property any more; 1 when a file failed:\n"
+    "the batch stops there, the files before it are rewritten, the ones after it\n"
+    "untouched; 2 for a wrong command line, an unknown or ambiguous NAME (the close\n"
+    "names are listed) or an XPATH that selects no definition, always before any\n"
+    "file is touched; 130 when stopped with Ctrl+C, after the file in hand.\n";
 
 int runDelete(const std::vector<std::string>& args) { return RunBatchVerb(BatchKind::Delete, args, kUsage); }
 

@@ -4,8 +4,9 @@
 
 namespace tessaly::cli {
 
-bool ReadFileDocument(const std::string& path, XmlDocument& doc, ErrorReporter& reporter) {
-  LoadedJpeg loaded = LoadJpegDocument(path);
+bool ReadFileDocument(const std::string& path, XmlDocument& doc, ErrorReporter& reporter,
+                      const DecodeOptions& options) {
+  LoadedJpeg loaded = LoadJpegDocument(path, options);
   if (loaded.failure) {
     reporter.ReportError("", loaded.failure);
     return false;

@@ -9,6 +9,7 @@
 #include "actions/FileSearch.h"
 #include "cli/CliArgs.h"
 #include "cli/CliVerb.h"
+#include "cli/JsonWriter.h"
 #include "cli/TerminalProgress.h"
 #include "common/ErrorReporter.h"
 
@@ -17,14 +18,14 @@ namespace tessaly::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tessaly-cli find FOLDER [--subfolders] [--pattern PATTERNS] [--words WORDS]\n"
-    "                         [--all-words] [--whole-words] [--regexp]\n"
+    "Usage: tessaly-cli find [-r|--subfolders] [--pattern PATTERNS] [--words WORDS]\n"
+    "                        [--all-words] [--whole-words] [--regexp] [--json] [--] FOLDER\n"
     "\n"
     "Lists the image files of FOLDER, one full path per line: first the folder's own\n"
     "files, then (with --subfolders) each subfolder in turn, depth first, names in\n"
     "sorted order. Hidden files and folders are left out.\n"
     "\n"
-    "  --subfolders     scan every subfolder as well\n"
+    "  -r, --subfolders scan every subfolder as well\n"
     "  --pattern P      file-name patterns separated by \";\", \"*\" and \"?\" as\n"
     "                   wildcards, letter case ignored (default \"*.jpg;*.jpeg\")\n"
     "  --words W        only files whose metadata contain one of the words,\n"
@@ -34,15 +35,17 @@ constexpr const char* kUsage =
     "  --all-words      every word must occur, not just one of them\n"
     "  --whole-words    words match whole words only\n"
     "  --regexp         W is one regular expression (\"^\" and \"$\" match at line breaks)\n"
+    "  --json           a JSON array of the paths instead of lines, written when the\n"
+    "                   scan ends\n"
     "  --help           show this text\n"
+    "  --version        show the program's version\n"
+    "  --               the argument after it is the folder\n"
     "\n"
     "While it works a progress bar is drawn on standard error when that is a\n"
     "terminal; Ctrl+C stops the scan and keeps what was printed. Failures are\n"
     "printed to standard error. Exit status: 0 when the scan ran to its end\n"
     "(whether or not anything was found), 1 when FOLDER is not a folder, 2 for a\n"
     "wrong command line, 130 when stopped with Ctrl+C.\n";
-
-int usageError(const std::string& message) { return UsageError("find", message, kUsage); }
 
 // The folder as a full path, without a trailing "/" (except for the root).
 std::string fullFolderPath(const std::string& folder) {
@@ -57,39 +60,31 @@ std::string fullFolderPath(const std::string& folder) {
 int runFind(const std::vector<std::string>& args) {
   SearchFields fields;
   fields.SubFolderScan = false;
-  bool folderGiven = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&](std::string& into) {
-      if (i + 1 >= args.size()) return false;
-      into = args[++i];
-      return true;
-    };
-    if (IsHelpOption(arg)) {
-      std::cout << kUsage;
-      return 0;
-    } else if (arg == "--subfolders") {
+  bool asJson = false;
+  VerbArgs arguments(args, "find", kUsage);
+  while (arguments.nextOption()) {
+    if (arguments.is("--json")) {
+      asJson = true;
+    } else if (arguments.is("--subfolders") || arguments.is("-r")) {
       fields.SubFolderScan = true;
-    } else if (arg == "--all-words") {
+    } else if (arguments.is("--all-words")) {
       fields.SearchAllWords = true;
-    } else if (arg == "--whole-words") {
+    } else if (arguments.is("--whole-words")) {
       fields.SearchWordsWhole = true;
-    } else if (arg == "--regexp") {
+    } else if (arguments.is("--regexp")) {
       fields.SearchRegExp = true;
-    } else if (arg == "--pattern") {
-      if (!value(fields.FilePattern)) return usageError("--pattern needs a value");
-    } else if (arg == "--words") {
-      if (!value(fields.SearchWords)) return usageError("--words needs a value");
-    } else if (IsOption(arg)) {
-      return usageError("unknown option '" + arg + "'");
-    } else if (folderGiven) {
-      return usageError("more than one folder given");
+    } else if (arguments.is("--pattern")) {
+      fields.FilePattern = arguments.value();
+    } else if (arguments.is("--words")) {
+      fields.SearchWords = arguments.value();
     } else {
-      fields.FolderNameSelected = arg;
-      folderGiven = true;
+      arguments.unknownOption();
     }
   }
-  if (!folderGiven) return usageError("no folder given");
+  if (arguments.exitStatus()) return *arguments.exitStatus();
+  if (arguments.operands().size() > 1) return arguments.usageError("more than one folder given");
+  if (arguments.operands().empty()) return arguments.usageError("no folder given");
+  fields.FolderNameSelected = arguments.operands().front();
   if (!FolderExists(fields.FolderNameSelected)) {
     std::cerr << "Folder not found\n";
     return 1;
@@ -111,12 +106,22 @@ int runFind(const std::vector<std::string>& args) {
     }
   } barReporter(progress, reporter);
 
+  JsonWriter json;
+  json.beginArray();
   ScanOutcome outcome = ScanFolders(fields, progress, barReporter, [&](const std::string& path) {
+    if (asJson) {
+      json.string(path);
+      return;
+    }
     if (outputIsTerminal) progress.clear();
     std::fwrite(path.data(), 1, path.size(), stdout);
     std::fputc('\n', stdout);
     if (outputIsTerminal) std::fflush(stdout);
   });
+  if (asJson) {
+    json.endArray();
+    std::fwrite(json.text().data(), 1, json.text().size(), stdout);
+  }
   std::fflush(stdout);
   progress.clear();
   return outcome == ScanOutcome::Cancelled ? 130 : 0;

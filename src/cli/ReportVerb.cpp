@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: tessaly-cli report --xsl STYLESHEET [--out FILE] [--files-from LIST]\n"
-    "                          [--no-maker-notes] [--no-thumbnails] [--no-exif1] FILE...\n"
+    "                          [--no-maker-notes] [--no-thumbnails] [--no-exif1] [--] FILE...\n"
     "\n"
     "Reads every JPEG file into its document, puts the documents in the given order\n"
     "inside one JPEGs element (the collection the Generate Report command builds)\n"
@@ -34,11 +34,14 @@ constexpr const char* kUsage =
     "  --no-thumbnails   leave out the thumbnails\n"
     "  --no-exif1        leave out FF E1 segments that are not Exif (XMP and others)\n"
     "  --help            show this text\n"
+    "  --version         show the program's version\n"
+    "  --                the arguments after it are files\n"
     "\n"
     "A file that cannot be read adds what could be read of it, without a message.\n"
-    "A stylesheet that does not load or a transformation that fails is reported on\n"
-    "standard error with exit status 1. Ctrl+C stops reading and reports on the\n"
-    "files read so far.\n";
+    "Ctrl+C stops reading and reports on the files read so far. Exit status: 0 when\n"
+    "the report was written; 1 when a file list or the stylesheet does not load,\n"
+    "the transformation fails or the output cannot be written (the reason on\n"
+    "standard error); 2 for a wrong command line.\n";
 
 // Adds the non-empty lines of list ("-": standard input) to files; false when
 // the list cannot be read.
@@ -57,42 +60,31 @@ bool ReadFileList(const std::string& list, std::vector<std::string>& files) {
 }
 
 int runReport(const std::vector<std::string>& args) {
-  auto fail = [](const std::string& text) { return UsageError("report", text, kUsage); };
   std::string stylesheetPath, outPath;
   DecodeOptions options;
-  std::vector<std::string> files, lists;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (optionsEnded || !IsOption(arg)) {
-      files.push_back(arg);
-    } else if (IsHelpOption(arg)) {
-      std::cout << kUsage;
-      return 0;
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (TakeDecodeOption(arg, options)) {
-      // one of the decode options, now off
-    } else if (arg == "--xsl" || arg == "--out" || arg == "--files-from") {
-      if (i + 1 >= args.size()) return fail("'" + arg + "' needs a value");
-      const std::string& value = args[++i];
-      if (arg == "--files-from") {
-        lists.push_back(value);
-      } else {
-        (arg == "--xsl" ? stylesheetPath : outPath) = value;
-      }
-    } else {
-      return fail("unknown option '" + arg + "'");
+  std::vector<std::string> lists;
+  VerbArgs arguments(args, "report", kUsage);
+  while (arguments.nextOption()) {
+    if (arguments.is("--xsl")) {
+      stylesheetPath = arguments.value();
+    } else if (arguments.is("--out")) {
+      outPath = arguments.value();
+    } else if (arguments.is("--files-from")) {
+      lists.push_back(arguments.value());
+    } else if (!TakeDecodeOption(arguments.option(), options)) {
+      arguments.unknownOption();
     }
   }
+  if (arguments.exitStatus()) return *arguments.exitStatus();
+  std::vector<std::string> files = arguments.operands();
   for (const std::string& list : lists) {
     if (!ReadFileList(list, files)) {
       std::cerr << "tessaly-cli report: the file list " << list << " cannot be read\n";
       return 1;
     }
   }
-  if (stylesheetPath.empty()) return fail("no --xsl given");
-  if (files.empty()) return fail("no file given");
+  if (stylesheetPath.empty()) return arguments.usageError("no --xsl given");
+  if (files.empty()) return arguments.usageError("no file given");
 
   TerminalProgress progress;
   BarClearingReporter reporter(progress);

@@ -14,7 +14,7 @@ namespace tessaly::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tessaly-cli rewrite FILE...\n"
+    "Usage: tessaly-cli rewrite [--] FILE...\n"
     "\n"
     "Reads each JPEG file with all decode options on and writes it back from its\n"
     "document: the segments from the document, the Exif block rebuilt in\n"
@@ -22,30 +22,22 @@ constexpr const char* kUsage =
     "beside the old one as \"~\" + name and replaces it in one step only when it is\n"
     "complete; after a failure the old file stays as it was.\n"
     "\n"
-    "  --help  show this text\n"
+    "  --help     show this text\n"
+    "  --version  show the program's version\n"
+    "  --         the arguments after it are files\n"
     "\n"
-    "Failures are printed to standard error; the exit status is then 1 (after all\n"
-    "files were tried), otherwise 0.\n";
+    "Exit status: 0 when every file was rewritten; 1 when a file failed (printed to\n"
+    "standard error, after all files were tried); 2 for a wrong command line.\n";
 
 // The outcome of a file that did not read; its failure is reported already.
 constexpr int kNotRead = 1;
 
 int runRewrite(const std::vector<std::string>& args) {
-  std::vector<std::string> files;
-  bool optionsEnded = false;
-  for (const auto& arg : args) {
-    if (!optionsEnded && IsOption(arg)) {
-      if (IsHelpOption(arg)) {
-        std::cout << kUsage;
-        return 0;
-      }
-      if (arg != "--") return UsageError("rewrite", "unknown option '" + arg + "'", kUsage);
-      optionsEnded = true;
-    } else {
-      files.push_back(arg);
-    }
-  }
-  if (files.empty()) return UsageError("rewrite", "no file given", kUsage);
+  VerbArgs arguments(args, "rewrite", kUsage);
+  while (arguments.nextOption()) arguments.unknownOption();
+  if (arguments.exitStatus()) return *arguments.exitStatus();
+  const std::vector<std::string>& files = arguments.operands();
+  if (files.empty()) return arguments.usageError("no file given");
 
   // Several files are read, written and flushed to disk at once; each is
   // renamed over its file and its messages printed in the order of the files.

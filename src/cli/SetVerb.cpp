@@ -7,26 +7,33 @@ namespace tessaly::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tessaly-cli set --path XPATH --value TEXT [--definitions FILE] FILE...\n"
+    "Usage: tessaly-cli set (--tag NAME | --path XPATH) --value TEXT [--definitions FILE]\n"
+    "                       [--] FILE...\n"
     "\n"
-    "Sets the property at XPATH to TEXT in every JPEG file, as the Batch Action\n"
-    "dialog does. XPATH selects the property's definition in the definitions file\n"
-    "(RozeRiri.xml beside the program unless --definitions names another), for\n"
-    "example \"/JPEG/Exif/IFD[@id='9C9B']\" for the title. A file without the\n"
-    "property gets it (with the entries that point to it); a file where it already\n"
-    "holds TEXT is not rewritten. Each file is read with maker notes, thumbnails\n"
-    "and other FF E1 segments kept.\n"
+    "Sets one property to TEXT in every JPEG file, as the Batch Action dialog does.\n"
+    "NAME is the property's name as 'tessaly-cli tags' lists it (XPTitle, Artist,\n"
+    "DateTimeOriginal, or another usual name such as Title), letter case ignored;\n"
+    "where a name is used in two directories, DIRECTORY:NAME tells which\n"
+    "(IFD0:Orientation, IFD1:Orientation). XPATH selects the property's definition\n"
+    "in the definitions file instead, for example \"/JPEG/Exif/IFD[@id='9C9B']\" for\n"
+    "the title. A file without the property gets it (with the entries that point\n"
+    "to it); a file where it already holds TEXT is not rewritten. Each file is read\n"
+    "with maker notes, thumbnails and other FF E1 segments kept.\n"
     "\n"
-    "  --path XPATH        the property's definition\n"
+    "  --tag NAME          the property by name\n"
+    "  --path XPATH        the property by its definition's XPath\n"
     "  --value TEXT        the value, stored as given\n"
-    "  --definitions FILE  another definitions file\n"
+    "  --definitions FILE  another definitions file than RozeRiri.xml beside the program\n"
     "  --help              show this text\n"
+    "  --version           show the program's version\n"
+    "  --                  the arguments after it are files\n"
     "\n"
-    "An unknown XPATH, or a definition that has no data type or holds other\n"
-    "definitions, is an error before any file is touched (exit status 2). At the\n"
-    "first file that fails the batch stops: the files before it are rewritten, the\n"
-    "ones after it untouched, and the exit status is 1. Ctrl+C stops after the file\n"
-    "in hand (exit status 130).\n";
+    "Exit status: 0 when every file has the value; 1 when a file failed: the batch\n"
+    "stops there, the files before it are rewritten, the ones after it untouched;\n"
+    "2 for a wrong command line, an unknown or ambiguous NAME (the close names are\n"
+    "listed), an XPATH that selects no definition, or a definition that has no data\n"
+    "type or holds other definitions, always before any file is touched; 130 when\n"
+    "stopped with Ctrl+C, after the file in hand.\n";
 
 int runSet(const std::vector<std::string>& args) { return RunBatchVerb(BatchKind::Set, args, kUsage); }
 

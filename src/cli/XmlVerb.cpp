@@ -13,7 +13,8 @@ namespace tessaly::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tessaly-cli xml [--no-maker-notes] [--no-thumbnails] [--no-exif1] [--changes] FILE...\n"
+    "Usage: tessaly-cli xml [--no-maker-notes] [--no-thumbnails] [--no-exif1] [--changes]\n"
+    "                       [--] FILE...\n"
     "\n"
     "Writes the document text of a JPEG file to standard output, exactly as the\n"
     "reader returns it, with no line break added. Given several files, writes the\n"
@@ -27,36 +28,29 @@ constexpr const char* kUsage =
     "  --changes         print the line ChangesMade to standard error when an option\n"
     "                    left something out of a file\n"
     "  --help            show this text\n"
+    "  --version         show the program's version\n"
+    "  --                the arguments after it are files\n"
     "\n"
-    "A failure the reader reports is printed to standard error; the exit status is\n"
-    "then 1 (after all files have been read), otherwise 0.\n";
+    "Exit status: 0 when every file was read; 1 when the reader reported a failure\n"
+    "(printed to standard error, after all files have been read); 2 for a wrong\n"
+    "command line.\n";
 
 void writeOut(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 int runXml(const std::vector<std::string>& args) {
   DecodeOptions options;
   bool changes = false;
-  std::vector<std::string> files;
-  bool optionsEnded = false;
-  for (const auto& arg : args) {
-    if (!optionsEnded && IsOption(arg)) {
-      if (IsHelpOption(arg)) {
-        std::cout << kUsage;
-        return 0;
-      } else if (TakeDecodeOption(arg, options)) {
-        // one of the decode options, now off
-      } else if (arg == "--changes") {
-        changes = true;
-      } else if (arg == "--") {
-        optionsEnded = true;
-      } else {
-        return UsageError("xml", "unknown option '" + arg + "'", kUsage);
-      }
-    } else {
-      files.push_back(arg);
+  VerbArgs arguments(args, "xml", kUsage);
+  while (arguments.nextOption()) {
+    if (arguments.is("--changes")) {
+      changes = true;
+    } else if (!TakeDecodeOption(arguments.option(), options)) {
+      arguments.unknownOption();
     }
   }
-  if (files.empty()) return UsageError("xml", "no file given", kUsage);
+  if (arguments.exitStatus()) return *arguments.exitStatus();
+  const std::vector<std::string>& files = arguments.operands();
+  if (files.empty()) return arguments.usageError("no file given");
 
   BufferStandardOutput();
   StderrErrorReporter reporter;

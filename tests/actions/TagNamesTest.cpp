@@ -29,6 +29,9 @@ TEST(TagNames, findsADefinitionByNameOrAliasInAnyLetterCase) {
   EXPECT_EQ(PathsOf("IFD0:XPTitle"), title);
   const Paths exposure = {"/JPEG/Exif[@id='FFE1']/IFDE/IFD[@id='829A']"};
   EXPECT_EQ(PathsOf("exposuretime"), exposure);
+  const Paths iso = {"/JPEG/Exif[@id='FFE1']/IFDE/IFD[@id='8827']"};
+  EXPECT_EQ(PathsOf("ISO"), iso);  // the first and the last of two aliases
+  EXPECT_EQ(PathsOf("photographicsensitivity"), iso);
   EXPECT_EQ(PathsOf("IFDE:ExposureTime"), exposure);
   EXPECT_EQ(PathsOf("ExifIFD:ExposureTime"), exposure);
   EXPECT_EQ(PathsOf("ModifyDate"),

@@ -1,0 +1,86 @@
+#include "cli/CliDefinitions.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "actions/TagNames.h"
+#include "common/DataFolder.h"
+#include "common/ErrorReporter.h"
+#include "common/NodeAccess.h"
+
+namespace tessaly::cli {
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+void PrintUnknownTag(const std::string& verb, const XmlDocument& definitions, const std::string& tag) {
+  std::cerr << "tessaly-cli " << verb << ": no property is named '" << tag << "'";
+  const std::vector<std::string> close = CloseTagNames(definitions, tag);
+  if (!close.empty()) std::cerr << "; did you mean " << Joined(close) << "?";
+  std::cerr << "\n'tessaly-cli tags' lists every name.\n";
+}
+
+}  // namespace
+
+std::string ProgramFolder() { return DataFolder(ExecutableFolder()); }
+
+bool LoadDefinitions(const std::string& file, XmlDocument& definitions) {
+  const std::string path = file.empty() ? (std::filesystem::path(ProgramFolder()) / "RozeRiri.xml").string() : file;
+  PendingFailure failure;
+  LoadDocument(definitions, path, failure);
+  if (!failure) return true;
+  StderrErrorReporter().ReportError(path, failure);
+  return false;
+}
+
+XmlNode ChosenDefinition(const std::string& verb, const XmlDocument& definitions, const PropertyChoice& choice) {
+  if (!choice.tag.empty()) {
+    const std::vector<XmlNode> found = FindTagDefinitions(definitions, choice.tag);
+    if (found.empty()) {
+      PrintUnknownTag(verb, definitions, choice.tag);
+      return {};
+    }
+    if (found.size() > 1) {
+      std::vector<std::string> names;
+      for (XmlNode definition : found) names.push_back(QualifiedTagName(definition));
+      std::cerr << "tessaly-cli " << verb << ": '" << choice.tag
+                << "' names a property in several directories: " << Joined(names) << "; give one of them.\n";
+      return {};
+    }
+    return found.front();
+  }
+  PendingFailure failure;
+  XmlNode definition = definitions.selectSingleNode(choice.path, failure);
+  if (failure) {
+    StderrErrorReporter().ReportError("tessaly-cli " + verb + ": the path " + choice.path, failure);
+    return {};
+  }
+  if (!definition || !definition.isElement()) {
+    std::cerr << "tessaly-cli " << verb << ": the definitions file has no definition at " << choice.path << ".\n";
+    return {};
+  }
+  return definition;
+}
+
+std::vector<XmlNode> ListedDefinitions(const std::string& verb, const XmlDocument& definitions,
+                                       const std::vector<std::string>& tags, bool& failed) {
+  std::vector<XmlNode> listed;
+  failed = false;
+  for (const std::string& tag : tags) {
+    const std::vector<XmlNode> found = FindTagDefinitions(definitions, tag);
+    if (found.empty()) {
+      PrintUnknownTag(verb, definitions, tag);
+      failed = true;
+      return {};
+    }
+    listed.insert(listed.end(), found.begin(), found.end());
+  }
+  return listed;
+}
+
+}  // namespace tessaly::cli

@@ -1,0 +1,152 @@
+// tessaly-cli show: the properties of JPEG files as a person reads them, the
+// way the window's tree and node panel show them, or as JSON for scripts.
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+#include "cli/CliArgs.h"
+#include "cli/CliDefinitions.h"
+#include "cli/CliVerb.h"
+#include "cli/FileDocument.h"
+#include "cli/JsonWriter.h"
+#include "cli/PropertyListing.h"
+#include "common/ErrorReporter.h"
+
+namespace tessaly::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tessaly-cli show [--raw] [--tag NAME]... [--json] [--definitions FILE]\n"
+    "                        [--no-maker-notes] [--no-thumbnails] [--no-exif1] [--] FILE...\n"
+    "\n"
+    "Lists the properties of each JPEG file in the order of the window's tree, one\n"
+    "line each, grouped under the labels of their directories:\n"
+    "\n"
+    "  Exif Block (Exif)\n"
+    "    Camera Make (Make): Canon\n"
+    "    Exif Directory (ExifIFD)\n"
+    "      Exposure Time (ExposureTime): 1/160 s [1/160]\n"
+    "\n"
+    "Each line holds the label, the name (for --tag, set, get and delete), the value\n"
+    "as a person reads it and, in brackets, the stored value where the two differ\n"
+    "(its first 64 characters; --raw shows it whole).\n"
+    "Dates read YYYY-MM-DD HH:MM:SS. The maker note, the thumbnail and other blocks\n"
+    "of bytes show their size only. A line break inside a value is written as \\n.\n"
+    "With several files, each file's path comes first and its properties below it.\n"
+    "\n"
+    "  --raw               stored values only\n"
+    "  --tag NAME          only this property; may be given several times. NAME\n"
+    "                      matches in every directory unless written DIRECTORY:NAME\n"
+    "  --json              JSON instead of lines: for each file an object\n"
+    "                      {\"file\": PATH, \"properties\": [{\"name\", \"label\",\n"
+    "                      \"directory\", \"type\", \"value\", \"readable\"}, ...]}, an array\n"
+    "                      of them for several files; value is null where only the\n"
+    "                      size is shown\n"
+    "  --definitions FILE  another definitions file than RozeRiri.xml beside the program\n"
+    "  --no-maker-notes    leave out the maker note\n"
+    "  --no-thumbnails     leave out the thumbnail directory and the thumbnail\n"
+    "  --no-exif1          leave out FF E1 segments that are not Exif (XMP and others)\n"
+    "  --help              show this text\n"
+    "  --version           show the program's version\n"
+    "  --                  the arguments after it are files\n"
+    "\n"
+    "Exit status: 0 when every file was shown; 1 when a file could not be read (the\n"
+    "reason on standard error; the other files are shown); 2 for a wrong command line\n"
+    "or a NAME that matches no property (the close names are listed), before any\n"
+    "file is read.\n";
+
+struct ShowOptions {
+  bool raw = false;
+  bool json = false;
+  std::vector<std::string> tags;
+  std::string definitionsFile;
+  DecodeOptions decode;
+};
+
+// The properties asked for, each with the headings above it (once).
+std::vector<Property> Selected(const std::vector<Property>& all, const std::vector<XmlNode>& wanted) {
+  std::vector<Property> selected;
+  std::vector<std::pair<const Property*, bool>> open;  // the headings above, by depth; listed yet?
+  for (const Property& property : all) {
+    if (open.size() > static_cast<std::size_t>(property.depth)) open.resize(static_cast<std::size_t>(property.depth));
+    if (property.isHeading) {
+      open.emplace_back(&property, false);
+      continue;
+    }
+    if (!property.definition || std::find(wanted.begin(), wanted.end(), property.definition) == wanted.end()) continue;
+    for (auto& [heading, listed] : open) {
+      if (!listed) selected.push_back(*heading);
+      listed = true;
+    }
+    selected.push_back(property);
+  }
+  return selected;
+}
+
+int runShow(const std::vector<std::string>& args) {
+  ShowOptions options;
+  VerbArgs arguments(args, "show", kUsage);
+  while (arguments.nextOption()) {
+    if (arguments.is("--raw")) {
+      options.raw = true;
+    } else if (arguments.is("--json")) {
+      options.json = true;
+    } else if (arguments.is("--tag")) {
+      options.tags.push_back(arguments.value());
+    } else if (arguments.is("--definitions")) {
+      options.definitionsFile = arguments.value();
+    } else if (!TakeDecodeOption(arguments.option(), options.decode)) {
+      arguments.unknownOption();
+    }
+  }
+  if (arguments.exitStatus()) return *arguments.exitStatus();
+  const std::vector<std::string>& files = arguments.operands();
+  if (files.empty()) return arguments.usageError("no file given");
+
+  XmlDocument definitions;
+  if (!LoadDefinitions(options.definitionsFile, definitions)) return 2;
+  bool unknown = false;
+  const std::vector<XmlNode> wanted = ListedDefinitions("show", definitions, options.tags, unknown);
+  if (unknown) return 2;
+
+  BufferStandardOutput();
+  StderrErrorReporter reporter;
+  JsonWriter json;
+  const bool several = files.size() > 1;
+  if (options.json && several) json.beginArray();
+  bool anyFailed = false;
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    const std::string& file = files[f];
+    XmlDocument doc;
+    if (!ReadFileDocument(file, doc, reporter, options.decode)) {
+      anyFailed = true;
+      continue;
+    }
+    std::vector<Property> properties = ListProperties(doc, definitions);
+    if (!options.tags.empty()) properties = Selected(properties, wanted);
+    if (options.json) {
+      json.beginObject().key("file").string(file).key("properties").beginArray();
+      for (const Property& property : properties) {
+        if (!property.isHeading) WritePropertyJson(json, property);
+      }
+      json.endArray().endObject();
+      continue;
+    }
+    std::string text;
+    if (several) text += (f > 0 ? "\n" : "") + file + "\n";
+    for (const Property& property : properties) text += PropertyLine(property, options.raw, several ? 2 : 0) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+  }
+  if (options.json && several) json.endArray();
+  if (options.json) std::fwrite(json.text().data(), 1, json.text().size(), stdout);
+  std::fflush(stdout);
+  return anyFailed ? 1 : 0;
+}
+
+const CliVerbRegistration registration{
+    CliVerb{"show", "list the properties of JPEG files as a person reads them, or as JSON", runShow}};
+
+}  // namespace
+
+}  // namespace tessaly::cli

@@ -1,0 +1,102 @@
+// tessaly-cli tags: the names of the properties, with their labels and types.
+#include <cstdio>
+#include <iostream>
+
+#include "actions/ReadableValue.h"
+#include "actions/TagNames.h"
+#include "cli/CliArgs.h"
+#include "cli/CliDefinitions.h"
+#include "cli/CliVerb.h"
+#include "cli/JsonWriter.h"
+
+namespace tessaly::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tessaly-cli tags [--directory DIRECTORY] [--json] [--definitions FILE]\n"
+    "\n"
+    "Lists every property the definitions file names, one per line: the name as\n"
+    "DIRECTORY:NAME, the data type a new property gets, the label and the other\n"
+    "names it answers to. --tag of set, get, delete and show takes the name with\n"
+    "or without its directory, in any letter case. The directories are JPEG (the\n"
+    "file's segments), Exif (also IFD0: the main directory), IFDE (ExifIFD), IFDI\n"
+    "(InteropIFD), IFDG (GPS) and IFD1 (the thumbnail's).\n"
+    "\n"
+    "  --directory D       only the properties of directory D\n"
+    "  --json              a JSON array of {\"name\", \"directory\", \"label\", \"type\",\n"
+    "                      \"aliases\"} instead of lines\n"
+    "  --definitions FILE  another definitions file than RozeRiri.xml beside the program\n"
+    "  --help              show this text\n"
+    "  --version           show the program's version\n"
+    "\n"
+    "Exit status: 0; 1 when the definitions file does not load; 2 for a wrong\n"
+    "command line or a directory that holds no named property.\n";
+
+std::string Padded(std::string text, std::size_t width) {
+  text.resize(std::max(text.size() + 1, width), ' ');
+  return text;
+}
+
+int runTags(const std::vector<std::string>& args) {
+  std::string directory, definitionsFile;
+  bool asJson = false;
+  VerbArgs arguments(args, "tags", kUsage);
+  while (arguments.nextOption()) {
+    if (arguments.is("--json")) {
+      asJson = true;
+    } else if (arguments.is("--directory")) {
+      directory = arguments.value();
+    } else if (arguments.is("--definitions")) {
+      definitionsFile = arguments.value();
+    } else {
+      arguments.unknownOption();
+    }
+  }
+  if (arguments.exitStatus()) return *arguments.exitStatus();
+  if (!arguments.operands().empty()) return arguments.usageError("tags takes no file");
+  XmlDocument definitions;
+  if (!LoadDefinitions(definitionsFile, definitions)) return 1;
+  const std::vector<XmlNode> named = NamedDefinitions(definitions, directory);
+  if (named.empty()) {
+    std::cerr << "tessaly-cli tags: no property lies in a directory named '" << directory
+              << "'; the directories are JPEG, Exif (IFD0), IFDE (ExifIFD), IFDI (InteropIFD), IFDG (GPS) and IFD1.\n";
+    return 2;
+  }
+  BufferStandardOutput();
+  std::string text;
+  JsonWriter json;
+  if (asJson) json.beginArray();
+  for (XmlNode definition : named) {
+    const std::string type = TypeNameOfCode(definition.getAttribute("d"));
+    const std::string aliases = definition.getAttribute("alias");
+    if (asJson) {
+      json.beginObject().key("name").string(TagName(definition)).key("directory").string(TagDirectory(definition));
+      json.key("label").string(definition.getAttribute("label")).key("type").string(type).key("aliases").beginArray();
+      for (std::size_t start = 0; start < aliases.size();) {
+        std::size_t end = aliases.find(' ', start);
+        if (end == std::string::npos) end = aliases.size();
+        if (end > start) json.string(aliases.substr(start, end - start));
+        start = end + 1;
+      }
+      json.endArray().endObject();
+      continue;
+    }
+    text += Padded(QualifiedTagName(definition), 42) + Padded(type, 16) + definition.getAttribute("label");
+    if (!aliases.empty()) text += " (also " + aliases + ")";
+    text += "\n";
+  }
+  if (asJson) {
+    json.endArray();
+    text = json.text();
+  }
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+  return 0;
+}
+
+const CliVerbRegistration registration{CliVerb{"tags", "list the property names with their labels and types", runTags}};
+
+}  // namespace
+
+}  // namespace tessaly::cli
