@@ -27,7 +27,7 @@ TEST(ShowVerb, listsTwoFilesWithTheExpectedLinesInTreeOrder) {
   EXPECT_EQ(r.err, "");
   // Every expected line appears, in this order; lines of other properties may lie between.
   const std::vector<std::string> expected =
-      Lines(readFileBytes(sourceDir() / "tests" / "cli" / "data" / "show-two-files.txt"));
+      Lines(readFileBytes(sourceDir() / "tests" / "actions" / "data" / "show-two-files.txt"));
   const std::vector<std::string> actual = Lines(r.out);
   std::size_t at = 0;
   for (const std::string& line : expected) {
