@@ -172,7 +172,7 @@ void BatchForm::startBatch() {
     }
     // A value no file could take is refused before any file is touched.
     const std::string expected =
-        ExpectedValueForm(def.parentNode().nodeName(), AttributeText(def, "id"), AttributeText(def, "d"), value);
+        ExpectedValueForm(AttributeText(def, "id"), AttributeText(def, "d"), AttributeText(def, "format"), value);
     if (!expected.empty()) {
       dialogs_.message(QString::fromStdString(ValueRefusal(label.toStdString(), value, expected)) +
                        QStringLiteral("\r\nNo file was changed."));

@@ -149,17 +149,14 @@ struct Form {
   const char* expected;
 };
 
-// Tags whose text has a form of its own, by directory and tag.
-struct TagForm {
-  std::string_view directory;
-  std::string_view id;
+// The definitions' formats whose text has a form of its own.
+struct FormatForm {
+  std::string_view format;
   Form form;
 };
-constexpr TagForm kTagForms[] = {
-    {"Exif", "0132", {DateTimeValue, kDateTimeForm}},  // DateTime
-    {"IFDE", "9003", {DateTimeValue, kDateTimeForm}},  // DateTimeOriginal
-    {"IFDE", "9004", {DateTimeValue, kDateTimeForm}},  // DateTimeDigitized
-    {"IFDG", "001D", {DateValue, kDateForm}},          // GPSDateStamp
+constexpr FormatForm kFormatForms[] = {
+    {"date-time", {DateTimeValue, kDateTimeForm}},
+    {"date", {DateValue, kDateForm}},
 };
 
 Form KindForm(ValueKind kind) {
@@ -186,14 +183,13 @@ Form KindForm(ValueKind kind) {
 
 }  // namespace
 
-std::string ExpectedValueForm(std::string_view directory, std::string_view id, std::string_view d,
-                              std::string_view text) {
+std::string ExpectedValueForm(std::string_view id, std::string_view d, std::string_view format, std::string_view text) {
   if (text.empty()) return "";
   const ValueKind kind = ClassifyEntry(id, d);
   Form form = KindForm(kind);
   if (kind == ValueKind::Ascii) {
-    for (const TagForm& tag : kTagForms) {
-      if (tag.directory == directory && tag.id == id) form = tag.form;
+    for (const FormatForm& special : kFormatForms) {
+      if (special.format == format) form = special.form;
     }
   }
   return form.fits(text) ? "" : form.expected;

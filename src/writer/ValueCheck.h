@@ -14,13 +14,11 @@ namespace tessaly {
 
 // The form a value of that element must have, in words for the user ("a whole
 // number from 0 to 65535"), when text does not have it; "" when text is a value
-// the element can take. directory is the name of the element's parent ("Exif"
-// for the entries of IFD0, "IFDE", "IFDG" ...), id its tag and d its data type
-// code, as in the document. Tags whose values have a form of their own (the
-// dates) are checked for it; a data type the writer stores no bytes for takes
-// any text.
-std::string ExpectedValueForm(std::string_view directory, std::string_view id, std::string_view d,
-                              std::string_view text);
+// the element can take. id is the element's tag and d its data type code, as
+// in the document; format is its definition's format attribute, of which the
+// dates ("date-time", "date") have a text form of their own. A data type the
+// writer stores no bytes for takes any text.
+std::string ExpectedValueForm(std::string_view id, std::string_view d, std::string_view format, std::string_view text);
 
 // The message for a refused value: the property, the text as typed and the form expected.
 std::string ValueRefusal(std::string_view property, std::string_view text, std::string_view expected);
