@@ -16,6 +16,7 @@
 #include "mainwindow/PropertyTree.h"
 #include "mainwindow/TextBoxLines.h"
 #include "mainwindow/ValueDisplay.h"
+#include "writer/ValueCheck.h"
 #include "writer/WriteJpeg.h"
 
 namespace tessaly {
@@ -200,8 +201,26 @@ void NodePanel::NodeTextLeft() {
   // Only what the user changed is stored: a value shown with line breaks is not
   // rewritten just because the box had the focus.
   if (Text(typed) == shownText_) return;
+  if (typed == ShownValue(CurrentNode)) {
+    shownText_ = Text(typed);
+    return;
+  }
+  // A value the file could not hold as meant is refused now, not at the save:
+  // the box shows the stored value again.
+  const XmlNode definition = RozeRiri_.selectSingleNode(tree_.SelectedPath);
+  const std::string expected = ExpectedValueForm(AttributeText(CurrentNode, "id"), AttributeText(CurrentNode, "d"),
+                                                 AttributeText(definition, "format"), typed);
+  if (!expected.empty()) {
+    {
+      const BusyDisplay busy(DisplayBusy_);
+      w_.NodeText->setPlainText(shownText_);
+    }
+    std::string property = AttributeText(definition, "label");
+    if (property.empty()) property = CurrentNode.nodeName() + " " + AttributeText(CurrentNode, "id");
+    dialogs_.message(Text(ValueRefusal(property, typed, expected)) + QStringLiteral("\r\nNothing was stored."));
+    return;
+  }
   shownText_ = Text(typed);
-  if (typed == ShownValue(CurrentNode)) return;
   PendingFailure failure;
   if (CurrentNode.setText(typed, failure)) MarkChanged_();
 }
