@@ -54,6 +54,8 @@ void NodeEditCommands::DeleteNode() {
   QTreeWidgetItem* selected = widget.currentItem();
   if (!selected) return;
   const std::string path = PropertyTree::Tag(*selected);
+  const QString question = DeleteQuestion(element, selected->text(0));
+  if (!question.isEmpty() && hooks_.confirm && !hooks_.confirm(question)) return;
 
   // Removing tree nodes moves the current node; the frame follows once, below.
   {
@@ -79,6 +81,27 @@ void NodeEditCommands::DeleteNode() {
     panel_.Clear();
   }
   if (hooks_.MarkChanged) hooks_.MarkChanged();
+}
+
+QString NodeEditCommands::DeleteQuestion(XmlNode element, const QString& label) {
+  static const QString kUndo = QStringLiteral("Edit > Undo brings it back until the file is saved.");
+  if (element.nodeName() == "MAKE") {
+    return QStringLiteral(
+               "Delete the maker note (%1)?\r\nThe camera maker's own data cannot be made again once the "
+               "file is saved. %2")
+        .arg(label, kUndo);
+  }
+  if (element.nodeName() == "THUM") {
+    return QStringLiteral("Delete the thumbnail (%1)?\r\nIts directory goes with it. %2").arg(label, kUndo);
+  }
+  int entries = 0;
+  for (XmlNode child : element.childNodes()) entries += child.isElement() ? 1 : 0;
+  if (entries > 0) {
+    return QStringLiteral("Delete %1 with the %2 %3 in it?\r\n%4")
+        .arg(label, QString::number(entries), entries == 1 ? QStringLiteral("property") : QStringLiteral("properties"),
+             kUndo);
+  }
+  return {};
 }
 
 void NodeEditCommands::dropRemovedOsElements() {

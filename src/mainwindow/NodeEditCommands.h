@@ -4,15 +4,19 @@
 // removes the selected element with everything below it, and with it the
 // element that would otherwise point to nothing (a directory's pointer entry,
 // the maker note entry, the thumbnail's directory). Both mark the file
-// changed; neither asks.
+// changed. Deleting what cannot be made again once the file is saved (a
+// directory with its entries, the maker note, the thumbnail) asks first.
 //
 // Usage (ControlForm), after the tree and the node panel:
 //   NodeEditCommands edit({NodeAdder, NodeDeleter}, tree, panel, state, nodeAddForm,
 //                         {[this] { CommitPendingEdits(); }, [this] { MarkChanged(); },
-//                          [this] { FitCurrentPicture(); }});
+//                          [this] { FitCurrentPicture(); }, [this](const QString& q) { return askYesNo(q); }});
 // The constructor connects both buttons.
 #include <QObject>
+#include <QString>
 #include <functional>
+
+#include "common/Dom.h"
 
 class QPushButton;
 
@@ -34,6 +38,8 @@ struct NodeEditHooks {
   std::function<void()> MarkChanged;
   // Shows the current file's picture in Image1 again.
   std::function<void()> showPicture;
+  // Asks a Yes/No question; true for Yes.
+  std::function<bool(const QString& question)> confirm;
 };
 
 class NodeEditCommands : public QObject {
@@ -46,6 +52,9 @@ class NodeEditCommands : public QObject {
   void AddNode();
   // NodeDeleter: removes the selected element and what goes with it, from the document and the tree.
   void DeleteNode();
+
+  // The question asked before deleting the element shown as label, or "" when it is deleted without asking.
+  static QString DeleteQuestion(XmlNode element, const QString& label);
 
  private:
   // Forgets a file-property element that left the document with a deleted ancestor.

@@ -73,6 +73,7 @@ class NodeAddDeleteTest : public QObject {
     Window w;
     // A file without an Exif directory: the user deleted it and saved.
     QVERIFY(w.clickNode(kIfde));
+    w.dialogs().answerYes();
     w.controls().NodeDeleter->click();
     QVERIFY(w.form().SaveFile());
     w.form().ReloadCurrentFile();
@@ -132,7 +133,10 @@ class NodeAddDeleteTest : public QObject {
     const QString pairKey = QString::fromStdString(pair.getAttribute("leafIndex"));
     QVERIFY(w.clickNode(deleted));
     QVERIFY(w.controls().NodeDeleter->isEnabled());
+    // Each of these cannot be made again once the file is saved: the user confirms.
+    w.dialogs().answerYes();
     w.controls().NodeDeleter->click();
+    QCOMPARE(w.dialogs().questions().size(), 1);
 
     QVERIFY(!w.Element(deleted));
     QVERIFY(!w.Element(paired));
@@ -167,9 +171,51 @@ class NodeAddDeleteTest : public QObject {
     QVERIFY(w.controls().NodeDeleter->isEnabled());
   }
 
+  void deletingADirectoryTheMakerNoteOrTheThumbnailAsksFirst_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("question");  // empty: deleted without asking
+    QTest::newRow("directory") << "/JPEG/Exif[@id='FFE1']/IFDG"
+                               << "Delete GPS Directory with the %1 properties in it?\r\nEdit > Undo brings it back "
+                                  "until the file is saved.";
+    QTest::newRow("maker note") << "/JPEG/Exif[@id='FFE1']/IFDE/MAKE"
+                                << "Delete the maker note (Maker Note)?\r\nThe camera maker's own data cannot be made "
+                                   "again once the file is saved. Edit > Undo brings it back until the file is saved.";
+    QTest::newRow("thumbnail") << "/JPEG/Exif[@id='FFE1']/IFD1/THUM"
+                               << "Delete the thumbnail (Thumbnail Image)?\r\nIts directory goes with it. Edit > Undo "
+                                  "brings it back until the file is saved.";
+    QTest::newRow("one entry") << "/JPEG/Exif[@id='FFE1']/IFD[@id='010F']"
+                               << "";
+  }
+  void deletingADirectoryTheMakerNoteOrTheThumbnailAsksFirst() {
+    QFETCH(QString, path);
+    QFETCH(QString, question);
+    Window w;
+    QVERIFY(w.clickNode(path));
+    const tessaly::XmlNode element = w.form().panel().CurrentNode;
+    QVERIFY(element);
+    int entries = 0;
+    for (tessaly::XmlNode child : element.childNodes()) entries += child.isElement() ? 1 : 0;
+    const QString label = w.controls().NodeTree->currentItem()->text(0);
+    w.dialogs().answerNo();
+    w.controls().NodeDeleter->click();
+    if (question.isEmpty()) {
+      QVERIFY(w.dialogs().questions().isEmpty());
+      QVERIFY(!w.Element(path));
+      QVERIFY(w.state().ChangesMade);
+      return;
+    }
+    QCOMPARE(w.dialogs().questions(), QStringList{question.contains("%1") ? question.arg(entries) : question});
+    // No keeps everything as it was.
+    QVERIFY(w.Element(path));
+    QVERIFY(w.nodeAt(path));
+    QCOMPARE(w.controls().NodeTree->currentItem()->text(0), label);
+    QVERIFY(!w.state().ChangesMade);
+  }
+
   void savedFileLacksTheDeletedDirectoryAndItsPointer() {
     Window w;
     QVERIFY(w.clickNode(kIfde));
+    w.dialogs().answerYes();
     w.controls().NodeDeleter->click();
     const bool saved = w.form().SaveFile();
     QVERIFY2(saved, qPrintable(w.dialogs().messages().join(" | ")));
