@@ -38,6 +38,7 @@
 #include "mainwindow/PropertyTree.h"
 #include "mainwindow/ReportCommand.h"
 #include "mainwindow/StartArguments.h"
+#include "mainwindow/UndoCommands.h"
 #include "slideshow/SlideShow.h"
 
 namespace tessaly {
@@ -77,7 +78,11 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
       state_.RozeRiri, state_.JpegDoc, [this] { return ShowTechnical(); }, reporter_, this);
   nodeEdit_ = std::make_unique<NodeEditCommands>(
       NodeEditWidgets{controls_.NodeAdder, controls_.NodeDeleter}, *tree_, *panel_, state_, *nodeAdd_,
-      NodeEditHooks{[this] { CommitPendingEdits(); }, [this] { MarkChanged(); }, [this] { FitCurrentPicture(); }});
+      NodeEditHooks{[this] { CommitPendingEdits(); }, [this] { MarkChanged(); }, [this] { FitCurrentPicture(); },
+                    [this](const QString& question) { return dialogs_.askYesNo(question); }});
+  undo_ = std::make_unique<UndoCommands>(
+      UndoWidgets{controls_.menuEditUndo, controls_.menuEditRedo, controls_.SaveWarning}, state_, *tree_,
+      UndoHooks{[this] { CommitPendingEdits(); }, [this] { FitCurrentPicture(); }});
   menuCommands_ = std::make_unique<MenuCommands>(
       MenuCommandWidgets{controls_.menuImageOpen, controls_.menuImageProps, controls_.menuHelpContents,
                          controls_.menuHelpAbout, controls_.menuFileExit, controls_.Image1, controls_.FileFinder},
@@ -88,14 +93,14 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
                          controls_.NodeTree, controls_.Image1, controls_.FileTitle, controls_.FileSubject,
                          controls_.FileComments, controls_.FileKeywords, controls_.FileSaver, controls_.SaveWarning},
       state_, *tree_, dialogs_, reporter_,
-      CurrentFileHooks{[this] { ClearFileDisplay(); }, [this](bool enabled) { EnableFileControls(enabled); },
+      CurrentFileHooks{[this] { LeaveFileDisplay(); }, [this](bool enabled) { EnableFileControls(enabled); },
                        [this] { MarkChanged(); }, [this] { FitCurrentPicture(); }, [this] { CommitPendingEdits(); },
-                       [this] { return currentDecodeOptions(); }});
+                       [this] { return currentDecodeOptions(); }, [this] { undo_->Settled(); }});
   progress_ = new ProgressForm(this);
   progress_->setObjectName(QStringLiteral("ProgressForm"));
   findFiles_ = std::make_unique<tessaly::FindFiles>(
       *this, *controls_.FilesFoundList, state_.Search, dialogs_, reporter_, *progress_,
-      FindFilesHooks{[this](bool ask) { return SaveIfChanged(ask); }, [this] { ClearFileDisplay(); },
+      FindFilesHooks{[this](bool ask) { return SaveIfChanged(ask); }, [this] { LeaveFileDisplay(); },
                      [this](bool enabled) { EnableFileControls(enabled); }});
   batchForm_ = new BatchForm(*this, state_.RozeRiri, *controls_.FilesFoundList, *progress_, dialogs_, reporter_,
                              BatchFormHooks{[this](bool ask) { return SaveIfChanged(ask); }, [this] { FileSelect(); }});
@@ -275,16 +280,24 @@ void ControlForm::ClearFileDisplay() {
   c.NodeDataType->clear();
 }
 
+void ControlForm::LeaveFileDisplay() {
+  ClearFileDisplay();
+  // The steps of Undo belong to the document being left.
+  undo_->Forget();
+}
+
 void ControlForm::EnableFileControls(bool enabled) {
   const MainControls& c = controls_;
   for (QWidget* w : std::initializer_list<QWidget*>{c.NodeTree, c.Image1, c.OSFrame, c.NodeFrame, c.KeywordList,
                                                     c.FilePickerNext, c.FilePickerPrev, c.FileSaver})
     w->setEnabled(enabled);
+  undo_->setAvailable(enabled);
 }
 
 void ControlForm::MarkChanged() {
   controls_.SaveWarning->show();
   state_.ChangesMade = true;
+  undo_->Changed();
 }
 
 bool ControlForm::FindFiles() { return findFiles_->run(); }

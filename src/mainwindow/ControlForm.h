@@ -31,6 +31,7 @@ class NodePanel;
 class PropertyTree;
 class ReportCommand;
 class Settings;
+class UndoCommands;
 
 class ControlForm : public QMainWindow {
   Q_OBJECT
@@ -106,6 +107,8 @@ class ControlForm : public QMainWindow {
   void ShowNext();
   void ShowPrevious();
   void ClearFileDisplay();
+  // Clears the display for another file or a scan and forgets the steps of Undo.
+  void LeaveFileDisplay();
   void EnableFileControls(bool enabled);
   void MarkChanged();
   // The find-files command; false when the user cancelled.
@@ -137,6 +140,7 @@ class ControlForm : public QMainWindow {
   std::unique_ptr<KeywordLoader> keywordLoader_;
   NodeAddForm* nodeAdd_ = nullptr;  // a child of the window, kept for its list
   std::unique_ptr<NodeEditCommands> nodeEdit_;
+  std::unique_ptr<UndoCommands> undo_;
   std::unique_ptr<MenuCommands> menuCommands_;
   std::unique_ptr<CurrentFile> currentFile_;
   ProgressForm* progress_ = nullptr;  // a child of the window

@@ -123,6 +123,7 @@ void CurrentFile::FileSelect() {
   hooks_.EnableFileControls(true);
   w_.NodeTree->setFocus();
   s.DisplayBusy = false;
+  if (hooks_.documentSettled) hooks_.documentSettled();
 }
 
 bool CurrentFile::SaveIfChanged(bool ask) {
@@ -162,6 +163,7 @@ bool CurrentFile::SaveFile() {
   if (written) {
     s.ChangesMade = false;
     hideSaveWarning();
+    if (hooks_.documentSettled) hooks_.documentSettled();
   }
   dialogs_.setBusy(false);
   return written;

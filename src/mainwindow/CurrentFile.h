@@ -55,6 +55,9 @@ struct CurrentFileHooks {
   std::function<void()> commitPendingEdits;
   // The Options menu's decode items as they are checked now.
   std::function<DecodeOptions()> decodeOptions;
+  // The document is what its file holds now (just loaded or saved): the steps
+  // of Undo before this point are forgotten.
+  std::function<void()> documentSettled;
 };
 
 class CurrentFile {

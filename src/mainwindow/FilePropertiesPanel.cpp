@@ -99,10 +99,14 @@ void FilePropertiesPanel::setBoxText(const Slot& s, const QString& text) {
 }
 
 void FilePropertiesPanel::BoxLeft(Box box) {
-  if (DisplayBusy_) return;
+  if (store(box)) MarkChanged_();
+}
+
+bool FilePropertiesPanel::store(Box box) {
+  if (DisplayBusy_) return false;
   Slot& s = slot(box);
   bool& edited = edited_[static_cast<std::size_t>(box)];
-  if (!edited || !usable(s.box)) return;
+  if (!edited || !usable(s.box)) return false;
   const std::string text = boxText(s).toStdString();
   XmlNode& member = tree_.*s.member;
 
@@ -110,7 +114,7 @@ void FilePropertiesPanel::BoxLeft(Box box) {
     // Nothing is created for an empty box.
     if (text.empty()) {
       edited = false;
-      return;
+      return false;
     }
     // The element may have come in after the tree was built.
     member = JpegDoc_.selectSingleNode(s.path);
@@ -122,11 +126,11 @@ void FilePropertiesPanel::BoxLeft(Box box) {
         // The box keeps the text; the user learns why it was not stored.
         failure.raise(kFailureXml, "The definitions file has no element " + definitionPath);
         reporter_.ReportError(std::string("Create node failed ") + s.path, failure);
-        return;
+        return false;
       }
       const XmlNode created = CreateNode(JpegDoc_, definition, reporter_, failure);
       // CreateNode has reported its failure; nothing is stored.
-      if (failure || !created) return;
+      if (failure || !created) return false;
       member = created;
     }
   }
@@ -136,15 +140,13 @@ void FilePropertiesPanel::BoxLeft(Box box) {
   const std::string stored = member.text();
   const bool same = stored == text || (s.multiLine && stored == WithoutCarriageReturns(text));
   edited = false;
-  if (same) return;
+  if (same) return false;
   PendingFailure failure;
-  if (member.setText(text, failure)) {
-    MarkChanged_();
-  } else {
-    // Reported once; the box keeps the text the document could not take.
-    if (!failure) failure.raise(kFailureXml, "The text holds a character that cannot be stored");
-    reporter_.ReportError(std::string("Store failed ") + s.path, failure);
-  }
+  if (member.setText(text, failure)) return true;
+  // Reported once; the box keeps the text the document could not take.
+  if (!failure) failure.raise(kFailureXml, "The text holds a character that cannot be stored");
+  reporter_.ReportError(std::string("Store failed ") + s.path, failure);
+  return false;
 }
 
 void FilePropertiesPanel::LeaveAll() {
@@ -157,8 +159,9 @@ void FilePropertiesPanel::Ditto() {
     if (!usable(s.box)) continue;
     setBoxText(s, previous_.*s.previous);
     edited_[static_cast<std::size_t>(box)] = true;
-    BoxLeft(box);
+    store(box);
   }
+  // Marked once, so the four texts are one step for Undo.
   MarkChanged_();
 }
 

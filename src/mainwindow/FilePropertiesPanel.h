@@ -79,6 +79,8 @@ class FilePropertiesPanel : public QObject {
     QString MainState::*previous;
   };
   Slot& slot(Box box) { return slots_[static_cast<std::size_t>(box)]; }
+  // The leaving step without the mark: true when the box's text went into the document.
+  bool store(Box box);
   QString boxText(const Slot& s) const;
   void setBoxText(const Slot& s, const QString& text);
   static bool usable(const QWidget* box);

@@ -245,6 +245,10 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   c.menuGenerate =
       addItem(c.menuFile, "menuGenerate", QStringLiteral("&Generate Report"), QKeySequence(Qt::CTRL | Qt::Key_G));
   c.menuFileExit = addItem(c.menuFile, "menuFileExit", QStringLiteral("&Exit"));
+  c.menuEdit = addMenu(bar, "menuEdit", QStringLiteral("&Edit"));
+  c.menuEditUndo = addItem(c.menuEdit, "menuEditUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  c.menuEditRedo =
+      addItem(c.menuEdit, "menuEditRedo", QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
   c.menuOptions = addMenu(bar, "menuOptions", QStringLiteral("&Options"));
   c.menuDecodeMaker = addCheckItem(c.menuOptions, "menuDecodeMaker", QStringLiteral("Keep Maker Notes?"));
   c.menuDecodeThumb = addCheckItem(c.menuOptions, "menuDecodeThumb", QStringLiteral("Keep Thumbnails?"));

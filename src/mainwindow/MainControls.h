@@ -77,6 +77,9 @@ struct MainControls {
   QAction* menuFileReset = nullptr;
   QAction* menuGenerate = nullptr;
   QAction* menuFileExit = nullptr;
+  QMenu* menuEdit = nullptr;
+  QAction* menuEditUndo = nullptr;
+  QAction* menuEditRedo = nullptr;
   QMenu* menuOptions = nullptr;
   QAction* menuDecodeMaker = nullptr;
   QAction* menuDecodeThumb = nullptr;

@@ -123,6 +123,7 @@ void ControlFormLayoutTest::menusHoldTheirItemsInOrderWithShortcuts() {
         {"menuFileReset", "Reset", "Ctrl+R", false},
         {"menuGenerate", "&Generate Report", "Ctrl+G", false},
         {"menuFileExit", "&Exit", "", false}}},
+      {"&Edit", {{"menuEditUndo", "&Undo", "Ctrl+Z", false}, {"menuEditRedo", "&Redo", "Ctrl+Shift+Z", false}}},
       {"&Options",
        {{"menuDecodeMaker", "Keep Maker Notes?", "", true},
         {"menuDecodeThumb", "Keep Thumbnails?", "", true},
