@@ -14,6 +14,7 @@
 #include "common/Cp1252.h"
 #include "common/ExifTags.h"
 #include "common/HexText.h"
+#include "common/TextEncoding.h"
 #include "document/XmlEscape.h"
 
 namespace tessaly {
@@ -59,6 +60,8 @@ class DirectoryDecoder {
   std::string entryText(std::uint64_t e, std::uint32_t tag, std::uint32_t type, std::uint64_t count,
                         std::uint32_t& code);
   std::string undefinedText(std::uint64_t position, std::uint64_t count, bool inlineValue, std::uint32_t& code);
+  // The text as the file meant it, escaped; marks a Windows-1252 text.
+  std::string meant(std::string_view bytes);
   void recordPosition(std::uint32_t tag, const std::string& text, std::uint64_t e, std::uint64_t count);
   void blobElement(std::string_view element, std::uint64_t at, std::uint64_t length);
 
@@ -73,6 +76,8 @@ class DirectoryDecoder {
   std::uint64_t makerNoteLength_ = 0;
   std::uint64_t thumbOffset_ = 0;
   std::uint64_t thumbLength_ = 0;
+  // The fingerprint of the entry text read as Windows-1252; "" for any other.
+  std::string windows1252Mark_;
 };
 
 void DirectoryDecoder::decodeBlock() {
@@ -142,11 +147,13 @@ void DirectoryDecoder::directoryToXml(std::uint64_t offset, bool tagZeroIsEntry)
     const std::uint32_t type = integer(e + 2);
     const std::uint64_t count = longAt(e + 4);
     std::uint32_t code = type;
+    windows1252Mark_.clear();
     const std::string text = entryText(e, tag, type, count, code);
     out_ += "<IFD";
     out_ += xmlAtt("id", hextext::word(tag));
     recordPosition(tag, text, e, count);
     out_ += xmlAtt("d", std::to_string(code));
+    if (!windows1252Mark_.empty()) out_ += xmlAtt(kWindows1252Attribute, windows1252Mark_);
     out_ += '>';
     out_ += text;
     out_ += "</IFD>\r\n";
@@ -180,13 +187,14 @@ std::string DirectoryDecoder::entryText(std::uint64_t e, std::uint32_t tag, std:
         return XMLSanitize(bytes_.ReadUnicode(count < 5 ? e + 8 : atOffset(), length(count) - 2));
       }
       return bytes_.ReadHexString(count < 5 ? e + 8 : atOffset(), length(count));
-    case 2: {  // ASCII
-      if (count < 5) return XMLSanitize(bytes_.ReadString(e + 8, length(count)));
+    case 2:      // ASCII
+    case 129: {  // UTF-8 (Exif 3.0)
+      if (count < 5) return meant(cp1252::utf8ToBytes(bytes_.ReadString(e + 8, length(count))));
       // A value written without its terminating zero keeps its last character.
       const std::uint64_t at = atOffset();
       std::uint8_t last = 0;
       bytes_.fetch(at + count - 1, 1, &last);
-      return XMLSanitize(bytes_.ReadString(at, length(last != 0 ? count : count - 1)));
+      return meant(cp1252::utf8ToBytes(bytes_.ReadString(at, length(last != 0 ? count : count - 1))));
     }
     case 3:  // SHORT
     case 8:  // SSHORT
@@ -232,9 +240,13 @@ std::string DirectoryDecoder::undefinedText(std::uint64_t position, std::uint64_
     code = 1;
     return bytes_.ReadHexString(position, static_cast<std::int64_t>(count));
   }
-  std::string text;
-  text.reserve(used);
-  for (std::size_t i = 0; i < used; ++i) cp1252::appendByte(text, static_cast<std::uint8_t>(bytes[i]));
+  return meant(std::string_view(bytes).substr(0, used));
+}
+
+std::string DirectoryDecoder::meant(std::string_view bytes) {
+  bool windows1252 = false;
+  const std::string text = DecodeText(bytes, windows1252);
+  if (windows1252) windows1252Mark_ = TextFingerprint(text);
   return XMLSanitize(text);
 }
 

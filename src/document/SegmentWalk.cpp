@@ -10,6 +10,7 @@
 
 #include "common/Cp1252.h"
 #include "common/HexText.h"
+#include "common/TextEncoding.h"
 #include "document/DirectoryDecoder.h"
 #include "document/XmlEscape.h"
 
@@ -122,6 +123,8 @@ std::string WalkSegments(ReadState& state, const std::string& picFile, PendingFa
   state.output += "<JPEG d=\"1\"";
   state.output += xmlAtt("folder", folder);
   state.output += xmlAtt("fileName", name);
+  // The texts hold the characters the file meant (see TextEncoding.h).
+  state.output += xmlAtt(kTextAttribute, kTextUnicode);
   state.output += '>';
   state.output += kCrLf;
 

@@ -11,36 +11,33 @@ std::string XMLSanitize(std::string_view text) {
   while (pos < text.size()) {
     const std::size_t start = pos;
     const char32_t c = cp1252::nextCodePoint(text, pos);
-    const int a = cp1252::ansiCode(c);
-    if (a >= 32 && a <= 128) {
-      switch (c) {
-        case U'"':
-          out += "&quot;";
-          break;
-        case U'\'':
-          out += "&apos;";
-          break;
-        case U'<':
-          out += "&lt;";
-          break;
-        case U'>':
-          out += "&gt;";
-          break;
-        case U'&':
-          out += "&amp;";
-          break;
-        default:
-          // A malformed sequence decodes as U+FFFD (code 63) and is written as that.
-          if (c == 0xFFFD) {
-            cp1252::appendUtf8(out, c);
-          } else {
-            out.append(text.substr(start, pos - start));
-          }
-      }
-    } else {
-      out += "&#";
-      out += std::to_string(a);
-      out += ';';
+    switch (c) {
+      case U'"':
+        out += "&quot;";
+        break;
+      case U'\'':
+        out += "&apos;";
+        break;
+      case U'<':
+        out += "&lt;";
+        break;
+      case U'>':
+        out += "&gt;";
+        break;
+      case U'&':
+        out += "&amp;";
+        break;
+      default:
+        if (c < 32) {
+          out += "&#";
+          out += std::to_string(static_cast<unsigned>(c));
+          out += ';';
+        } else if (c == 0xFFFD) {
+          // A malformed sequence decodes as U+FFFD and is written as that.
+          cp1252::appendUtf8(out, c);
+        } else {
+          out.append(text.substr(start, pos - start));
+        }
     }
   }
   return out;
@@ -60,7 +57,7 @@ std::string xmlAtt(std::string_view name, std::string_view value) {
 bool StringHasControlChars(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
-    if (cp1252::ansiCode(cp1252::nextCodePoint(text, pos)) < 32) return true;
+    if (cp1252::nextCodePoint(text, pos) < 32) return true;
   }
   return false;
 }

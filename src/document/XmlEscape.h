@@ -5,10 +5,9 @@
 
 namespace tessaly {
 
-// Characters outside the printable ASCII range become numeric references
-// carrying the character's code in Windows-1252 (not its Unicode code point),
-// so that a byte read as a character comes back as the same byte when the
-// writer encodes the text again; the five XML specials become their entities.
+// Control characters (below 32) become numeric references and the five XML
+// specials their entities; every other character stays itself, so that the
+// document text (which the content search reads) holds "–", not a reference.
 std::string XMLSanitize(std::string_view text);
 // " name=\"" + the sanitized value + "\"".
 std::string xmlAtt(std::string_view name, std::string_view value);

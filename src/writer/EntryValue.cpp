@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "common/Cp1252.h"
 #include "common/ExifTags.h"
+#include "common/TextEncoding.h"
 #include "writer/ValueText.h"
 
 namespace tessaly {
@@ -23,13 +25,25 @@ ValueKind ClassifyEntry(std::string_view id, std::string_view d) {
   if (traits & kMakerNote) return ValueKind::MakerNote;
   if (traits & kKeptAsHex) return ValueKind::SpecialHex;
   if (d == "1" || d == "6") return ValueKind::Bytes;
-  if (d == "2") return ValueKind::Ascii;
+  if (d == "2" || d == "129") return ValueKind::Ascii;
   if (d == "3" || d == "8") return ValueKind::Short;
   if (d == "4" || d == "9") return ValueKind::Long;
   if (d == "5" || d == "10") return ValueKind::Rational;
   if (d == "7") return ValueKind::UndefinedText;
   if (d == "11") return ValueKind::Unicode;
   return ValueKind::Other;
+}
+
+std::string EntryValueText(XmlNode entry) {
+  std::string text = entry.text();
+  const ValueKind kind = ClassifyEntry(entry.getAttribute("id"), entry.getAttribute("d"));
+  if (!HoldsUnicodeText(entry)) return kind == ValueKind::Unicode ? cp1252::withoutStandIns(text) : text;
+  if (kind != ValueKind::Ascii && kind != ValueKind::UndefinedText) return text;
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return text;
+  // Unchanged since it was read as Windows-1252: those bytes again.
+  if (entry.getAttribute(kWindows1252Attribute) == TextFingerprint(text)) return text;
+  return cp1252::bytesToUtf8(text);
 }
 
 bool IsOneByteTag(std::string_view id) { return (TagTraits(TagOfId(id).value_or(0)) & kOneByte) != 0; }

@@ -4,7 +4,10 @@
 // in the data area. The sizing of the Exif layout and the value writer decide by
 // the same kind, so an entry's count, its place and its bytes always agree.
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "common/Dom.h"
 
 namespace tessaly {
 
@@ -12,7 +15,7 @@ enum class ValueKind {
   MakerNote,      // the maker-note tag: its offset; the count is the maker note's size
   SpecialHex,     // the tags kept as hex (kKeptAsHex): raw bytes as hex
   Bytes,          // d 1, 6: hex
-  Ascii,          // d 2: text, single bytes
+  Ascii,          // d 2, 129: text, single bytes and a terminating zero
   Short,          // d 3, 8: 16-bit numbers
   Long,           // d 4, 9: 32-bit numbers
   Rational,       // d 5, 10: numerator/denominator pairs
@@ -24,6 +27,15 @@ enum class ValueKind {
 // The tag rows win over the type: the kind of an entry from its id and its d
 // (compared as text).
 ValueKind ClassifyEntry(std::string_view id, std::string_view d);
+
+// The entry's text as the sizing and the value writer take it. For the text
+// kinds of a document that holds Unicode text (TextEncoding.h) every character
+// of the result stands for one byte to write (its Windows-1252 byte): a
+// Windows-1252 text the user left as it was gives its old bytes, any other
+// text its UTF-8 bytes. A document of an earlier version gives its texts as
+// they are, its UTF-16 values with their stand-ins for the code page's
+// characters 80 to 9F turned into those characters.
+std::string EntryValueText(XmlNode entry);
 
 struct EntrySize {
   std::int64_t count = 0;  // the count written in the entry

@@ -1,6 +1,5 @@
 #include "writer/JpegWriter.h"
 
-#include "common/Cp1252.h"
 #include "writer/ValueText.h"
 
 namespace tessaly {
@@ -78,12 +77,6 @@ void JpegWriter::WriteString(std::string_view text, bool wide) {
     std::u16string units = Utf16Units(text);
     bytes.reserve(units.size() * 2 + 4);
     for (char16_t unit : units) {
-      // The document carries a character of the code page's range 80 to 9F
-      // (an en dash, curly quotes) as the control character of that number,
-      // since its text escapes characters by their code-page code; in UTF-16
-      // text such a control character stands for the code-page character.
-      if (unit >= 0x80 && unit <= 0x9F)
-        unit = static_cast<char16_t>(cp1252::toUnicode(static_cast<std::uint8_t>(unit)));
       char low = static_cast<char>(unit & 0xFF);
       char high = static_cast<char>(unit >> 8);
       bytes.push_back(IntelOrder ? low : high);

@@ -46,9 +46,8 @@ class JpegWriter {
   void WriteLong(std::int64_t v);
   // The characters, then the terminator: single bytes through the code page
   // (a character it lacks becomes "?") with one zero byte, or as many as make
-  // four bytes in all; 16-bit code units with two zero bytes, four for "" (a
-  // control character U+0080 to U+009F as the code-page character it stands for).
-  // "Temp file write string" on failure.
+  // four bytes in all; 16-bit code units, unchanged, with two zero bytes, four
+  // for "". "Temp file write string" on failure.
   void WriteString(std::string_view text, bool wide);
 
   // Raw bytes for the copy of the image data and the fixed byte sequences;

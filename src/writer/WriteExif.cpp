@@ -67,7 +67,7 @@ bool LinkedByPointer(const ExifDirectoryRow& row) { return row.pointerTag != 0; 
 
 EntrySize EntrySizeOf(XmlNode entry, std::int64_t makeBytes) {
   std::string id = entry.getAttribute("id");
-  return SizeEntry(ClassifyEntry(id, entry.getAttribute("d")), entry.text(), makeBytes, IsOneByteTag(id));
+  return SizeEntry(ClassifyEntry(id, entry.getAttribute("d")), EntryValueText(entry), makeBytes, IsOneByteTag(id));
 }
 
 void StoreSize(JpegWriter& writer, XmlNode entry, std::int64_t makeBytes) {

@@ -124,7 +124,7 @@ void WriteIfd(JpegWriter& writer, XmlNode directory) {
     if (entry.getAttribute("s") == "1") {
       std::string text = entry.text();
       std::uint64_t start = writer.bytesWritten();
-      WriteIfdValue(writer, text, d, item.id);
+      WriteIfdValue(writer, EntryValueText(entry), d, item.id);
       std::uint64_t used = writer.bytesWritten() - start;
       if (used < 4) writer.writeBytes(std::string(4 - used, '\0'));
       if (!checkpoint(d, text)) return;
@@ -138,7 +138,7 @@ void WriteIfd(JpegWriter& writer, XmlNode directory) {
   for (const Deferred& value : deferred) {
     std::string text = value.entry.text();
     std::uint64_t start = writer.bytesWritten();
-    WriteIfdValue(writer, text, value.d, *value.id);
+    WriteIfdValue(writer, EntryValueText(value.entry), value.d, *value.id);
     if (!checkpoint(value.d, text)) return;
     WriteWordPadding(writer, writer.bytesWritten() - start);
   }

@@ -17,8 +17,8 @@
 
 #include "common/Dom.h"
 #include "common/ErrorReporter.h"
-#include "common/FileDescriptor.h"
 #include "common/Failure.h"
+#include "common/FileDescriptor.h"
 #include "writer/JpegWriter.h"
 #include "writer/TempFile.h"
 

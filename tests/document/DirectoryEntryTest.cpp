@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ReaderTestSupport.h"
+#include "common/TextEncoding.h"
 
 namespace tessaly {
 namespace {
@@ -43,8 +44,18 @@ TEST(DirectoryEntry, AsciiValues) {
       {"unterminated inline", [](Dir& d, auto&) { d.entry(0x0131, kAscii, 4, "abcd"); },
        "<IFD id=\"0131\" d=\"2\">abcd</IFD>"},
       {"count 0", [](Dir& d, auto&) { d.entry(0x0131, kAscii, 0, ""); }, "<IFD id=\"0131\" d=\"2\"></IFD>"},
-      {"escaped, control bytes dropped", [](Dir& d, auto&) { d.ascii(0x010E, "R&D <\xE9t\xE9>\x01\t"); },
-       "<IFD id=\"010E\" d=\"2\">R&amp;D &lt;&#233;t&#233;&gt;&#9;</IFD>"},
+      {"escaped, control bytes dropped, Windows-1252 marked",
+       [](Dir& d, auto&) { d.ascii(0x010E, "R&D <\xE9t\xE9>\x01\t"); },
+       "<IFD id=\"010E\" d=\"2\" cp1252=\"" + TextFingerprint("R&D <\xC3\xA9t\xC3\xA9>\t") +
+           "\">R&amp;D &lt;\xC3\xA9t\xC3\xA9&gt;&#9;</IFD>"},
+      {"valid UTF-8 is read as UTF-8, unmarked", [](Dir& d, auto&) { d.ascii(0x013B, "Jos\xC3\xA9"); },
+       "<IFD id=\"013B\" d=\"2\">Jos\xC3\xA9</IFD>"},
+      {"Windows-1252 80 to 9F as its characters, the undefined five as C1 controls",
+       [](Dir& d, auto&) { d.ascii(0x010E, "\x93x\x94 \x96 \x81"); },
+       "<IFD id=\"010E\" d=\"2\" cp1252=\"" + TextFingerprint("\u201Cx\u201D \u2013 \u0081") +
+           "\">\u201Cx\u201D \u2013 \u0081</IFD>"},
+      {"Exif 3.0 UTF-8 type", [](Dir& d, auto&) { d.entry(0x010E, 129, 6, std::string("K\xC3\xB6ln\0", 6)); },
+       "<IFD id=\"010E\" d=\"129\">K\xC3\xB6ln</IFD>"},
       {"stops at the first zero", [](Dir& d, auto&) { d.entry(0x010E, kAscii, 8, std::string("ab\0cdefg", 8)); },
        "<IFD id=\"010E\" d=\"2\">ab</IFD>"},
   });
@@ -104,7 +115,8 @@ TEST(DirectoryEntry, BytesAndUnicodeText) {
        "<IFD id=\"9C9B\" d=\"11\">Test</IFD>"},
       {"XPComment with umlaut and ampersand",
        [](Dir& d, auto&) { d.bytes(0x9C9C, utf16(u"\u00FCber & mehr", false) + std::string(2, '\0')); },
-       "<IFD id=\"9C9C\" d=\"11\">&#252;ber &amp; mehr</IFD>"},
+       "<IFD id=\"9C9C\" d=\"11\">\xC3\xBC"
+       "ber &amp; mehr</IFD>"},
       {"XPKeywords outside the code page",
        [](Dir& d, auto&) { d.bytes(0x9C9E, utf16(u"\u6F22\U0001F600", false) + std::string(2, '\0')); },
        "<IFD id=\"9C9E\" d=\"11\">\xE6\xBC\xA2\xF0\x9F\x98\x80</IFD>"},
@@ -124,7 +136,7 @@ TEST(DirectoryEntry, UndefinedValues) {
       {"terminated text at offset", [](Dir& d, auto&) { d.undefined(0x9999, std::string("Hello\0", 6)); },
        "<IFD id=\"9999\" d=\"7\">Hello</IFD>"},
       {"escaped text", [](Dir& d, auto&) { d.undefined(0x9999, std::string("a<\xE9\0", 4)); },
-       "<IFD id=\"9999\" d=\"7\">a&lt;&#233;</IFD>"},
+       "<IFD id=\"9999\" d=\"7\" cp1252=\"" + TextFingerprint("a<\xC3\xA9") + "\">a&lt;\xC3\xA9</IFD>"},
       {"count 0", [](Dir& d, auto&) { d.entry(0x9999, kUndefined, 0, ""); }, "<IFD id=\"9999\" d=\"7\"></IFD>"},
       {"line break keeps it hex", [](Dir& d, auto&) { d.undefined(0x9999, hexBytes("41420D0A43444546")); },
        "<IFD id=\"9999\" d=\"1\">41420D0A43444546</IFD>"},

@@ -134,7 +134,7 @@ TEST_F(Primitives, ReadHexStringOfNoBytesRaisesTheRangeFailureUntilTheNextRead) 
   EXPECT_TRUE(reader_->readFailure().isPending());
 }
 
-TEST(Escaping, XMLSanitizeWritesReferencesWithTheAnsiCode) {
+TEST(Escaping, XMLSanitizeEscapesControlCharactersAndSpecialsOnly) {
   struct Case {
     std::string in;
     std::string out;
@@ -145,10 +145,10 @@ TEST(Escaping, XMLSanitizeWritesReferencesWithTheAnsiCode) {
       {"\"x\" 'y' >", "&quot;x&quot; &apos;y&apos; &gt;"},
       {"a\tb\nc\rd", "a&#9;b&#10;c&#13;d"},
       {"\x01\x1F", "&#1;&#31;"},
-      {"\xC3\xA9", "&#233;"},      // é
-      {"\xE2\x80\x9C", "&#147;"},  // “ is byte 0x93 in Windows-1252
-      {"\xC2\x93", "&#147;"},      // U+0093 maps to the same byte
-      {"\xC2\xA0\xC3\xBF", "&#160;&#255;"},
+      {"\xC3\xA9", "\xC3\xA9"},          // é
+      {"\xE2\x80\x9C", "\xE2\x80\x9C"},  // “ stays itself, searchable in the text
+      {"\xC2\x93", "\xC2\x93"},          // so does a C1 control character
+      {"\xC2\xA0\xC3\xBF", "\xC2\xA0\xC3\xBF"},
       {"\xE2\x82\xAC \x7F", "\xE2\x82\xAC \x7F"},  // € (128) and 127 stay
       {"\xE6\xBC\xA2", "\xE6\xBC\xA2"},            // outside the code page: unchanged
       {"\xC4\x80", "\xC4\x80"},                    // Ā: no best-fit substitute

@@ -12,7 +12,7 @@ namespace {
 
 using namespace test;
 
-const std::string kStart = "<JPEG d=\"1\" folder=\"/pics/\" fileName=\"a.jpg\">\r\n";
+const std::string kStart = "<JPEG d=\"1\" folder=\"/pics/\" fileName=\"a.jpg\" text=\"unicode\">\r\n";
 
 TEST(SegmentWalk, SmallestFileYieldsExactlyItsSegmentsAndImg) {
   const std::string bytes = JpegBuilder().app0().finish().bytes();
@@ -50,11 +50,11 @@ TEST(SegmentWalk, FolderAndNameAreSplitAtTheLastSlashAndEscaped) {
   struct Case {
     std::string path, start;
   } cases[] = {
-      {"a.jpg", "<JPEG d=\"1\" folder=\"\" fileName=\"a.jpg\">\r\n"},
+      {"a.jpg", "<JPEG d=\"1\" folder=\"\" fileName=\"a.jpg\" text=\"unicode\">\r\n"},
       {"/home/R&D/\xC3\xA9t\xC3\xA9.jpg",
-       "<JPEG d=\"1\" folder=\"/home/R&amp;D/\" fileName=\"&#233;t&#233;.jpg\">\r\n"},
-      {"/x/", "<JPEG d=\"1\" folder=\"/x/\" fileName=\"\">\r\n"},
-      {"C:\\pics\\a.jpg", "<JPEG d=\"1\" folder=\"\" fileName=\"C:\\pics\\a.jpg\">\r\n"},
+       "<JPEG d=\"1\" folder=\"/home/R&amp;D/\" fileName=\"\xC3\xA9t\xC3\xA9.jpg\" text=\"unicode\">\r\n"},
+      {"/x/", "<JPEG d=\"1\" folder=\"/x/\" fileName=\"\" text=\"unicode\">\r\n"},
+      {"C:\\pics\\a.jpg", "<JPEG d=\"1\" folder=\"\" fileName=\"C:\\pics\\a.jpg\" text=\"unicode\">\r\n"},
   };
   for (const auto& c : cases) {
     const auto r = readJpeg(bytes, true, true, true, c.path);

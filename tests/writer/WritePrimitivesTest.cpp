@@ -35,7 +35,7 @@ TEST_P(APrimitive, writesItsBytesAndReportsOnlyItsOwnFailure) {
 const std::string kEAcute = "\xC3\xA9";          // U+00E9
 const std::string kU8000 = "\xE8\x80\x80";       // U+8000
 const std::string kSmiley = "\xF0\x9F\x98\x80";  // U+1F600, a surrogate pair in UTF-16
-const std::string kC1Dash = "\xC2\x96";          // U+0096, how the document holds an en dash
+const std::string kC1Dash = "\xC2\x96";          // U+0096, a C1 control character
 const std::string kEuro = "\xE2\x82\xAC";        // U+20AC, byte 80
 const std::string kC1Quote = "\xC2\x93";         // U+0093, byte 93
 const std::string kIdeograph = "\xE4\xB8\xAD";   // outside the code page
@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         PrimitiveCase{"WideEmpty", true, [](JpegWriter& w) { w.WriteString("", true); }, "00000000", nullptr},
         PrimitiveCase{"WideSurrogatePair", true, [](JpegWriter& w) { w.WriteString(kSmiley, true); }, "3DD8 00DE 0000",
                       nullptr},
-        PrimitiveCase{"WideCodePageControlIsItsCharacter", true, [](JpegWriter& w) { w.WriteString(kC1Dash, true); },
-                      "1320 0000", nullptr},
+        PrimitiveCase{"WideControlCharacterStaysItself", true, [](JpegWriter& w) { w.WriteString(kC1Dash, true); },
+                      "9600 0000", nullptr},
         PrimitiveCase{"SingleEmpty", false, [](JpegWriter& w) { w.WriteString("", false); }, "00000000", nullptr},
         PrimitiveCase{"SingleOneLetter", false, [](JpegWriter& w) { w.WriteString("a", false); }, "61000000", nullptr},
         PrimitiveCase{"SingleThreeLetters", false, [](JpegWriter& w) { w.WriteString("abc", false); }, "61626300",

@@ -1,0 +1,33 @@
+#include "common/TextEncoding.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "common/Cp1252.h"
+#include "common/HexText.h"
+
+namespace tessaly {
+
+std::string TextFingerprint(std::string_view text) {
+  // FNV-1a: no secret to keep, only a change to notice.
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : text) h = (h ^ c) * 16777619u;
+  return hextext::word(h >> 16) + hextext::word(h & 0xFFFF);
+}
+
+bool HoldsUnicodeText(XmlNode node) {
+  XmlDocument* doc = node.ownerDocument();
+  XmlNode root = doc ? doc->documentElement() : XmlNode();
+  return root && root.getAttribute(kTextAttribute) == kTextUnicode;
+}
+
+std::string DecodeText(std::string_view bytes, bool& windows1252) {
+  windows1252 = false;
+  const bool ascii =
+      std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii || cp1252::isValidUtf8(bytes)) return std::string(bytes);
+  windows1252 = true;
+  return cp1252::bytesToUtf8(bytes);
+}
+
+}  // namespace tessaly

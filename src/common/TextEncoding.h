@@ -1,0 +1,38 @@
+#pragma once
+// How a document tells the writer in which bytes its texts go back.
+//
+// A document made by this reader carries text="unicode" on its root: its texts
+// hold the characters the file meant. UTF-16 values are their characters, an
+// ASCII or UNDEFINED value whose bytes are valid UTF-8 is read as UTF-8, and
+// any other is read as Windows-1252. Such a Windows-1252 text with a byte above
+// 7F carries cp1252="FINGERPRINT", a fingerprint of the text as read: while the
+// text still has it (nobody changed the value) the writer writes it back as
+// the same Windows-1252 bytes; a changed or typed text with a character
+// outside ASCII is written as UTF-8, as exiftool and exiv2 read it.
+//
+// A document without the root attribute comes from an earlier version: its
+// texts hold a stand-in U+0080 ... U+009F for the bytes 80 to 9F and every
+// text went through Windows-1252; it is written exactly as before.
+#include <string>
+#include <string_view>
+
+#include "common/Dom.h"
+
+namespace tessaly {
+
+inline constexpr const char* kTextAttribute = "text";
+inline constexpr const char* kTextUnicode = "unicode";
+inline constexpr const char* kWindows1252Attribute = "cp1252";
+
+// Eight hex digits that change with any change of the text.
+std::string TextFingerprint(std::string_view text);
+
+// Whether the document of node was made with the marks above.
+bool HoldsUnicodeText(XmlNode node);
+
+// The text of a value read from bytes: as UTF-8 when they are valid UTF-8,
+// else as Windows-1252, in which case windows1252 tells whether a byte above
+// 7F was among them (the value then needs its cp1252 mark).
+std::string DecodeText(std::string_view bytes, bool& windows1252);
+
+}  // namespace tessaly
