@@ -1,11 +1,13 @@
-# bash completion for tessaly-cli: the verbs, each verb's options, and file
-# names (folders only where a folder is asked for, stylesheets after --xsl).
+# bash completion for tessaly-cli: the verbs, each verb's options, file names
+# (folders only where a folder is asked for, stylesheets after --xsl) and the
+# property names after --tag, as the installed program lists them.
 
 _tessaly_cli() {
   local cur prev words cword
-  _init_completion || return
+  # A property name may hold a ":" (IFD1:Orientation); keep it in one word.
+  _init_completion -n : || return
 
-  local verbs="apply delete find report rewrite set xml"
+  local verbs="apply delete find get report rewrite set show tags xml"
   if [[ $cword -eq 1 ]]; then
     COMPREPLY=($(compgen -W "$verbs --help --version" -- "$cur"))
     return
@@ -13,13 +15,16 @@ _tessaly_cli() {
 
   local verb=${words[1]} options=""
   case $verb in
-    apply) options="--help" ;;
-    delete) options="--path --definitions --help" ;;
-    find) options="--subfolders --pattern --words --all-words --whole-words --regexp --help" ;;
-    report) options="--xsl --out --no-maker-notes --no-thumbnails --no-exif1 --help" ;;
-    rewrite) options="--help" ;;
-    set) options="--path --value --definitions --help" ;;
-    xml) options="--no-maker-notes --no-thumbnails --no-exif1 --changes --help" ;;
+    apply) options="--help --version" ;;
+    delete) options="--tag --path --definitions --help --version" ;;
+    find) options="-r --subfolders --pattern --words --all-words --whole-words --regexp --json --help --version" ;;
+    get) options="--tag --path --raw --json --definitions --help --version" ;;
+    report) options="--xsl --out --files-from --no-maker-notes --no-thumbnails --no-exif1 --help --version" ;;
+    rewrite) options="--help --version" ;;
+    set) options="--tag --path --value --definitions --help --version" ;;
+    show) options="--raw --tag --json --definitions --no-maker-notes --no-thumbnails --no-exif1 --help --version" ;;
+    tags) options="--directory --json --definitions --help --version" ;;
+    xml) options="--no-maker-notes --no-thumbnails --no-exif1 --changes --help --version" ;;
     *) return ;;
   esac
 
@@ -30,6 +35,22 @@ _tessaly_cli() {
       ;;
     --definitions)
       _filedir xml
+      return
+      ;;
+    --tag)
+      # The names with and without their directory, from the program itself.
+      local names
+      names=$("${words[0]}" tags 2>/dev/null | awk '{ print $1; sub(/^[^:]*:/, "", $1); print $1 }' | sort -u)
+      COMPREPLY=($(compgen -W "$names" -- "$cur"))
+      __ltrim_colon_completions "$cur"
+      return
+      ;;
+    --directory)
+      COMPREPLY=($(compgen -W "JPEG Exif IFD0 IFDE ExifIFD IFDI InteropIFD IFDG GPS IFD1" -- "$cur"))
+      return
+      ;;
+    --files-from)
+      _filedir
       return
       ;;
     --xsl)
@@ -63,6 +84,7 @@ _tessaly_cli() {
 _tessaly_cli_operands() {
   case $1 in
     find) _filedir -d ;;
+    tags) ;;
     apply)
       local operands=0 i
       for ((i = 2; i < cword; i++)); do

@@ -29,7 +29,7 @@ constexpr const char* kUsage =
     "  --files-from LIST also report on the files named in LIST, one path a line\n"
     "                    (- for standard input), after those given as arguments;\n"
     "                    for more files than a command line holds, e.g.\n"
-    "                    tessaly-cli find DIR --subfolders | tessaly-cli report --xsl X --files-from -\n"
+    "                    tessaly-cli find -r DIR | tessaly-cli report --xsl X --files-from -\n"
     "  --no-maker-notes  leave out the maker notes\n"
     "  --no-thumbnails   leave out the thumbnails\n"
     "  --no-exif1        leave out FF E1 segments that are not Exif (XMP and others)\n"
