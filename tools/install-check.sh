@@ -47,8 +47,12 @@ export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 
   # The desktop program with two files: its main window comes up and no
   # message box (a definitions file or keyword list not found) stands beside it.
-  windows=$(xvfb-run -a sh -c '"$0" Canon_40D.jpg Nikon_D70.jpg 2>/dev/null & pid=$!; sleep 4
-    xwininfo -root -tree; kill $pid' "$gui")
+  windows=$(xvfb-run -a sh -c '"$0" Canon_40D.jpg Nikon_D70.jpg 2>/dev/null & pid=$!
+    for i in $(seq 60); do
+      xwininfo -root -tree | grep -q "Tessaly File Properties" && break
+      sleep 0.5
+    done
+    sleep 1; xwininfo -root -tree; kill $pid' "$gui")
   grep -q '"Tessaly File Properties": ("tessaly"' <<<"$windows" || fail "the installed tessaly shows no main window"
   if grep -q '"Tessaly": ("tessaly"' <<<"$windows"; then fail "the installed tessaly shows a message at start-up"; fi
 )
