@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program on the sample pictures.
+# Installs what is missing, builds, and starts the program; file or folder
+# names given to it are passed on (relative to the folder it was called from).
 set -euo pipefail
+here=$PWD
 cd "$(dirname "$0")/.."
+root=$PWD
 tools/packages.sh
 tools/build.sh
-if [ -x build/bin/tessaly ]; then
-  cd build/bin && exec ./tessaly "$@"
-fi
-# Without the window yet, show the command-line companion at work.
-exec build/bin/tessaly-cli xml build/bin/samples/*.jpg
+cd "$here"
+exec "$root/build/bin/tessaly" "$@"
