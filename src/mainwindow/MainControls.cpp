@@ -55,6 +55,7 @@ constexpr std::array kPlaces{
     Place{"FilePropPaster", 5805, -15, 810, 300},
     // Inside NodeFrame.
     Place{"Label3", 150, 255, 525, 240},
+    Place{"NodeReadable", 750, 255, 4320, 240},
     Place{"ViewHexOpt", 5145, 210, 1425, 255},
     Place{"NodeText", 120, 510, 6450, 3285},
     Place{"Image2", 150, 510, 2025, 1740},
@@ -210,6 +211,7 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   c.NodeFrame->setTitle(QStringLiteral("Current Node"));
   QWidget* nf = c.NodeFrame;
   c.Label3 = b.make<QLabel>(nf, "Label3", QStringLiteral("Value"));
+  c.NodeReadable = b.make<QLabel>(nf, "NodeReadable", {}, QStringLiteral("The value as a person reads it"));
   c.ViewHexOpt = b.make<QCheckBox>(nf, "ViewHexOpt", QStringLiteral("Show as Hex?"),
                                    QStringLiteral("Translate to hexadecimal code?"));
   c.NodeText = b.make<QPlainTextEdit>(nf, "NodeText", {}, QStringLiteral("Value of property selected in tree"));

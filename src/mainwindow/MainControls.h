@@ -63,6 +63,7 @@ struct MainControls {
   QPlainTextEdit* NodeText = nullptr;
   PictureBox* Image2 = nullptr;
   QPlainTextEdit* NodeHelp = nullptr;
+  QLabel* NodeReadable = nullptr;  // the value as a person reads it, beside the stored value
   QLabel* NodeIDL = nullptr;
   QLabel* NodeID = nullptr;
   QLabel* NodeDatatypeLabel = nullptr;

@@ -2,12 +2,14 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "actions/ReadableValue.h"
 #include "common/ErrorReporter.h"
 #include "common/NodeAccess.h"
 #include "common/desktop/Dialogs.h"
@@ -92,6 +94,22 @@ void NodePanel::Clear() {
   w_.NodeHelp->clear();
   w_.NodeID->clear();
   w_.NodeDataType->clear();
+  ShowReadable(XmlNode());
+}
+
+void NodePanel::ShowReadable(XmlNode definition) {
+  if (!w_.NodeReadable) return;
+  QString text;
+  if (CurrentNode && !HasChildElements(CurrentNode)) {
+    const ReadableValue readable = ReadableOf(CurrentNode, definition);
+    if (readable.kind != ReadableKind::Text || readable.text != CurrentNode.text()) text = ReadableText(readable);
+  }
+  w_.NodeReadable->setToolTip(text.isEmpty() ? QStringLiteral("The value as a person reads it") : text);
+  // A long value is cut to the room the label has; the tooltip holds it whole.
+  const QFontMetrics metrics(w_.NodeReadable->font());
+  const QString shown = text.isEmpty() ? QString() : QStringLiteral("Reads as: ") + text;
+  w_.NodeReadable->setText(metrics.elidedText(shown, Qt::ElideRight, std::max(w_.NodeReadable->width(), 1)));
+  w_.NodeReadable->setVisible(!text.isEmpty());
 }
 
 void NodePanel::NodeClick(QTreeWidgetItem* node) {
@@ -145,6 +163,7 @@ void NodePanel::NodeClick(QTreeWidgetItem* node) {
   if (CurrentProt == 1) typeName += QStringLiteral(" Protected");
   w_.NodeDataType->setText(typeName);
   w_.NodeHelp->setPlainText(Text(AttributeText(definition, "help")));
+  ShowReadable(definition);
   DisplayBusy_ = false;
 }
 
@@ -222,7 +241,10 @@ void NodePanel::NodeTextLeft() {
   }
   shownText_ = Text(typed);
   PendingFailure failure;
-  if (CurrentNode.setText(typed, failure)) MarkChanged_();
+  if (CurrentNode.setText(typed, failure)) {
+    ShowReadable(definition);
+    MarkChanged_();
+  }
 }
 
 }  // namespace tessaly

@@ -54,6 +54,8 @@ struct NodePanelWidgets {
   QCheckBox* ViewHexOpt = nullptr;
   QLabel* Image2 = nullptr;
   QPushButton* NodeDeleter = nullptr;
+  // The readable value ("1/250 s", a date in the user's locale) beside the stored one; may be absent.
+  QLabel* NodeReadable = nullptr;
 };
 
 class NodePanel : public QObject {
@@ -84,6 +86,9 @@ class NodePanel : public QObject {
 
  private:
   void ShowThumbnail(const std::string& hex);
+  // Shows how CurrentNode's value reads by its definition's rules; nothing when
+  // it reads as stored or there is no value (a directory, the root).
+  void ShowReadable(XmlNode definition);
   void SetNodeText(const QString& text);
 
   NodePanelWidgets w_;

@@ -1,5 +1,8 @@
 #include "mainwindow/ValueDisplay.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
+
 #include "actions/ReadableValue.h"
 #include "common/Cp1252.h"
 #include "common/Hex.h"
@@ -42,6 +45,28 @@ std::string DecodedByteText(std::string_view hex) {
     }
   }
   return out;
+}
+
+QString ReadableText(const ReadableValue& value, const QLocale& locale) {
+  const QString text = QString::fromStdString(value.text);
+  switch (value.kind) {
+    case ReadableKind::DateTime: {
+      const QDateTime when = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+      if (!when.isValid()) return text;
+      QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+      timeFormat.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?")));
+      return locale.toString(when.date(), QLocale::LongFormat) + QLatin1Char(' ') +
+             locale.toString(when.time(), timeFormat.trimmed());
+    }
+    case ReadableKind::Date: {
+      const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+      return day.isValid() ? locale.toString(day, QLocale::LongFormat) : text;
+    }
+    case ReadableKind::Text:
+    case ReadableKind::Size:
+      break;
+  }
+  return text;
 }
 
 }  // namespace tessaly

@@ -89,13 +89,15 @@ class TreePanelFixture {
     Image2 = add<QLabel>("Image2", grid, 1, 3);
     Image2->setFixedSize(135, 116);
     NodeDeleter = add<QPushButton>("NodeDeleter", grid, 2, 3);
+    NodeReadable = add<QLabel>("NodeReadable", grid, 3, 3);
+    NodeReadable->setMinimumWidth(400);
 
     tree = std::make_unique<PropertyTree>(
         PropertyTreeWidgets{NodeTree, FileTitle, FileSubject, FileComments, FileKeywords}, RozeRiri, JpegDoc, reporter,
         [this] { return showTechnical; }, [this] { ClearFileDisplay(); });
     panel = std::make_unique<NodePanel>(
-        NodePanelWidgets{NodeID, NodeDataType, NodeHelp, NodeText, ViewHexOpt, Image2, NodeDeleter}, *tree, RozeRiri,
-        JpegDoc, DisplayBusy, [this] { ++marks; }, dialogs, reporter);
+        NodePanelWidgets{NodeID, NodeDataType, NodeHelp, NodeText, ViewHexOpt, Image2, NodeDeleter, NodeReadable},
+        *tree, RozeRiri, JpegDoc, DisplayBusy, [this] { ++marks; }, dialogs, reporter);
   }
 
   // Loads a file's document as the main window does (white space kept) and builds the tree.
@@ -158,6 +160,7 @@ class TreePanelFixture {
   QCheckBox* ViewHexOpt;
   QLabel* Image2;
   QPushButton* NodeDeleter;
+  QLabel* NodeReadable;
 
   XmlDocument RozeRiri;
   XmlDocument JpegDoc;
