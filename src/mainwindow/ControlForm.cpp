@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -110,6 +111,9 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
       ReportCommandHooks{
           [this](bool ask) { return SaveIfChanged(ask); }, [this] { return currentDecodeOptions(); }, {}});
 
+  // Below this size the controls would overlap.
+  const QSizeF minimum = MinimumClientSize(design.perPixel(), treeRows());
+  controls_.client->setMinimumSize(design.toPixels(minimum.width()), design.toPixels(minimum.height()));
   const QRectF image = DesignedPlace(QStringLiteral("Image1"));
   state_.MaxPicture = QSize(design.toPixels(image.width()), design.toPixels(image.height()));
   // Until a file is loaded the per-file controls cannot be used.
@@ -314,13 +318,26 @@ void ControlForm::LayoutPass() {
   const Twips t = twips();
   const QSize client = controls_.client->size();
   const MainLayout layout =
-      ComputeMainLayout(QSizeF(t.toTwips(client.width()), t.toTwips(client.height())), t.perPixel());
+      ComputeMainLayout(QSizeF(t.toTwips(client.width()), t.toTwips(client.height())), t.perPixel(), treeRows());
   ApplyMainLayout(layout, controls_, t);
-  const QSize box(t.toPixels(layout.maxPicture), t.toPixels(layout.maxPicture));
+  const QSize box(t.toPixels(layout.maxPicture.width()), t.toPixels(layout.maxPicture.height()));
   if (box != state_.MaxPicture) {
     state_.MaxPicture = box;
     if (!state_.CurrentFileName.isEmpty() && controls_.FilesFoundList->currentIndex() >= 0) FitCurrentPicture();
   }
+}
+
+double ControlForm::treeRows() const {
+  // A row as the tree draws one in its font and style, measured on a tree of one row.
+  QTreeWidget probe;
+  probe.setFont(controls_.NodeTree->font());
+  probe.setStyle(controls_.NodeTree->style());
+  new QTreeWidgetItem(&probe, QStringList{QStringLiteral("Camera Make")});
+  const int row = std::max(probe.sizeHintForRow(0), probe.fontMetrics().height());
+  // Ten rows, the frame, and the scroll bar of a tree that scrolls sideways.
+  const QTreeWidget& tree = *controls_.NodeTree;
+  const int pixels = 10 * row + 2 * tree.frameWidth() + tree.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  return twips().toTwips(pixels);
 }
 
 void ControlForm::FitCurrentPicture() {

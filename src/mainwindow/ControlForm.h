@@ -126,6 +126,8 @@ class ControlForm : public QMainWindow {
 
  private:
   void connectControls();
+  // The height in twips the tree needs to show ten rows.
+  double treeRows() const;
   void readSettings();
 
   Dialogs& dialogs_;

@@ -81,13 +81,9 @@ class Builder {
     }
     if (!tooltip.isEmpty()) widget->setToolTip(tooltip);
     const QRectF place = DesignedPlace(QLatin1String(name));
-    widget->setGeometry(twips_.rect(place.left(), place.top(), place.width(), place.height()));
-    // A caption in a wider font than the window was designed for gets the room
-    // it needs to the right, instead of being cut off.
-    if constexpr (std::is_same_v<W, QLabel>) {
-      if (!caption.isEmpty() && widget->sizeHint().width() > widget->width())
-        widget->resize(widget->sizeHint().width(), widget->height());
-    }
+    // Ditto is designed a pixel above its frame's top edge, where the frame
+    // would cut it off: it sits on the edge instead.
+    widget->setGeometry(twips_.rect(place.left(), std::max(0.0, place.top()), place.width(), place.height()));
     return widget;
   }
 
@@ -112,6 +108,48 @@ class ColumnFillsTree : public QObject {
  private:
   QTreeWidget* tree_;
 };
+
+// The labels of one parent share their room with the controls beside them.
+// A label ends where the next control below it or to its right begins (the
+// design lets a few twips overlap, a pixel on the screen); a caption in a
+// wider font than the window was designed for gets the room it needs to the
+// right as far as the next control, then to the left as far as the previous
+// one, instead of being cut off or running under its neighbour.
+void fitLabels(QWidget& parent) {
+  const QList<QWidget*> controls = parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (QWidget* control : controls) {
+    auto* label = qobject_cast<QLabel*>(control);
+    if (!label) continue;
+    QRect r = label->geometry();
+    // A control that reaches a little into the label from above or below: the label gives way.
+    for (QWidget* other : controls) {
+      const QRect o = other->geometry();
+      if (other == label || !o.intersects(r)) continue;
+      const int shared = std::min(o.bottom(), r.bottom()) - std::max(o.top(), r.top()) + 1;
+      if (shared * 2 > r.height()) continue;  // beside the label, not above or below it
+      if (o.top() > r.top()) {
+        r.setBottom(o.top() - 1);
+      } else {
+        r.setTop(o.bottom() + 1);
+      }
+    }
+    int leftLimit = parent.contentsRect().left(), rightLimit = parent.contentsRect().right() + 1;
+    for (QWidget* other : controls) {
+      const QRect o = other->geometry();
+      if (other == label || o.bottom() < r.top() || o.top() > r.bottom()) continue;
+      if (o.left() > r.left()) rightLimit = std::min(rightLimit, o.left());
+      if (o.left() < r.left()) leftLimit = std::max(leftLimit, o.right() + 1);
+    }
+    const int needed = label->text().isEmpty() ? 0 : label->sizeHint().width();
+    r.setWidth(std::min(std::max(r.width(), needed), rightLimit - r.left()));
+    if (needed > r.width()) {
+      const int left = std::max(leftLimit, rightLimit - needed);
+      r.setLeft(left);
+      r.setWidth(std::min(needed, rightLimit - left));
+    }
+    label->setGeometry(r);
+  }
+}
 
 QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
   QAction* action = menu->addAction(caption);
@@ -238,6 +276,8 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   c.NodeAdder = b.make<QPushButton>(nf, "NodeAdder", QStringLiteral("&Add Node"), QStringLiteral("Add new node"));
   c.NodeDeleter = b.make<QPushButton>(nf, "NodeDeleter", QStringLiteral("&Delete Node"),
                                       QStringLiteral("CAUTION: use at own risk!"));
+
+  for (QWidget* parent : std::initializer_list<QWidget*>{c.OSFrame, c.NodeFrame}) fitLabels(*parent);
 
   QMenuBar* bar = window.menuBar();
   c.menuFile = addMenu(bar, "menuFile", QStringLiteral("&File"));

@@ -1,6 +1,7 @@
 #include "mainwindow/MainLayout.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "common/desktop/Twips.h"
@@ -8,7 +9,38 @@
 
 namespace tessaly {
 
-MainLayout ComputeMainLayout(QSizeF client, double px) {
+namespace {
+
+// The least the stretching controls keep, in twips.
+constexpr double kMinimumListWidth = 1500;    // FilesFoundList
+constexpr double kMinimumColumnWidth = 2250;  // the tree and the picture box
+constexpr double kMinimumPictureHeight = 1500;
+constexpr double kMinimumValueHeight = 600;     // NodeText
+constexpr double kMinimumKeywordsHeight = 900;  // KeywordList
+
+double width(const char* name) { return DesignedPlace(QLatin1String(name)).width(); }
+double height(const char* name) { return DesignedPlace(QLatin1String(name)).height(); }
+double top(const char* name) { return DesignedPlace(QLatin1String(name)).top(); }
+double left(const char* name) { return DesignedPlace(QLatin1String(name)).left(); }
+
+}  // namespace
+
+QSizeF MinimumClientSize(double px, double treeRows) {
+  // Across the top: the list, then the buttons with their gaps, as the pass places them.
+  const double buttons = width("FileFinder") + 5 + width("FilePickerPrev") + width("FileSaver") +
+                         width("FilePickerNext") + 5 + width("FileReset") + 5 + width("SlideShower") + 5 +
+                         width("BatchShower") + 5 + width("KeywordList") + 10;
+  const double row = left("FilesFoundList") + kMinimumListWidth + 5 + buttons;
+  // Below it: the left column, the frames and the keyword column.
+  const double columns = left("NodeTree") + kMinimumColumnWidth + 15 + width("OSFrame") + 5 + width("KeywordList") + 10;
+  const double leftColumn = top("NodeTree") + treeRows + 5 + kMinimumPictureHeight + 10;
+  const double frame = top("NodeFrame") + top("NodeText") + kMinimumValueHeight + 5 * px + height("NodeHelp") + 5 * px +
+                       height("NodeDeleter") + 5 * px + 10;
+  const double keywords = top("KeywordList") + kMinimumKeywordsHeight + 10;
+  return QSizeF(std::ceil(std::max(row, columns)), std::ceil(std::max({leftColumn, frame, keywords})));
+}
+
+MainLayout ComputeMainLayout(QSizeF client, double px, double treeRows) {
   const double W = client.width();
   const double H = client.height();
   MainLayout layout;
@@ -66,11 +98,16 @@ MainLayout ComputeMainLayout(QSizeF client, double px) {
   text.setHeight(help.top() - text.top() - 5 * px);
 
   // The left column ends 15 twips before the frames, so neither the tree nor
-  // the picture covers the frames' edge and caption.
+  // the picture covers the frames' edge and caption. The picture's box below
+  // the tree takes at most half the column's height and leaves the tree its
+  // ten rows: a wide window makes the picture no higher than that.
   QRectF& image = place("Image1");
-  layout.maxPicture = static_cast<int>(std::floor(nodeFrame.left() - 15 - image.left()));
-  setTop(image, H - layout.maxPicture - 10);
   QRectF& tree = place("NodeTree");
+  const double columnWidth = std::floor(nodeFrame.left() - 15 - image.left());
+  const double columnHeight = H - 10 - tree.top() - 5;
+  const double pictureHeight = std::floor(std::min({columnWidth, columnHeight / 2, columnHeight - treeRows}));
+  layout.maxPicture = QSize(static_cast<int>(columnWidth), static_cast<int>(pictureHeight));
+  setTop(image, H - pictureHeight - 10);
   tree.setWidth(nodeFrame.left() - 15 - tree.left());
   tree.setHeight(image.top() - tree.top() - 5);
   return layout;

@@ -1,5 +1,6 @@
 // The main window as designed: every control's caption and tooltip, the menus
-// with their shortcuts, and the layout pass at two window sizes.
+// with their shortcuts, and the layout pass from the minimum window size to
+// the largest screens.
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -51,7 +53,10 @@ class ControlFormLayoutTest : public QObject {
   void previousAndNextShowArrows();
   void layoutOfTheDesignedClientArea();
   void widerAndTallerWindowMovesAndStretchesTheControls();
-  void windowTooSmallKeepsSizesThatWouldBeNegative();
+  void pictureBoxLeavesTheTreeItsRows_data();
+  void pictureBoxLeavesTheTreeItsRows();
+  void noControlsOverlapAndTheTreeShowsTenRowsAtEverySize_data();
+  void noControlsOverlapAndTheTreeShowsTenRowsAtEverySize();
   void longTreeLabelsAreShownWholeAndScrollSideways();
 };
 
@@ -156,8 +161,8 @@ void ControlFormLayoutTest::previousAndNextShowArrows() {
 }
 
 void ControlFormLayoutTest::layoutOfTheDesignedClientArea() {
-  // 12345 x 7440 twips at 15 twips per pixel.
-  const MainLayout layout = ComputeMainLayout(QSizeF(12345, 7440), 15);
+  // 12345 x 7440 twips at 15 twips per pixel, with ten tree rows in 3000 twips.
+  const MainLayout layout = ComputeMainLayout(QSizeF(12345, 7440), 15, 3000);
   const QList<QPair<QString, QRectF>> expected{
       {"KeywordList", {11000, 570, 1335, 6860}}, {"KeywordLoader", {11000, 150, 1335, 315}},
       {"BatchShower", {10200, 150, 795, 315}},   {"SlideShower", {9190, 150, 1005, 315}},
@@ -168,12 +173,38 @@ void ControlFormLayoutTest::layoutOfTheDesignedClientArea() {
       {"NodeFrame", {4275, 2235, 6720, 5195}},   {"NodeDeleter", {5445, 4775, 1110, 345}},
       {"NodeAdder", {4470, 4775, 960, 345}},     {"NodeIDL", {105, 4775, 345, 270}},
       {"NodeHelp", {120, 4100, 6450, 600}},      {"NodeText", {120, 510, 6450, 3515}},
-      {"Image1", {150, 3320, 2955, 2955}},       {"NodeTree", {150, 555, 4110, 2760}},
+      {"Image1", {150, 3995, 2955, 2955}},       {"NodeTree", {150, 555, 4110, 3435}},
   };
   for (const auto& [name, place] : expected) QCOMPARE(layout.places.value(name), place);
-  QCOMPARE(layout.maxPicture, 4110);
+  // The picture's box: the column's width, half the column's height.
+  QCOMPARE(layout.maxPicture, QSize(4110, 3435));
   // The left column stops short of the frames.
   QVERIFY(layout.places.value("NodeTree").right() < layout.places.value("NodeFrame").left());
+}
+
+void ControlFormLayoutTest::pictureBoxLeavesTheTreeItsRows_data() {
+  QTest::addColumn<QSizeF>("client");
+  QTest::addColumn<QSize>("box");
+  QTest::addColumn<double>("treeHeight");
+  // A wide window: the box is as wide as the column and half as high.
+  QTest::newRow("1600 x 975") << QSizeF(24000, 14300) << QSize(15765, 6865) << 6865.0;
+  // A tall narrow one: a square box, the tree takes the rest.
+  QTest::newRow("narrow and tall") << QSizeF(11000, 20000) << QSize(2765, 2765) << 16665.0;
+  // A low one: the tree keeps its ten rows, the picture gets what is left.
+  QTest::newRow("low") << QSizeF(12345, 5500) << QSize(4110, 1930) << 3000.0;
+}
+
+void ControlFormLayoutTest::pictureBoxLeavesTheTreeItsRows() {
+  QFETCH(QSizeF, client);
+  QFETCH(QSize, box);
+  QFETCH(double, treeHeight);
+  const MainLayout layout = ComputeMainLayout(client, 15, 3000);
+  QCOMPARE(layout.maxPicture, box);
+  const QRectF tree = layout.places.value("NodeTree");
+  QCOMPARE(tree.height(), treeHeight);
+  // The box lies below the tree and ends 10 twips above the bottom.
+  QCOMPARE(layout.places.value("Image1").top(), tree.bottom() + 5);
+  QCOMPARE(layout.places.value("Image1").top() + box.height(), client.height() - 10);
 }
 
 void ControlFormLayoutTest::widerAndTallerWindowMovesAndStretchesTheControls() {
@@ -189,11 +220,12 @@ void ControlFormLayoutTest::widerAndTallerWindowMovesAndStretchesTheControls() {
                               c.FilePickerPrev, c.SaveWarning,   c.OSFrame,     c.NodeFrame};
   QList<QRect> before;
   for (QWidget* control : moved) before << control->geometry();
-  const QRect list = c.FilesFoundList->geometry(), tree = c.NodeTree->geometry(), image = c.Image1->geometry(),
-              text = c.NodeText->geometry(), help = c.NodeHelp->geometry(), deleter = c.NodeDeleter->geometry(),
-              adder = c.NodeAdder->geometry(), keywords = c.KeywordList->geometry(), frame = c.NodeFrame->geometry();
+  const QRect list = c.FilesFoundList->geometry(), tree = c.NodeTree->geometry(), text = c.NodeText->geometry(),
+              help = c.NodeHelp->geometry(), deleter = c.NodeDeleter->geometry(), adder = c.NodeAdder->geometry(),
+              keywords = c.KeywordList->geometry(), frame = c.NodeFrame->geometry();
   const QSize box = w.state().MaxPicture;
-  QCOMPARE(image.width(), box.width());  // landscape, scaled to the full width
+  // Scaled to fill the box in one direction.
+  QVERIFY(c.Image1->width() == box.width() || c.Image1->height() == box.height());
 
   const QSize large = resizeClient(form, small + QSize(90, 150));
   const int dx = large.width() - small.width(), dy = large.height() - small.height();
@@ -203,10 +235,11 @@ void ControlFormLayoutTest::widerAndTallerWindowMovesAndStretchesTheControls() {
     QCOMPARE(moved[i]->pos(), before[i].topLeft() + QPoint(dx, 0));  // the button row, the keyword column, the frames
   QCOMPARE(c.FilesFoundList->width(), list.width() + dx);
   QCOMPARE(c.NodeTree->width(), tree.width() + dx);
-  QCOMPARE(w.state().MaxPicture, box + QSize(dx, dx));
-  QCOMPARE(c.Image1->width(), box.width() + dx);  // the picture is fitted again
-  QCOMPARE(c.Image1->y(), image.y() + dy - dx);   // its lower edge stays at the bottom
-  QCOMPARE(c.NodeTree->height(), tree.height() + dy - dx);
+  QCOMPARE(w.state().MaxPicture.width(), box.width() + dx);
+  // The tree and the picture's box share the column's new height; the box's lower edge stays at the bottom.
+  QVERIFY(std::abs(c.NodeTree->height() + w.state().MaxPicture.height() - (tree.height() + box.height() + dy)) <= 1);
+  QCOMPARE(c.Image1->y() + w.state().MaxPicture.height(), large.height() - twips.toPixels(10));
+  QVERIFY(c.Image1->width() == w.state().MaxPicture.width() || c.Image1->height() == w.state().MaxPicture.height());
   QCOMPARE(c.KeywordList->height(), keywords.height() + dy);
   QCOMPARE(c.NodeFrame->height(), frame.height() + dy);
   QCOMPARE(c.NodeText->height(), text.height() + dy);
@@ -225,17 +258,58 @@ void ControlFormLayoutTest::widerAndTallerWindowMovesAndStretchesTheControls() {
   QVERIFY(outline.left() > c.FileFinder->geometry().right());
 }
 
-void ControlFormLayoutTest::windowTooSmallKeepsSizesThatWouldBeNegative() {
+void ControlFormLayoutTest::noControlsOverlapAndTheTreeShowsTenRowsAtEverySize_data() {
+  QTest::addColumn<QSize>("window");
+  // QSize(1, 1) asks for less than the minimum: the window stops at its minimum size.
+  for (const QSize size : {QSize(1, 1), QSize(520, 380), QSize(800, 600), QSize(1024, 768), QSize(1280, 800),
+                           QSize(1400, 950), QSize(1600, 975), QSize(1920, 1080), QSize(2560, 1440)})
+    QTest::newRow(qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()))) << size;
+  QTest::newRow("maximized") << QSize();
+}
+
+void ControlFormLayoutTest::noControlsOverlapAndTheTreeShowsTenRowsAtEverySize() {
+  QFETCH(QSize, window);
   MainWindowFixture w;
+  w.listCopies({"Canon_40D.jpg"});
   ControlForm& form = w.form();
   const MainControls& c = w.controls();
-  const Twips twips = Twips::of(form);
-  resizeClient(form, QSize(twips.toPixels(12345), twips.toPixels(7440)));
-  const QSize list = c.FilesFoundList->size(), text = c.NodeText->size();
-  resizeClient(form, QSize(200, 150));
-  QCOMPARE(c.FilesFoundList->size(), list);
-  QCOMPARE(c.NodeText->size(), text);
-  QVERIFY(c.KeywordList->x() < 200);  // the rest still moved
+  if (window.isValid()) {
+    form.resize(window);
+  } else {
+    form.showMaximized();
+  }
+  QCoreApplication::processEvents();
+  if (!window.isValid()) QVERIFY(form.isMaximized());
+  if (window == QSize(1, 1)) QCOMPARE(form.size(), form.minimumSize());
+  QVERIFY(form.width() >= form.minimumWidth() && form.height() >= form.minimumHeight());
+
+  // Every pair of controls side by side on the client area or in one frame.
+  // The red outline lies around three buttons and the thumbnail over the
+  // value box on purpose; the thumbnail is hidden unless it is shown.
+  const QRect area = c.client->rect();
+  for (QWidget* parent : std::initializer_list<QWidget*>{c.client, c.OSFrame, c.NodeFrame}) {
+    QList<QWidget*> controls;
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->isVisibleTo(&form) && child != c.SaveWarning && child != c.Image2) controls << child;
+    }
+    for (QWidget* a : controls) {
+      QVERIFY2(parent->rect().contains(a->geometry()), qPrintable(a->objectName() + " leaves its parent"));
+      for (QWidget* b : controls) {
+        if (a < b && a->geometry().intersects(b->geometry()))
+          QFAIL(qPrintable(a->objectName() + " overlaps " + b->objectName()));
+      }
+    }
+  }
+  QVERIFY(area.contains(c.Image1->geometry()));
+  QVERIFY(c.Image1->y() > c.NodeTree->geometry().bottom());
+
+  // The tree shows at least ten rows, also when it scrolls sideways.
+  QTreeWidget& tree = *c.NodeTree;
+  const int row = tree.visualItemRect(tree.topLevelItem(0)).height();
+  QVERIFY(row > 0);
+  const int scrollBar = tree.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  QVERIFY2(tree.viewport()->height() + (tree.horizontalScrollBar()->isVisible() ? 0 : -scrollBar) >= 10 * row,
+           qPrintable(QStringLiteral("%1 rows").arg(double(tree.viewport()->height()) / row)));
 }
 
 void ControlFormLayoutTest::longTreeLabelsAreShownWholeAndScrollSideways() {
