@@ -215,26 +215,36 @@ std::string DirectoryDecoder::entryText(std::uint64_t e, std::uint32_t tag, std:
     case 7:                                                           // UNDEFINED
       if (traits & kMakerNote) return std::to_string(longAt(e + 8));  // the maker note's offset
       if (traits & kKeptAsHex) {
-        // Usually four bytes in the value field; a longer CFAPattern lies at its offset.
-        return count > 4 ? bytes_.ReadHexString(atOffset(), length(count)) : bytes_.ReadHexString(e + 8, 4);
+        // Usually four bytes in the value field; a longer CFAPattern lies at
+        // its offset. A shorter value (FileSource, count 1) is its count bytes
+        // only: the rest of the value field is no part of it.
+        if (count > 4) return bytes_.ReadHexString(atOffset(), length(count));
+        return bytes_.ReadHexString(e + 8, count < 4 ? length(count) : 4);
       }
       return count < 5 ? undefinedText(e + 8, count, true, code) : undefinedText(atOffset(), count, false, code);
     default:
+      // A type this reader does not decode (0, or above 12) keeps the raw
+      // bytes of its count and its value field, in the block's order, so that
+      // the entry goes back exactly as it was.
+      if (type == 0 || type > 12) {
+        code = type;
+        return bytes_.ReadHexString(e + 4, 8);
+      }
       return {};
   }
 }
 
 // An UNDEFINED value is shown as text only when that text gives the value back
-// unchanged: its bytes, trailing zeros dropped, hold no zero or control byte,
-// and the text reading reaches the last of them (at an offset the text reads
-// count - 1 bytes). Anything else is kept as the hex of all count bytes, d 1.
+// unchanged: its bytes hold no zero or control byte, and the text reading
+// reaches the last of them (at an offset the text reads count - 1 bytes).
+// Anything else is kept as the hex of all count bytes, d 1: also a value that
+// ends in zero bytes (an empty UserComment), whose length the text would lose.
 std::string DirectoryDecoder::undefinedText(std::uint64_t position, std::uint64_t count, bool inlineValue,
                                             std::uint32_t& code) {
   bytes_.clearReadFailure();
   std::string bytes = bytes_.bytesAt(position, count);
-  std::size_t used = bytes.size();
-  while (used > 0 && bytes[used - 1] == '\0') --used;
-  bool asHex = used > (inlineValue ? count : count - 1);
+  const std::size_t used = bytes.size();
+  bool asHex = used > (inlineValue ? count : count - 1) || (used > 0 && bytes[used - 1] == '\0');
   for (std::size_t i = 0; i < used && !asHex; ++i) asHex = static_cast<std::uint8_t>(bytes[i]) < 32;
   if (asHex) {
     code = 1;

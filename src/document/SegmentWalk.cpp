@@ -95,6 +95,23 @@ void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t po
   state.output += kCrLf;
 }
 
+// The position of the next marker from p on: FF followed by a byte other than
+// 00 and FF. Fill bytes (FF before a marker) and stray bytes that start no
+// marker are passed over, as JPEG decoders do; the document holds the
+// segments found, and a save leaves the stray bytes out. p itself when no
+// marker follows, so that what stands there gives its failure.
+std::uint64_t NextMarker(ByteReader& bytes, std::uint64_t p) {
+  std::uint8_t buf[4096];
+  for (std::uint64_t at = p;;) {
+    const std::size_t got = bytes.fetch(at, sizeof buf, buf);
+    if (got < 2) return p;
+    for (std::size_t i = 0; i + 1 < got; ++i) {
+      if (buf[i] == 0xFF && buf[i + 1] != 0x00 && buf[i + 1] != 0xFF) return at + i;
+    }
+    at += got - 1;  // the last byte may be the FF of a marker
+  }
+}
+
 // An FF E1 segment: the Exif block when its identifier is "Exif", else
 // another packet, which the Exif1 option keeps or leaves out.
 void ExifSegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t pointer) {
@@ -138,6 +155,7 @@ std::string WalkSegments(ReadState& state, const std::string& picFile, PendingFa
   bool sosReadFailed = false;
   for (;;) {
     if (state.spent()) break;
+    p = NextMarker(bytes, p);
     const std::uint32_t marker = bytes.ReadInteger(p, kJpegOrder);
     L = bytes.ReadInteger(p + 2, kJpegOrder);
     if (marker == 0xFFE0) {

@@ -11,6 +11,7 @@
 
 #include "common/Dom.h"
 #include "common/Hex.h"
+#include "writer/EntryValue.h"
 
 namespace tessaly {
 
@@ -71,6 +72,16 @@ inline std::vector<DirectoryEntry> DirectoryEntries(XmlNode directory) {
   }
   auto byTag = [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.tag < b.tag; };
   if (!std::is_sorted(entries.begin(), entries.end(), byTag)) std::stable_sort(entries.begin(), entries.end(), byTag);
+  // Other readers take a directory whose first entry has a type they do not
+  // know (0, say) for garbage and drop it: such entries at the front go
+  // right after the first entry of a known type.
+  auto unknownType = [](const DirectoryEntry& e) {
+    return ClassifyEntry(e.id, e.entry.getAttribute("d")) == ValueKind::Raw;
+  };
+  auto firstKnown = std::find_if_not(entries.begin(), entries.end(), unknownType);
+  if (firstKnown != entries.begin() && firstKnown != entries.end()) {
+    std::rotate(entries.begin(), firstKnown, firstKnown + 1);
+  }
   return entries;
 }
 

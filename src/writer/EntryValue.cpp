@@ -31,6 +31,8 @@ ValueKind ClassifyEntry(std::string_view id, std::string_view d) {
   if (d == "5" || d == "10") return ValueKind::Rational;
   if (d == "7") return ValueKind::UndefinedText;
   if (d == "11") return ValueKind::Unicode;
+  const std::optional<std::int64_t> type = ParseNumber(d);
+  if (type && (*type == 0 || *type > 12)) return ValueKind::Raw;
   return ValueKind::Other;
 }
 
@@ -46,6 +48,13 @@ std::string EntryValueText(XmlNode entry) {
   return cp1252::bytesToUtf8(text);
 }
 
+std::optional<std::string> RawEntryBytes(std::string_view text) {
+  if (text.size() != 16 || text.find_first_not_of("0123456789ABCDEFabcdef") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return HexTextBytes(text);
+}
+
 bool IsOneByteTag(std::string_view id) { return (TagTraits(TagOfId(id).value_or(0)) & kOneByte) != 0; }
 
 EntrySize SizeEntry(ValueKind kind, std::string_view text, std::int64_t makerNoteBytes, bool oneByteTag) {
@@ -56,8 +65,9 @@ EntrySize SizeEntry(ValueKind kind, std::string_view text, std::int64_t makerNot
     case ValueKind::MakerNote:
       return EntrySize{makerNoteBytes, true};
     case ValueKind::SpecialHex:
-      // A longer value (a CFA pattern, say) with all its bytes in the data area.
-      if (CharCount(text) > 8) return fits(static_cast<std::int64_t>(HexByteCount(text)), 4);
+      // A longer value (a CFA pattern, say) with all its bytes in the data
+      // area; a shorter one (FileSource of count 1) with its own count.
+      if (CharCount(text) != 8) return fits(static_cast<std::int64_t>(HexByteCount(text)), 4);
       // The reader keeps the four bytes of the value field; FileSource and
       // SceneType are one byte, and a count of 4 would make their padding part
       // of the value ("Digital Camera" would read as another source).
@@ -84,6 +94,9 @@ EntrySize SizeEntry(ValueKind kind, std::string_view text, std::int64_t makerNot
       return fits(std::max<std::int64_t>(length(), 1), 4);
     case ValueKind::Unicode:
       return fits((static_cast<std::int64_t>(Utf16Units(text).size()) + 1) * 2, 4);
+    case ValueKind::Raw:
+      // The count comes with the raw bytes.
+      return EntrySize{0, true};
     case ValueKind::Other:
       break;
   }
@@ -100,6 +113,7 @@ std::int64_t DataSize(ValueKind kind, std::int64_t count) {
     case ValueKind::Rational:
       return 8 * count;
     case ValueKind::MakerNote:
+    case ValueKind::Raw:
     case ValueKind::Other:
       return 0;
     default:

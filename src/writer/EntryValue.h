@@ -4,6 +4,7 @@
 // in the data area. The sizing of the Exif layout and the value writer decide by
 // the same kind, so an entry's count, its place and its bytes always agree.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@ enum class ValueKind {
   Rational,       // d 5, 10: numerator/denominator pairs
   UndefinedText,  // d 7: text, single bytes without a terminator
   Unicode,        // d 11: UTF-16 text, written as BYTE
+  Raw,            // d 0 or above 12, a type the reader does not decode: the hex of count and value field
   Other,          // any other d: no value bytes
 };
 
@@ -36,6 +38,10 @@ ValueKind ClassifyEntry(std::string_view id, std::string_view d);
 // they are, its UTF-16 values with their stand-ins for the code page's
 // characters 80 to 9F turned into those characters.
 std::string EntryValueText(XmlNode entry);
+
+// The raw bytes of a Raw entry's count and value field (8 bytes, in the
+// block's order) when its text holds exactly those; none otherwise.
+std::optional<std::string> RawEntryBytes(std::string_view text);
 
 struct EntrySize {
   std::int64_t count = 0;  // the count written in the entry

@@ -163,6 +163,7 @@ Form KindForm(ValueKind kind) {
   switch (kind) {
     case ValueKind::Bytes:
     case ValueKind::SpecialHex:
+    case ValueKind::Raw:
       return {HexValue, kHexForm};
     case ValueKind::Ascii:
     case ValueKind::UndefinedText:

@@ -229,10 +229,13 @@ void WriteExif(JpegWriter& writer, XmlNode exif) {
   // Writing.
   writer.WriteHexString("FFE1");
   writer.WriteInteger(offset + 8);
-  SetAttr(writer, exif, "byteSeq", "II");
-  writer.IntelOrder = true;
+  // The block keeps the byte order it was read in: maker notes and UNDEFINED
+  // values holding 16-bit numbers are in that order, and converting the
+  // numbers around them would leave them wrong.
+  const bool bigEndian = exif.getAttribute("byteSeq") == "MM";
+  writer.IntelOrder = !bigEndian;
   writer.WriteHexString("457869660000");
-  writer.WriteHexString("49492A0008000000");
+  writer.WriteHexString(bigEndian ? "4D4D002A00000008" : "49492A0008000000");
   WriteIfd(writer, exif);
   for (const ExifDirectoryRow& row : kExifDirectories) {
     if (LinkedByPointer(row) && parts.directory(row.directory)) WriteIfd(writer, parts.directory(row.directory));

@@ -82,9 +82,16 @@ void WriteIfdValue(JpegWriter& writer, std::string_view text, std::string_view d
         if (!WriteRational(writer, item)) return;
       }
       break;
-    case ValueKind::Unicode:
+    case ValueKind::Unicode: {
+      // Windows writes its file properties as UTF-16 little-endian whatever the
+      // order of the block.
+      const bool order = writer.IntelOrder;
+      writer.IntelOrder = true;
       writer.WriteString(text, true);
+      writer.IntelOrder = order;
       break;
+    }
+    case ValueKind::Raw:
     case ValueKind::Other:
       break;
   }
@@ -120,6 +127,14 @@ void WriteIfd(JpegWriter& writer, XmlNode directory) {
     std::int64_t count = AttributeNumber(writer, entry, "l");
     std::int64_t offset = AttributeNumber(writer, entry, "o");
     writer.WriteInteger(FieldType(directoryName, static_cast<std::uint16_t>(item.tag), type));
+    if (ClassifyEntry(item.id, d) == ValueKind::Raw) {
+      // Count and value field exactly as they were; an entry without them
+      // (made in the program) has count 0 and an empty value field.
+      std::optional<std::string> raw = RawEntryBytes(entry.text());
+      writer.writeBytes(raw ? *raw : std::string(8, '\0'));
+      if (!checkpoint(d, entry.text())) return;
+      continue;
+    }
     writer.WriteLong(count);
     if (entry.getAttribute("s") == "1") {
       std::string text = entry.text();

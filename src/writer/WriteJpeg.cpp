@@ -74,7 +74,10 @@ void WriteSegmentElement(JpegWriter& writer, XmlNode element) {
   }
 }
 
-// The image data: length + 1 bytes from the 1-based position offset of the old file.
+// The image data and everything after it: every byte of the old file from the
+// 1-based position offset to its end, trailers after the end-of-image marker
+// included. The document's length (the bytes up to the old file's last two)
+// must lie inside the file.
 void CopyImage(JpegWriter& writer, XmlDocument& doc, int oldFile, const std::string& fileName) {
   XmlNode img = ChildElement(JpegElement(doc), "IMG");
   if (!img) {
@@ -94,13 +97,14 @@ void CopyImage(JpegWriter& writer, XmlDocument& doc, int oldFile, const std::str
     return;
   }
   std::int64_t size = info.st_size;
-  std::int64_t count = *length + 1;
-  if (*offset < 1 || count < 0 || *offset - 1 > size || count > size - (*offset - 1)) {
-    writer.fail(kFailureFormat, "The image data at position " + std::to_string(*offset) + ", " + std::to_string(count) +
+  std::int64_t known = *length + 1;
+  if (*offset < 1 || known < 0 || *offset - 1 > size || known > size - (*offset - 1)) {
+    writer.fail(kFailureFormat, "The image data at position " + std::to_string(*offset) + ", " + std::to_string(known) +
                                     " bytes, lies outside the file of " + std::to_string(size) +
                                     " bytes  file=" + fileName);
     return;
   }
+  std::int64_t count = size - (*offset - 1);
   off_t position = static_cast<off_t>(*offset - 1);
   // The kernel copies what it can from file to file; the rest, and the cause
   // when it stopped early, come through memory.
@@ -167,7 +171,6 @@ bool WriteJpegContent(JpegWriter& writer, XmlDocument& doc, int oldFile, const s
     writer.report(tempName + " transfer of image from existing file failed");
     return false;
   }
-  writer.WriteHexString("FFD9");
   return true;
 }
 
@@ -214,7 +217,7 @@ bool PreparedRewrite::flush() {
   // The new file is complete: to disk with the old file's permission bits.
   PendingFailure finished;
   if (!temp_.finish(mode_, finished)) writer_.fail(finished.failure());
-  // The closing FF D9 may have failed too; it is reported here.
+  // The flush or the closing of the file may have failed; it is reported here.
   if (writer_.failed()) {
     writer_.report("Write to " + tempName_);
     complete_ = false;

@@ -2,10 +2,10 @@
 // The rewrite of a JPEG file from its document. A complete new file is written
 // beside the old one under the temporary name "~" + file name: FF D8, every
 // segment element of the document in order (the Exif segment rebuilt, every
-// other one from the hex text the reader kept), the image data copied from the
-// old file, FF D9. Only when all of that succeeded is the temporary file
-// flushed to disk, given the old file's permission bits and renamed over the
-// old file in one step; after any failure the old file stays as it was.
+// other one from the hex text the reader kept), then every byte of the old
+// file from the start of its image data to its end, trailers included. Only when all of that succeeded is the temporary
+// file flushed to disk, given the old file's permission bits and renamed over the old file in one step; after any
+// failure the old file stays as it was.
 //
 // After a successful rewrite the document's IMG gives the new position of the
 // image data, so the document describes the file again and can be saved once
@@ -66,8 +66,8 @@ std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::str
 
 // The part of the rewrite between opening the files and closing them: FF D8,
 // the segments, the image data read from the open old file (oldFile, a file
-// descriptor), FF D9. False when one of its checkpoints stopped it (and
-// reported); a failure of the closing FF D9 is left to the caller's checkpoint.
+// descriptor) up to the old file's end. False when one of its checkpoints
+// stopped it (and reported).
 // tempName and fileName only name the files in messages. imageOffset receives
 // the 1-based position of the image data in the new file.
 bool WriteJpegContent(JpegWriter& writer, XmlDocument& doc, int oldFile, const std::string& fileName,

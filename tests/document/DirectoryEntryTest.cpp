@@ -131,11 +131,14 @@ TEST(DirectoryEntry, BytesAndUnicodeText) {
 TEST(DirectoryEntry, UndefinedValues) {
   expectEntries({
       {"ExifVersion", [](Dir& d, auto&) { d.undefined(0x9000, "0230"); }, "<IFD id=\"9000\" d=\"7\">0230</IFD>"},
+      // Trailing zeros are part of the value: as text its length would be lost.
       {"trailing zeros", [](Dir& d, auto&) { d.undefined(0xA000, std::string("ab\0\0", 4)); },
-       "<IFD id=\"A000\" d=\"7\">ab</IFD>"},
+       "<IFD id=\"A000\" d=\"1\">61620000</IFD>"},
       {"terminated text at offset", [](Dir& d, auto&) { d.undefined(0x9999, std::string("Hello\0", 6)); },
-       "<IFD id=\"9999\" d=\"7\">Hello</IFD>"},
-      {"escaped text", [](Dir& d, auto&) { d.undefined(0x9999, std::string("a<\xE9\0", 4)); },
+       "<IFD id=\"9999\" d=\"1\">48656C6C6F00</IFD>"},
+      {"empty UserComment", [](Dir& d, auto&) { d.undefined(0x9286, std::string("ASCII\0\0\0", 8)); },
+       "<IFD id=\"9286\" d=\"1\">4153434949000000</IFD>"},
+      {"escaped text", [](Dir& d, auto&) { d.undefined(0x9999, std::string("a<\xE9", 3)); },
        "<IFD id=\"9999\" d=\"7\" cp1252=\"" + TextFingerprint("a<\xC3\xA9") + "\">a&lt;\xC3\xA9</IFD>"},
       {"count 0", [](Dir& d, auto&) { d.entry(0x9999, kUndefined, 0, ""); }, "<IFD id=\"9999\" d=\"7\"></IFD>"},
       {"line break keeps it hex", [](Dir& d, auto&) { d.undefined(0x9999, hexBytes("41420D0A43444546")); },
@@ -159,24 +162,39 @@ TEST(DirectoryEntry, SpecialUndefinedTagsAreHex) {
   expectEntries({
       {"ComponentsConfiguration", [](Dir& d, auto&) { d.undefined(0x9101, hexBytes("01020300")); },
        "<IFD id=\"9101\" d=\"7\">01020300</IFD>"},
-      {"FileSource", [](Dir& d, auto&) { d.undefined(0xA300, hexBytes("03")); },
+      // A count below 4 gives that many bytes: the rest of the value field is no part of the value.
+      {"FileSource", [](Dir& d, auto&) { d.undefined(0xA300, hexBytes("03")); }, "<IFD id=\"A300\" d=\"7\">03</IFD>"},
+      {"FileSource with other bytes after it",
+       [](Dir& d, auto&) { d.entry(0xA300, kUndefined, 1, hexBytes("03FFEE00"), Place::Inline); },
+       "<IFD id=\"A300\" d=\"7\">03</IFD>"},
+      {"SceneType", [](Dir& d, auto&) { d.undefined(0xA301, hexBytes("01")); }, "<IFD id=\"A301\" d=\"7\">01</IFD>"},
+      {"FileSource count 4", [](Dir& d, auto&) { d.undefined(0xA300, hexBytes("03000000")); },
        "<IFD id=\"A300\" d=\"7\">03000000</IFD>"},
-      {"SceneType", [](Dir& d, auto&) { d.undefined(0xA301, hexBytes("01")); },
-       "<IFD id=\"A301\" d=\"7\">01000000</IFD>"},
       {"CFAPattern at offset", [](Dir& d, auto&) { d.undefined(0xA302, hexBytes("0002000201000201")); },
        "<IFD id=\"A302\" d=\"7\">0002000201000201</IFD>"},
   });
 }
 
-TEST(DirectoryEntry, OtherFieldTypesHaveNoText) {
+TEST(DirectoryEntry, FloatingPointTypesHaveNoText) {
   expectEntries({
       {"FLOAT", [](Dir& d, auto&) { d.entry(0x9999, kFloat, 1, hexBytes("3F800000")); },
        "<IFD id=\"9999\" d=\"11\"></IFD>"},
       {"DOUBLE", [](Dir& d, auto&) { d.entry(0x9999, kDouble, 1, std::string(8, '\1')); },
        "<IFD id=\"9999\" d=\"12\"></IFD>"},
-      {"type 0", [](Dir& d, auto&) { d.field(0x9999, 0, 1, 7); }, "<IFD id=\"9999\" d=\"0\"></IFD>"},
-      {"type 40000", [](Dir& d, auto&) { d.field(0x9999, 40000, 1, 7); }, "<IFD id=\"9999\" d=\"40000\"></IFD>"},
   });
+}
+
+// An entry of a type the reader does not decode keeps its count and value
+// field as raw bytes, in the block's order, to be written back exactly.
+TEST(DirectoryEntry, UndecodedTypesKeepTheirCountAndValueField) {
+  for (bool bigEndian : {false, true}) {
+    for (std::uint16_t type : {std::uint16_t{0}, std::uint16_t{40000}}) {
+      const std::string raw = bigEndian ? "0000000100000007" : "0100000007000000";
+      EXPECT_EQ(entryLines(bigEndian, [&](Dir& d, auto&) { d.field(0x9999, type, 1, 7); }),
+                "<IFD id=\"9999\" d=\"" + std::to_string(type) + "\">" + raw + "</IFD>\r\n")
+          << type << (bigEndian ? " (MM)" : " (II)");
+    }
+  }
 }
 
 TEST(DirectoryEntry, TagZeroEndsTheDirectory) {

@@ -189,14 +189,13 @@ TEST_P(ASampleFile, survivesARewriteWithItsImageDataAndMetadata) {
   std::string after = readFileBytes(file);
   ASSERT_GE(after.size(), 4u);
   EXPECT_EQ(Hex(after.substr(0, 2)), "FF D8");
-  EXPECT_EQ(Hex(after.substr(after.size() - 2)), "FF D9");
 
+  // Every byte from the image data to the end of the file, trailers included.
   XmlDocument reread = ReadDocument(file);
   Image newImage = ImageOf(reread);
   EXPECT_EQ(newImage.length, oldImage.length);
-  EXPECT_TRUE(
-      after.compare(newImage.offset - 1, newImage.length + 1, before, oldImage.offset - 1, oldImage.length + 1) == 0)
-      << "image data differ";
+  EXPECT_TRUE(after.compare(newImage.offset - 1, std::string::npos, before, oldImage.offset - 1) == 0)
+      << "image data or the bytes after it differ";
 
   EXPECT_EQ(Segments(reread), oldSegments);
   auto newEntries = Entries(reread);

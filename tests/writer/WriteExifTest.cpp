@@ -26,7 +26,7 @@ struct ExifWrite {
   }
 };
 
-ExifWrite WriteExifOf(const std::string& exifContent, const std::string& exifAttributes = "byteSeq=\"MM\"") {
+ExifWrite WriteExifOf(const std::string& exifContent, const std::string& exifAttributes = "byteSeq=\"II\"") {
   ExifWrite result{
       LoadXml("<JPEG>\r\n<Exif id=\"FFE1\" " + exifAttributes + " d=\"7\">\r\n" + exifContent + "</Exif>\r\n</JPEG>"),
       {}};
@@ -68,9 +68,12 @@ TEST(WriteExifSizing, givesEveryEntryTheCountAndPlaceOfItsValue) {
       {"A300", "7", "03000000", "1", "1"},  // FileSource and SceneType are one byte
       {"A301", "7", "01000000", "1", "1"},
       {"A300", "7", "03010000", "4", "1"},
+      {"A300", "7", "03", "1", "1"},  // a short special value keeps its count
+      {"9101", "7", "010203", "3", "1"},
       {"A302", "7", "0202000101000201", "8", "0"},  // a long CFA pattern keeps all its bytes
       {"0000", "12", "", "0", "1"},
       {"0000", "0", "", "0", "1"},
+      {"0000", "0", "0100000007000000", "0", "1"},  // an undecoded type: count and value field come raw
   };
   for (const SizingCase& c : cases) {
     ExifWrite w = WriteExifOf(std::string("<IFD id=\"") + c.id + "\" d=\"" + c.d + "\">" + c.text + "</IFD>\r\n");
@@ -253,11 +256,29 @@ TEST(WriteExif, laysOutAgainWhenSeveralStripsBecomeOne) {
   EXPECT_EQ(Hex(w.tiff().substr(thum)), "01 02 03 00");
 }
 
-TEST(WriteExif, writesLittleEndianWhateverTheFileWas) {
-  ExifWrite w = WriteExifOf("<IFD id=\"0100\" d=\"4\">305419896</IFD>\r\n");
-  EXPECT_EQ(w.attr("/JPEG/Exif", "byteSeq"), "II");
-  EXPECT_EQ(Hex(w.tiff().substr(0, 4)), "49 49 2A 00");
-  EXPECT_EQ(Hex(w.tiff().substr(18, 4)), "78 56 34 12");
+// The block keeps the order it was read in; a new block without byteSeq is
+// little-endian. Windows' UTF-16 texts are little-endian in either.
+TEST(WriteExif, keepsTheByteOrderOfTheBlock) {
+  struct Case {
+    const char* attributes;
+    const char* header;
+    const char* number;
+    const char* byteSeq;  // afterwards
+  } cases[] = {
+      {"byteSeq=\"MM\"", "4D 4D 00 2A 00 00 00 08", "12 34 56 78", "MM"},
+      {"byteSeq=\"II\"", "49 49 2A 00 08 00 00 00", "78 56 34 12", "II"},
+      {"", "49 49 2A 00 08 00 00 00", "78 56 34 12", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    ExifWrite w =
+        WriteExifOf("<IFD id=\"0100\" d=\"4\">305419896</IFD>\r\n<IFD id=\"9C9B\" d=\"11\">A</IFD>\r\n", c.attributes);
+    ASSERT_TRUE(w.written.contexts.empty());
+    EXPECT_EQ(Hex(w.tiff().substr(0, 8)), c.header);
+    EXPECT_EQ(Hex(w.tiff().substr(18, 4)), c.number);
+    EXPECT_EQ(Hex(w.tiff().substr(30, 4)), "41 00 00 00");
+    EXPECT_EQ(w.attr("/JPEG/Exif", "byteSeq"), c.byteSeq);
+  }
 }
 
 struct CheckpointCase {

@@ -61,7 +61,7 @@ TEST_F(ARewrite, writesTheSegmentsInDocumentOrderThenTheImageData) {
 
 TEST_F(ARewrite, writesTheExifSegmentWhereItsElementIs) {
   rewrite(
-      "<APP0 d=\"1\"></APP0>\r\n<Exif id=\"FFE1\" byteSeq=\"MM\" d=\"7\">\r\n<IFD id=\"0112\" d=\"3\">6</IFD>\r\n"
+      "<APP0 d=\"1\"></APP0>\r\n<Exif id=\"FFE1\" byteSeq=\"II\" d=\"7\">\r\n<IFD id=\"0112\" d=\"3\">6</IFD>\r\n"
       "</Exif>\r\n<SOS d=\"1\"></SOS>\r\n" +
       std::string(kImg));
   EXPECT_EQ(Hex(fileBytes()), Hex(hexBytes("FFD8 FFE0 0002 FFE1 0022 457869660000 49492A0008000000 0100"
@@ -231,7 +231,7 @@ TEST(AFullDisk, isReportedByThePrimitiveThenByTheRewritesCheckpoint) {
       {0, {"Temp file write failed", "Write to ~a.jpg"}},
       {3, {"Temp file write failed", "~a.jpg write failed"}},
       {8, {"~a.jpg transfer of image from existing file failed"}},
-      {11, {"Temp file write failed"}},  // the end-of-image marker; the caller's checkpoint follows
+      {10, {"~a.jpg transfer of image from existing file failed"}},  // the end-of-image marker
   };
   for (const FullDiskCase& c : cases) {
     XmlDocument doc = LoadXml(std::string("<JPEG><APP0 d=\"1\">00</APP0>") + kImg + "</JPEG>");

@@ -1,0 +1,162 @@
+// A save keeps what the camera wrote: the block's byte order, the bytes after
+// the image data, short and zero-ended UNDEFINED values, entries of types the
+// reader does not decode, and files with stray bytes between their segments.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "WriterTestSupport.h"
+#include "common/ErrorReporter.h"
+#include "document/LoadJpeg.h"
+#include "support/JpegBuilder.h"
+#include "support/TestPaths.h"
+#include "writer/WriteJpeg.h"
+
+namespace tessaly::test {
+namespace {
+
+using Dir = TiffBuilder::Directory;
+using Place = TiffBuilder::Place;
+
+struct Saved {
+  std::string before;
+  std::string after;
+  XmlDocument reread;
+};
+
+// Writes bytes to a file, reads it, lets edit change the document, saves it
+// and reads the result again.
+Saved SaveFile(const std::string& bytes, const std::function<void(XmlDocument&)>& edit = {}) {
+  TempDir dir;
+  const std::string file = (dir / "a.jpg").string();
+  writeFileBytes(file, bytes);
+  LoadedJpeg loaded = LoadJpegDocument(file);
+  EXPECT_TRUE(loaded.loaded()) << loaded.parseError;
+  EXPECT_FALSE(loaded.failure) << loaded.failure.description();
+  if (edit) edit(loaded.doc);
+  RecordingErrorReporter reporter;
+  PendingFailure failure;
+  WriteJpeg(loaded.doc, file, reporter, failure);
+  EXPECT_FALSE(failure) << (reporter.messages.empty() ? "" : reporter.messages[0]);
+  Saved saved{bytes, readFileBytes(file), LoadJpegDocument(file).doc};
+  return saved;
+}
+
+std::string TextAt(const XmlDocument& doc, const std::string& xpath) {
+  XmlNode node = doc.selectSingleNode(xpath);
+  return node ? node.text() : "(none)";
+}
+
+// The TIFF block of the first Exif segment of a file.
+std::string TiffOf(const std::string& file) {
+  const std::size_t at = file.find(std::string("Exif\0\0", 6));
+  if (at == std::string::npos) return {};
+  const std::size_t length = static_cast<unsigned char>(file[at - 2]) << 8 | static_cast<unsigned char>(file[at - 1]);
+  return file.substr(at + 6, length - 8);
+}
+
+TEST(ASave, keepsABigEndianBlockBigEndian) {
+  TiffBuilder tiff(true);
+  const auto ifd0 = tiff.directory(), exif = tiff.directory();
+  tiff.at(ifd0).shorts(0x0112, {6}).ascii(0x010F, "Camera").pointer(0x8769, exif);
+  // A CFA pattern holds 16-bit numbers in the file's order; converting the
+  // order around it would corrupt it.
+  tiff.at(exif).undefined(0xA302, hexBytes("0002 0002 0100 0201"));
+  const Saved saved = SaveFile(JpegBuilder().exif(tiff).finish().bytes(), [](XmlDocument& doc) {
+    doc.selectSingleNode("/JPEG/Exif/IFD[@id='010F']").setText("A longer camera name");
+  });
+  EXPECT_EQ(Hex(TiffOf(saved.after).substr(0, 8)), "4D 4D 00 2A 00 00 00 08");
+  EXPECT_EQ(TextAt(saved.reread, "/JPEG/Exif/@byteSeq"), "MM");
+  EXPECT_EQ(TextAt(saved.reread, "/JPEG/Exif/IFD[@id='0112']"), "6");
+  EXPECT_EQ(TextAt(saved.reread, "/JPEG/Exif/IFDE/IFD[@id='A302']"), "0002000201000201");
+}
+
+TEST(ASave, keepsEveryByteFromTheImageDataToTheEndOfTheFile) {
+  struct Case {
+    const char* name;
+    std::string file;
+  } cases[] = {
+      {"a trailer after the end-of-image marker",
+       JpegBuilder().app0().finish().raw(std::string("TRAILER\0\x01\x02", 10)).bytes()},
+      {"no end-of-image marker", JpegBuilder().app0().sos().imageData(hexBytes("11 22 33 44")).bytes()},
+      {"padding after the marker", JpegBuilder().app0().finish().raw(std::string(7, '\0')).bytes()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Saved saved = SaveFile(c.file, [](XmlDocument& doc) {
+      doc.documentElement().insertBefore(doc.createElement("APP0"), doc.documentElement().firstChild());
+    });
+    const std::size_t tail = c.file.size() - c.file.find(hexBytes("FFDA"));
+    ASSERT_GT(saved.after.size(), tail);
+    EXPECT_EQ(Hex(saved.after.substr(saved.after.size() - tail)), Hex(c.file.substr(c.file.size() - tail)));
+  }
+}
+
+// Each file holds one entry in the Exif directory; the save must give its
+// value back as it was, with its count.
+TEST(ASave, keepsShortAndZeroEndedUndefinedValues) {
+  struct Case {
+    const char* name;
+    std::function<void(Dir&)> add;
+    std::string id;
+    std::string text;  // as read back after the save
+    std::string d;
+  } cases[] = {
+      {"FileSource of count 1 with other bytes in its value field",
+       [](Dir& d) { d.entry(0xA300, kUndefined, 1, hexBytes("03FFEE00"), Place::Inline); }, "A300", "03", "7"},
+      {"an empty UserComment", [](Dir& d) { d.undefined(0x9286, std::string("ASCII\0\0\0", 8)); }, "9286",
+       "4153434949000000", "1"},
+      {"an all-zero UserComment", [](Dir& d) { d.undefined(0x9286, std::string(8, '\0')); }, "9286", "0000000000000000",
+       "1"},
+      {"text ending in zeros", [](Dir& d) { d.undefined(0xA40B, std::string("ab\0\0\0", 5)); }, "A40B", "6162000000",
+       "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool bigEndian : {false, true}) {
+      TiffBuilder tiff(bigEndian);
+      const auto ifd0 = tiff.directory(), exif = tiff.directory();
+      tiff.at(ifd0).pointer(0x8769, exif);
+      c.add(tiff.at(exif));
+      const Saved saved = SaveFile(JpegBuilder().exif(tiff).finish().bytes());
+      const std::string entry = "/JPEG/Exif/IFDE/IFD[@id='" + c.id + "']";
+      EXPECT_EQ(TextAt(saved.reread, entry), c.text);
+      EXPECT_EQ(TextAt(saved.reread, entry + "/@d"), c.d);
+    }
+  }
+}
+
+// An entry of a type the reader does not decode goes back with its tag, type,
+// count and value field, and never as the first entry of its directory:
+// other readers drop a directory that starts with one.
+TEST(ASave, writesEntriesOfUndecodedTypesBackExactly) {
+  for (bool bigEndian : {false, true}) {
+    TiffBuilder tiff(bigEndian);
+    tiff.at(tiff.directory()).field(0x0001, 0, 3, 0x01020304).shorts(0x0112, {1}).field(0x0200, 40000, 2, 5);
+    const Saved saved = SaveFile(JpegBuilder().exif(tiff).finish().bytes());
+    const std::string t = TiffOf(saved.after);
+    ASSERT_GE(t.size(), 8u + 2 + 36);
+    const std::string first = t.substr(10, 12);
+    EXPECT_EQ(first.substr(0, 4), tiff.u16(0x0112) + tiff.u16(3));
+    std::string undecoded = t.substr(22, 12);
+    EXPECT_EQ(Hex(undecoded), Hex(tiff.u16(0x0001) + tiff.u16(0) + tiff.u32(3) + tiff.u32(0x01020304)));
+    EXPECT_EQ(Hex(t.substr(34, 12)), Hex(tiff.u16(0x0200) + tiff.u16(40000) + tiff.u32(2) + tiff.u32(5)));
+  }
+}
+
+TEST(ASave, leavesOutStrayBytesBetweenSegments) {
+  const std::string file = JpegBuilder()
+                               .app0()
+                               .raw(hexBytes("FF FF FF"))  // fill bytes before a marker
+                               .segment(0xFFDB, hexBytes("0001"))
+                               .raw(hexBytes("12 34 00 FF 00"))  // stray bytes that start no marker
+                               .finish()
+                               .bytes();
+  const Saved saved = SaveFile(file);
+  EXPECT_EQ(TextAt(saved.reread, "/JPEG/APP1[@id='FFDB']"), "0001");
+  EXPECT_EQ(Hex(saved.after.substr(0, 22)),
+            Hex(JpegBuilder().app0().segment(0xFFDB, hexBytes("0001")).bytes().substr(0, 22)));
+}
+
+}  // namespace
+}  // namespace tessaly::test
