@@ -51,6 +51,11 @@ std::string SetRefusal(DefinitionNode def) {
   return "";
 }
 
+std::string BatchRefusal(BatchKind kind, DefinitionNode def) {
+  if (def.attribute("prot") == "2") return kind == BatchKind::Delete ? kRequiredDeleteMessage : kRequiredSetMessage;
+  return kind == BatchKind::Set ? SetRefusal(def) : "";
+}
+
 namespace {
 
 // Unreadable: the file did not load and the change found nothing to do in
@@ -62,11 +67,9 @@ enum class DocumentChange { Untouched, Changed, Failed, Unreadable };
 DocumentChange ChangeDocument(const std::string& file, const BatchAction& action, XmlDocument& doc,
                               ErrorReporter& reporter, PendingFailure& failure) {
   failure.clear();
-  if (action.kind == BatchKind::Set) {
-    if (std::string refusal = SetRefusal(action.definition); !refusal.empty()) {
-      failure.raise(kFailureFormat, refusal);
-      return DocumentChange::Failed;
-    }
+  if (std::string refusal = BatchRefusal(action.kind, action.definition); !refusal.empty()) {
+    failure.raise(kFailureFormat, refusal);
+    return DocumentChange::Failed;
   }
   const bool parsed = LoadFileDocument(file, doc, failure, reporter);
   if (failure) reporter.ReportError("loadXML", failure);

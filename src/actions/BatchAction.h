@@ -35,9 +35,19 @@ struct BatchAction {
 std::string BatchDefinitionsXPath(bool showTechnical);
 XmlNodeList BatchDefinitions(const XmlDocument& definitions, bool showTechnical);
 
-// Why the value of def cannot be set: kNoDataTypeMessage for a definition
-// without data type, kContainerValueMessage for one that holds other
-// definitions; "" when it can.
+// What the definitions protect with prot 2 ("Required": the main window
+// disables Delete for it and shows its value read-only) a decoder needs; the
+// batch neither deletes nor sets it.
+inline constexpr const char* kRequiredDeleteMessage = "This node is Required - it can't be deleted.";
+inline constexpr const char* kRequiredSetMessage = "This node is Required - its value can't be set.";
+
+// Why the action cannot run on def at all, before any file is touched: a
+// Required definition (either action); for Set also kNoDataTypeMessage for a
+// definition without data type and kContainerValueMessage for one that holds
+// other definitions. "" when it can run. The batch dialog and the command
+// line ask it first; the batch itself refuses the same.
+std::string BatchRefusal(BatchKind kind, DefinitionNode def);
+// The Set part of BatchRefusal: why the value of def cannot be set.
 std::string SetRefusal(DefinitionNode def);
 
 enum class BatchOutcome {

@@ -78,8 +78,9 @@ int runApply(const std::vector<std::string>& args) {
   ImageSpan wanted = SpanOf(doc);
   ImageSpan actual = SpanOf(current);
   if (!(wanted == actual) || !actual.offset) {
-    std::cerr << "tessaly-cli apply: " << docPath << " gives " << Describe(wanted) << " for the image data, but "
-              << file << " has its image data at " << Describe(actual) << ".\n"
+    std::cerr << "tessaly-cli apply: " << VisibleText(docPath) << " gives " << Describe(wanted)
+              << " for the image data, but " << VisibleText(file) << " has its image data at " << Describe(actual)
+              << ".\n"
               << "The document was not made from this file as it is now; nothing was written.\n";
     return 1;
   }

@@ -40,11 +40,10 @@ int RunBatchVerb(BatchKind kind, const std::vector<std::string>& args, const cha
     std::cerr << "No file was changed.\n";
     return 2;
   }
-  if (kind == BatchKind::Set) {
-    if (std::string refusal = SetRefusal(definition); !refusal.empty()) {
-      std::cerr << "tessaly-cli set: " << NodePath(definition) << ": " << refusal << "\nNo file was changed.\n";
-      return 2;
-    }
+  if (std::string refusal = BatchRefusal(kind, definition); !refusal.empty()) {
+    std::cerr << "tessaly-cli " << verb << ": " << NodePath(definition) << ": " << refusal
+              << "\nNo file was changed.\n";
+    return 2;
   }
 
   TerminalProgress progress;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "common/ErrorReporter.h"
+
 namespace tessaly::cli {
 
 bool IsHelpOption(const std::string& arg) { return arg == "--help" || arg == "-h"; }
@@ -30,7 +32,7 @@ bool TakeDecodeOption(const std::string& arg, DecodeOptions& options) {
 }
 
 int UsageError(const std::string& verb, const std::string& message, const char* usage) {
-  std::cerr << "tessaly-cli " << verb << ": " << message << "\n\n" << usage;
+  std::cerr << "tessaly-cli " << verb << ": " << VisibleText(message) << "\n\n" << usage;
   return 2;
 }
 

@@ -9,6 +9,7 @@
 #include "cli/CliArgs.h"
 #include "cli/CliVerb.h"
 #include "cli/TerminalProgress.h"
+#include "common/ErrorReporter.h"
 
 namespace tessaly::cli {
 
@@ -118,7 +119,7 @@ int runReport(const std::vector<std::string>& args) {
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   out.close();
   if (!out) {
-    std::cerr << "tessaly-cli report: " << outPath << " cannot be written\n";
+    std::cerr << "tessaly-cli report: " << VisibleText(outPath) << " cannot be written\n";
     return 1;
   }
   return 0;

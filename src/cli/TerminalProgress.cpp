@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "common/ErrorReporter.h"
+
 namespace tessaly::cli {
 
 namespace {
@@ -51,7 +53,7 @@ TerminalProgress::~TerminalProgress() {
   std::signal(SIGINT, previousHandler_ == SIG_ERR ? SIG_DFL : previousHandler_);
 }
 
-void TerminalProgress::setLabel(const std::string& text) { label_ = text; }
+void TerminalProgress::setLabel(const std::string& text) { label_ = VisibleText(text); }
 
 void TerminalProgress::setRange(std::int64_t minimum, std::int64_t maximum) {
   minimum_ = minimum;

@@ -4,6 +4,7 @@
 // in a message box titled "Tessaly", the command line prints it to stderr, and
 // tests record it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/Failure.h"
@@ -11,7 +12,14 @@
 namespace tessaly {
 
 // context + CRLF + number + " : " + description; "0 : " when nothing is pending.
+// Both texts go through VisibleText.
 std::string ErrorMessage(const std::string& context, const PendingFailure& failure);
+
+// A text for a message: control characters (below 32 apart from tab, line
+// feed and carriage return; DEL; U+0080 to U+009F) become escapes such as
+// \x1b, so a file name with an ESC in it shows every character and a terminal
+// runs none of them. A backslash stays as it is.
+std::string VisibleText(std::string_view text);
 
 class ErrorReporter {
  public:
@@ -20,9 +28,7 @@ class ErrorReporter {
   virtual void show(const std::string& message) = 0;
 
   // Reports the pending failure under the context text; does not clear it.
-  void ReportError(const std::string& context, const PendingFailure& failure) {
-    show(ErrorMessage(context, failure));
-  }
+  void ReportError(const std::string& context, const PendingFailure& failure) { show(ErrorMessage(context, failure)); }
 };
 
 // Prints each message to standard error, line breaks as plain line feeds.

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <libxml/hash.h>
@@ -301,8 +302,16 @@ bool XmlDocument::save(const std::string& path, PendingFailure& failure) const {
     return false;
   }
 
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  bool ok = fd >= 0;
+  // A FIFO of that name would hold the open forever; nothing but a regular
+  // file is written.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+  struct stat info {};
+  if (fd >= 0 && ::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    failure.raise(kFailureFile, "Cannot write the file " + path + ": not a regular file");
+    return false;
+  }
+  bool ok = fd >= 0 && ::ftruncate(fd, 0) == 0;
   std::size_t done = 0;
   while (ok && done < text.size()) {
     ssize_t n = ::write(fd, text.data() + done, text.size() - done);

@@ -1,5 +1,7 @@
 #include "common/XmlLibrary.h"
 
+#include "common/RegularFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
@@ -272,17 +274,12 @@ void dropWhiteSpaceText(xmlNodePtr parent, xmlNodePtr first, xmlNodePtr stop) {
 }
 
 bool readFile(const std::string& path, std::string& bytes, std::string& error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = std::strerror(errno);
+  RegularFile file = OpenRegularFile(path);
+  if (!file.isOpen()) {
+    error = file.error;
     return false;
   }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    error = std::strerror(S_ISDIR(info.st_mode) ? EISDIR : errno);
-    ::close(fd);
-    return false;
-  }
+  const int fd = file.fd.get();
   bytes.clear();
   char buffer[65536];
   for (;;) {
@@ -290,13 +287,11 @@ bool readFile(const std::string& path, std::string& bytes, std::string& error) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       error = std::strerror(errno);
-      ::close(fd);
       return false;
     }
     if (got == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
-  ::close(fd);
   return true;
 }
 

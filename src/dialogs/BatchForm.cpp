@@ -165,11 +165,11 @@ void BatchForm::startBatch() {
   const BatchKind kind = set ? BatchKind::Set : BatchKind::Delete;
   const std::string value = NodeValue->text().toStdString();
   const QString label = PropertyLabel(def);
+  if (std::string refusal = BatchRefusal(kind, def); !refusal.empty()) {
+    dialogs_.message(QString::fromStdString(refusal));
+    return;
+  }
   if (set) {
-    if (std::string refusal = SetRefusal(def); !refusal.empty()) {
-      dialogs_.message(QString::fromStdString(refusal));
-      return;
-    }
     // A value no file could take is refused before any file is touched.
     const std::string expected =
         ExpectedValueForm(AttributeText(def, "id"), AttributeText(def, "d"), AttributeText(def, "format"), value);

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/RegularFile.h"
+
 namespace tessaly {
 
 namespace {
@@ -28,22 +30,14 @@ FileByteSource::~FileByteSource() { close(); }
 
 bool FileByteSource::open(const std::string& path) {
   close();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    const int saved = errno;
-    ::close(fd);
-    errno = saved;
+  RegularFile file = OpenRegularFile(path);
+  if (!file.isOpen()) {
+    openError_ = file.error;
+    errno = file.errorNumber;
     return false;
   }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-    return false;
-  }
-  fd_ = fd;
-  size_ = static_cast<std::uint64_t>(st.st_size);
+  fd_ = file.fd.release();
+  size_ = static_cast<std::uint64_t>(file.info.st_size);
   failed_ = false;
   errorNumber_ = 0;
   return true;

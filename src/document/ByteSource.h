@@ -41,8 +41,10 @@ class FileByteSource final : public ByteSource {
   FileByteSource(const FileByteSource&) = delete;
   FileByteSource& operator=(const FileByteSource&) = delete;
 
-  // Opens the file for reading; false when it cannot be opened.
+  // Opens the file for reading; false when it cannot be opened or is no
+  // regular file (openError() says why).
   bool open(const std::string& path);
+  const std::string& openError() const { return openError_; }
   void close();
   std::uint64_t size() const override { return size_; }
   std::size_t read(std::uint64_t pos, std::size_t n, std::uint8_t* out) override;
@@ -63,6 +65,7 @@ class FileByteSource final : public ByteSource {
   std::uint64_t clock_ = 0;
   bool failed_ = false;
   int errorNumber_ = 0;
+  std::string openError_;
   std::vector<Block> blocks_;
 };
 

@@ -26,7 +26,7 @@ std::string JpegXml::XMLtranslate(const std::string& picFile, const DecodeOption
   failure_.clear();
   FileByteSource file;
   if (!file.open(picFile)) {
-    failure_.raise(kFailureFile, std::string(std::strerror(errno)) + "  file=" + picFile);
+    failure_.raise(kFailureFile, file.openError() + "  file=" + picFile);
     return {};
   }
   return Translate(file, picFile, options, ChangesMade, failure_);

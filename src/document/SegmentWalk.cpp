@@ -138,8 +138,8 @@ std::string WalkSegments(ReadState& state, const std::string& picFile, PendingFa
   const std::string name = slash == std::string::npos ? picFile : picFile.substr(slash + 1);
   state.output.reserve(64 * 1024);
   state.output += "<JPEG d=\"1\"";
-  state.output += xmlAtt("folder", folder);
-  state.output += xmlAtt("fileName", name);
+  state.output += xmlAtt("folder", DocumentNameText(folder));
+  state.output += xmlAtt("fileName", DocumentNameText(name));
   // The texts hold the characters the file meant (see TextEncoding.h).
   state.output += xmlAtt(kTextAttribute, kTextUnicode);
   state.output += '>';

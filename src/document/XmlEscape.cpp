@@ -54,6 +54,20 @@ std::string xmlAtt(std::string_view name, std::string_view value) {
   return out;
 }
 
+std::string DocumentNameText(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+      cp1252::appendUtf8(out, 0xFFFD);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 bool StringHasControlChars(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {

@@ -12,6 +12,7 @@
 
 #include "common/FileDescriptor.h"
 #include "common/Hex.h"
+#include "common/RegularFile.h"
 #include "writer/ElementWalk.h"
 #include "writer/FileIdentity.h"
 #include "writer/ValueText.h"
@@ -185,12 +186,18 @@ std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::str
   // takes its name, and the old content is freed when the rewrite is dropped,
   // which a caller may do on another thread.
   FileDescriptor& old = rewrite->oldFile_;
-  old = FileDescriptor(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat info {};
-  int openError = old.get() < 0 ? errno : ::fstat(old.get(), &info) != 0 ? errno : 0;
-  if (openError != 0 || !S_ISREG(info.st_mode)) {
-    writer.fail(kFailureFile,
-                openError != 0 ? SystemError(openError, fileName) : "Not a regular file  file=" + fileName);
+  RegularFile opened = OpenRegularFile(fileName);
+  if (!opened.isOpen()) {
+    writer.fail(kFailureFile, opened.error + "  file=" + fileName);
+    writer.report(fileName);
+    return rewrite;
+  }
+  old = std::move(opened.fd);
+  const struct stat& info = opened.info;
+  // The rename would replace a file its user made read-only as easily as any
+  // other: the folder's permission is all it asks for.
+  if (IsReadOnly(fileName, info)) {
+    writer.fail(kFailureFile, fileName + " is read-only");
     writer.report(fileName);
     return rewrite;
   }

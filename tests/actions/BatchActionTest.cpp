@@ -382,6 +382,34 @@ TEST_F(BatchActionTest, definitionsWithoutDataTypeOrWithInnerDefinitionsCannotBe
   EXPECT_EQ(test::readFileBytes(path), before);
 }
 
+// What a decoder needs is never deleted or overwritten by the batch, and the
+// refusal comes before any file is read.
+TEST_F(BatchActionTest, requiredDefinitionsAreNeitherDeletedNorSet) {
+  const struct {
+    BatchKind kind;
+    const char* path;
+    const char* message;
+  } cases[] = {
+      {BatchKind::Delete, "/JPEG/SOS", kRequiredDeleteMessage},
+      {BatchKind::Delete, "/JPEG/APP1[@id='FFDB']", kRequiredDeleteMessage},
+      {BatchKind::Delete, "/JPEG/Exif[@id='FFE1']", kRequiredDeleteMessage},
+      {BatchKind::Set, "/JPEG/SOS", kRequiredSetMessage},
+      {BatchKind::Set, "/JPEG/Exif[@id='FFE1']/IFD[@id='8769']", kRequiredSetMessage},
+  };
+  const std::string path = file("a.jpg", FileWithDescription("x"));
+  const std::string before = test::readFileBytes(path);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(BatchRefusal(c.kind, def(c.path)), c.message);
+    BatchResult result = Run({path}, {c.kind, def(c.path), "00"});
+    EXPECT_EQ(result.outcome, BatchOutcome::Failed);
+    EXPECT_EQ(test::readFileBytes(path), before);
+  }
+  EXPECT_EQ(BatchRefusal(BatchKind::Delete, def(kThumbnail)), "");
+  EXPECT_EQ(BatchRefusal(BatchKind::Set, def(kDescription)), "");
+  EXPECT_EQ(BatchRefusal(BatchKind::Set, def("/JPEG/Exif[@id='FFE1']/IFDE")), kContainerValueMessage);
+}
+
 TEST(BatchDefinitions, technicalDataDecidesWhichDefinitionsAreOffered) {
   XmlDocument defs;
   ASSERT_TRUE(defs.loadXML("<JPEG><a/><b vis='0'/><c vis='1'/><d vis='2'/><e vis='3'/><f vis=''/></JPEG>"));

@@ -77,6 +77,10 @@ TEST_F(CliVerbTest, refusedPathsTouchNoFile) {
       {"delete --path '/JPEG/[' ", "the path /JPEG/["},
       {"set --path /JPEG/Exif/IFD", "no --value given"},
       {"delete --value x --path /JPEG", "unknown option '--value'"},
+      {"delete --path /JPEG/SOS", "This node is Required - it can't be deleted."},
+      {"delete --path \"/JPEG/APP1[@id='FFDB']\"", "This node is Required - it can't be deleted."},
+      {"delete --path /JPEG/Exif", "This node is Required - it can't be deleted."},
+      {"set --path /JPEG/SOS --value 00", "This node is Required - its value can't be set."},
   };
   const std::string files = Copies({"Canon_40D.jpg"});
   for (const Case& c : cases) {

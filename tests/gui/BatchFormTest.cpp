@@ -166,6 +166,25 @@ class BatchFormTest : public QObject {
     QCOMPARE(test::readFileBytes(paths[0].toStdString()), before);
   }
 
+  // What the main window refuses to delete (its type shows "Required") the
+  // batch refuses too, with the engine's words, before any file is touched.
+  void aRequiredDefinitionIsNeitherDeletedNorSet() {
+    const QStringList paths = files(1);
+    const std::string before = test::readFileBytes(paths[0].toStdString());
+    form_->Open(false);
+    choose("Exif Block");
+    form_->ActionDelOpt->click();
+    form_->BatchStarter->click();
+    form_->ActionSetOpt->click();
+    form_->NodeValue->setText("x");
+    form_->BatchStarter->click();
+    QCOMPARE(dialogs_->messages(),
+             (QStringList{QString::fromLatin1(kRequiredDeleteMessage), QString::fromLatin1(kRequiredSetMessage)}));
+    QVERIFY(form_->isVisible());
+    QVERIFY(hookCalls_.isEmpty());
+    QCOMPARE(test::readFileBytes(paths[0].toStdString()), before);
+  }
+
   void okSetsTheValueInEveryListedFileThenClosesAndReloads() {
     const QStringList paths = files(3);
     bool lockedDuringRun = true;

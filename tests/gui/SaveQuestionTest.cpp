@@ -57,6 +57,8 @@ class SaveQuestionTest : public QObject {
     QTest::newRow("batch") << Command([](MainWindowFixture& w) {
       BatchForm& batch = w.form().batchForm();
       batch.Open(false);
+      // The first entry, the whole file, is Required and never deleted.
+      batch.NodeList->setCurrentIndex(batch.NodeList->findText("Image Description"));
       batch.ActionDelOpt->setChecked(true);
       w.dialogs().clear();
       // The batch asks whether to go on first, then about the changed file.

@@ -7,7 +7,7 @@
 namespace tessaly::test {
 
 struct CliRun {
-  int status = -1;  // the exit status; -1 when the program did not exit normally
+  int status = -1;  // the exit status; -1 when the program did not exit normally, 124 when it hung
   std::string out, err;
 };
 

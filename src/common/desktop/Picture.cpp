@@ -10,9 +10,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <fcntl.h>
-
 #include "common/ErrorReporter.h"
+#include "common/RegularFile.h"
 #include "common/desktop/FilePath.h"
 #include "common/desktop/Settings.h"
 #include "common/desktop/Twips.h"
@@ -40,8 +39,8 @@ bool FitPicture(QLabel& box, const QString& path, int maxWidth, int maxHeight, E
   const std::string name = FilePathBytes(path);
   std::error_code error;
   QFile file;
-  if (const int handle = ::open(name.c_str(), O_RDONLY | O_CLOEXEC); handle >= 0) {
-    file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+  if (RegularFile opened = OpenRegularFile(name); opened.isOpen()) {
+    file.open(opened.fd.release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
   }
   QImageReader reader(&file);
   reader.setAutoTransform(false);
