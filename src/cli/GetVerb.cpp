@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "actions/TagNames.h"
 #include "cli/CliArgs.h"
 #include "cli/CliDefinitions.h"
 #include "cli/CliVerb.h"
@@ -40,8 +41,8 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 when every file has the property; 1 when a file lacks it or\n"
     "cannot be read (said on standard error; the other files are printed); 2 for a\n"
-    "wrong command line, an unknown or ambiguous NAME (the close names are listed)\n"
-    "or an XPATH that selects no definition, before any file is read.\n";
+    "wrong command line, an unknown or ambiguous NAME (the close names are listed),\n"
+    "an XPATH that selects no definition or a directory, before any file is read.\n";
 
 int runGet(const std::vector<std::string>& args) {
   PropertyChoice choice;
@@ -72,6 +73,13 @@ int runGet(const std::vector<std::string>& args) {
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
   XmlNode definition = ChosenDefinition("get", definitions, choice);
   if (!definition) return 2;
+  if (definition.selectSingleNode("*")) {
+    // A directory's value is the text of all its entries run together.
+    std::cerr << "tessaly-cli get: " << (choice.tag.empty() ? choice.path : choice.tag)
+              << " is a directory; 'tessaly-cli show --tag " << QualifiedTagName(definition)
+              << "' lists what is in it.\n";
+    return 2;
+  }
   const std::string path = NodePath(definition);
   const std::string name = choice.tag.empty() ? path : choice.tag;
 

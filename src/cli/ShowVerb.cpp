@@ -34,10 +34,13 @@ constexpr const char* kUsage =
     "Dates read YYYY-MM-DD HH:MM:SS. The maker note, the thumbnail and other blocks\n"
     "of bytes show their size only. A line break inside a value is written as \\n.\n"
     "With several files, each file's path comes first and its properties below it.\n"
+    "Technical data is listed too; what the definitions file hides entirely (vis 2)\n"
+    "is not.\n"
     "\n"
     "  --raw               stored values only\n"
-    "  --tag NAME          only this property; may be given several times. NAME\n"
-    "                      matches in every directory unless written DIRECTORY:NAME\n"
+    "  --tag NAME          only this property (a directory with everything in it);\n"
+    "                      may be given several times. NAME matches in every\n"
+    "                      directory unless written DIRECTORY:NAME\n"
     "  --json              JSON instead of lines: for each file an object\n"
     "                      {\"file\": PATH, \"properties\": [{\"name\", \"label\",\n"
     "                      \"directory\", \"type\", \"value\", \"readable\"}, ...]}, an array\n"
@@ -64,22 +67,28 @@ struct ShowOptions {
   DecodeOptions decode;
 };
 
-// The properties asked for, each with the headings above it (once).
+// The properties asked for, each with the headings above it (once); a
+// directory asked for brings everything inside it.
 std::vector<Property> Selected(const std::vector<Property>& all, const std::vector<XmlNode>& wanted) {
   std::vector<Property> selected;
   std::vector<std::pair<const Property*, bool>> open;  // the headings above, by depth; listed yet?
+  int wholeBelow = -1;                                 // the depth of a directory asked for, while inside it
   for (const Property& property : all) {
     if (open.size() > static_cast<std::size_t>(property.depth)) open.resize(static_cast<std::size_t>(property.depth));
+    if (wholeBelow >= property.depth) wholeBelow = -1;
+    const bool isWanted = wholeBelow >= 0 || (property.definition && std::find(wanted.begin(), wanted.end(),
+                                                                               property.definition) != wanted.end());
+    if (isWanted) {
+      for (auto& [heading, listed] : open) {
+        if (!listed) selected.push_back(*heading);
+        listed = true;
+      }
+    }
     if (property.isHeading) {
-      open.emplace_back(&property, false);
-      continue;
+      open.emplace_back(&property, isWanted);
+      if (isWanted && wholeBelow < 0) wholeBelow = property.depth;
     }
-    if (!property.definition || std::find(wanted.begin(), wanted.end(), property.definition) == wanted.end()) continue;
-    for (auto& [heading, listed] : open) {
-      if (!listed) selected.push_back(*heading);
-      listed = true;
-    }
-    selected.push_back(property);
+    if (isWanted) selected.push_back(property);
   }
   return selected;
 }

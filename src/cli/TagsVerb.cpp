@@ -30,8 +30,8 @@ constexpr const char* kUsage =
     "  --help              show this text\n"
     "  --version           show the program's version\n"
     "\n"
-    "Exit status: 0; 1 when the definitions file does not load; 2 for a wrong\n"
-    "command line or a directory that holds no named property.\n";
+    "Exit status: 0; 2 for a wrong command line, a definitions file that does not\n"
+    "load or a directory that holds no named property.\n";
 
 std::string Padded(std::string text, std::size_t width) {
   text.resize(std::max(text.size() + 1, width), ' ');
@@ -56,7 +56,7 @@ int runTags(const std::vector<std::string>& args) {
   if (arguments.exitStatus()) return *arguments.exitStatus();
   if (!arguments.operands().empty()) return arguments.usageError("tags takes no file");
   XmlDocument definitions;
-  if (!LoadDefinitions(definitionsFile, definitions)) return 1;
+  if (!LoadDefinitions(definitionsFile, definitions)) return 2;
   const std::vector<XmlNode> named = NamedDefinitions(definitions, directory);
   if (named.empty()) {
     std::cerr << "tessaly-cli tags: no property lies in a directory named '" << directory

@@ -54,6 +54,19 @@ TEST(ShowVerb, showsOneFileWithoutAHeaderAndOnlyTheTagsAsked) {
             "    F-Number (FNumber): 71/10\n");
 }
 
+TEST(ShowVerb, showsADirectoryAskedForWithEverythingInIt) {
+  const CliRun r = RunCli("show --tag IFDI Canon_40D.jpg", corpusDir());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Exif Block (Exif)\n"
+            "  Interoperability Directory (InteropIFD)\n"
+            "    Interoperability Index (InteroperabilityIndex): R98 - DCF basic file (sRGB) [R98]\n"
+            "    Interoperability Version (InteroperabilityVersion): 1.0 [0100]\n");
+  const CliRun get = RunCli("get --tag InteropIFD Canon_40D.jpg", corpusDir());
+  EXPECT_EQ(get.status, 2);
+  EXPECT_NE(get.err.find("is a directory"), std::string::npos) << get.err;
+}
+
 TEST(ShowVerb, goesOnAfterAFileThatDoesNotReadAndSaysSoInItsStatus) {
   TempDir dir;
   writeFileBytes(dir / "not.jpg", "no JPEG");
