@@ -11,9 +11,13 @@
 
 #include "common/ErrorReporter.h"
 #include "common/Failure.h"
+#include "common/Hex.h"
+#include "mainwindow/BusyDisplay.h"
 #include "mainwindow/MainState.h"
 #include "mainwindow/PropertyTree.h"
 #include "mainwindow/TextBoxLines.h"
+#include "properties/FileProperty.h"
+#include "properties/PropertyCopies.h"
 #include "writer/CreateNode.h"
 
 namespace tessaly {
@@ -61,7 +65,9 @@ FilePropertiesPanel::FilePropertiesPanel(const FilePropertiesWidgets& widgets, P
       connect(text, &QPlainTextEdit::textChanged, this, changed);
     }
     slots_[i].box->installEventFilter(this);
+    toolTips_[i] = slots_[i].box->toolTip();
   }
+  tree_.setBoxesFilled([this] { ShowCopies(); });
   connect(w_.FilePropPaster, &QPushButton::clicked, this, &FilePropertiesPanel::Ditto);
   connect(w_.KeywordList, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { InsertKeyword(item->text()); });
@@ -142,11 +148,39 @@ bool FilePropertiesPanel::store(Box box) {
   edited = false;
   if (same) return false;
   PendingFailure failure;
-  if (member.setText(text, failure)) return true;
+  if (member.setText(text, failure)) {
+    // The save writes this text to every copy the file has.
+    s.box->setToolTip(toolTips_[static_cast<std::size_t>(box)]);
+    return true;
+  }
   // Reported once; the box keeps the text the document could not take.
   if (!failure) failure.raise(kFailureXml, "The text holds a character that cannot be stored");
   reporter_.ReportError(std::string("Store failed ") + s.path, failure);
   return false;
+}
+
+void FilePropertiesPanel::ShowCopies() {
+  BusyDisplay busy(DisplayBusy_);
+  const DocumentCopies copies(JpegDoc_);
+  for (Box box : {Box::Title, Box::Keywords}) {
+    Slot& s = slot(box);
+    const FileProperty& property = *FilePropertyOfTag(static_cast<std::uint16_t>(HexWord(s.tag)));
+    const PropertyCopies& c = copies.of(property);
+    // The tree put the tag's own text in the box; only another copy replaces it.
+    if (ShownPlace(property, c).value_or(CopyPlace::Exif) != CopyPlace::Exif) {
+      const QString shown = QString::fromStdString(ShownText(property, c).value_or(""));
+      if (s.multiLine) {
+        SetBoxLines(*static_cast<QPlainTextEdit*>(s.box), shown.toStdString());
+      } else {
+        setBoxText(s, shown);
+      }
+    }
+    const QString& own = toolTips_[static_cast<std::size_t>(box)];
+    const std::string disagreement = Disagreement(property, c);
+    s.box->setToolTip(disagreement.empty() ? own
+                                           : (own.isEmpty() ? QString() : own + QStringLiteral("\n\n")) +
+                                                 QString::fromStdString(disagreement));
+  }
 }
 
 void FilePropertiesPanel::LeaveAll() {

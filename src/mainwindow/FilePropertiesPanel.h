@@ -65,6 +65,12 @@ class FilePropertiesPanel : public QObject {
   void Ditto();
   // Inserts the keyword at the caret of FileKeywords, with a space to either side where needed.
   void InsertKeyword(const QString& keyword);
+  // Title and Keywords as Windows shows them: where the file's XMP packet or
+  // IPTC record comes first for Windows (dc:subject, then IPTC Keywords, then
+  // XPKeywords; XPTitle, then dc:title), its text replaces the tag's in the
+  // box; when the copies disagree, the box's tooltip names them. The tree runs
+  // this after every build.
+  void ShowCopies();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,6 +102,8 @@ class FilePropertiesPanel : public QObject {
   std::array<Slot, 4> slots_;
   // Boxes changed by the user (or by Ditto) since the program last filled them.
   std::array<bool, 4> edited_{};
+  // The boxes' own tooltips, without a note on the file's copies.
+  std::array<QString, 4> toolTips_;
 };
 
 }  // namespace tessaly

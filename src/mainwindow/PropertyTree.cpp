@@ -99,6 +99,7 @@ void PropertyTree::ReloadTree() {
     rebuilding_ = false;
     return;
   }
+  if (boxesFilled_) boxesFilled_();
 
   if (QTreeWidgetItem* first = w_.NodeTree->topLevelItem(0)) {
     first->setExpanded(true);

@@ -68,6 +68,8 @@ class PropertyTree {
 
   // The node click that ReloadTree runs for the node it selects again.
   void setNodeClick(std::function<void(QTreeWidgetItem*)> nodeClick) { nodeClick_ = std::move(nodeClick); }
+  // Runs after every build, once the four boxes hold their tags' texts.
+  void setBoxesFilled(std::function<void()> boxesFilled) { boxesFilled_ = std::move(boxesFilled); }
 
   QTreeWidget& widget() const { return *w_.NodeTree; }
   // True while ReloadTree fills the tree or selects its node again; the tree's
@@ -97,6 +99,7 @@ class PropertyTree {
   std::function<bool()> showTechnical_;
   std::function<void()> clearFileDisplay_;
   std::function<void(QTreeWidgetItem*)> nodeClick_;
+  std::function<void()> boxesFilled_;
   int LeafCounter = 0;
   bool rebuilding_ = false;
   // The tree node whose tag equals SelectedPath, found during the build.

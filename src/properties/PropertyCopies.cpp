@@ -61,12 +61,25 @@ DocumentCopies::DocumentCopies(const XmlDocument& doc) {
 
 const PropertyCopies& DocumentCopies::of(const FileProperty& property) const { return copies_[IndexOf(property)]; }
 
-std::optional<std::string> ShownText(const FileProperty& property, const PropertyCopies& copies) {
+namespace {
+
+const std::optional<std::vector<std::string>>& CopyAt(const PropertyCopies& copies, CopyPlace place) {
+  return place == CopyPlace::Exif ? copies.exif : place == CopyPlace::Xmp ? copies.xmp : copies.iptc;
+}
+
+}  // namespace
+
+std::optional<CopyPlace> ShownPlace(const FileProperty& property, const PropertyCopies& copies) {
   for (CopyPlace place : property.windowsOrder) {
-    const auto& copy = place == CopyPlace::Exif ? copies.exif : place == CopyPlace::Xmp ? copies.xmp : copies.iptc;
-    if (copy) return ExifText(property, *copy);
+    if (CopyAt(copies, place)) return place;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> ShownText(const FileProperty& property, const PropertyCopies& copies) {
+  const std::optional<CopyPlace> place = ShownPlace(property, copies);
+  if (!place) return std::nullopt;
+  return ExifText(property, *CopyAt(copies, *place));
 }
 
 std::string Disagreement(const FileProperty& property, const PropertyCopies& copies) {

@@ -34,8 +34,10 @@ class DocumentCopies {
   std::array<PropertyCopies, kFileProperties.size()> copies_;
 };
 
-// The text Windows shows: the first copy in the property's order, as an Exif
-// text (keywords joined by ";"); none when the file has no copy at all.
+// Where Windows takes the property from: the first place in its order that
+// has a copy; none when the file has no copy at all.
+std::optional<CopyPlace> ShownPlace(const FileProperty& property, const PropertyCopies& copies);
+// The text Windows shows, as an Exif text (keywords joined by ";").
 std::optional<std::string> ShownText(const FileProperty& property, const PropertyCopies& copies);
 
 // "" when the copies the file has agree; otherwise a text that names each copy

@@ -12,8 +12,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <filesystem>
 
 #include "mainwindow/KeywordList.h"
+#include "support/Exiftool.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestPaths.h"
 
@@ -29,6 +31,25 @@ QString Exiftool(const QString& tag, const QString& file) {
   tool.start(QStringLiteral("exiftool"), {QStringLiteral("-s3"), "-" + tag, file});
   if (!tool.waitForFinished(30000)) return QStringLiteral("<exiftool did not finish>");
   return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// What exiftool reads from the file, one "Tag: value" line per tag.
+QString Copies(const QString& file) {
+  return QString::fromStdString(
+             tessaly::test::Exiftool("-s -XMP:Title -XMP:Subject -XMP:Description -IPTC:ObjectName -IPTC:Keywords "
+                                     "-IPTC:Caption-Abstract -XPTitle -XPKeywords -ImageDescription -XMP:RatingPercent "
+                                     "-IPTC:City",
+                                     file.toStdString()))
+      .trimmed();
+}
+
+// A copy of the first file, tagged by exiftool with args in a folder of its
+// own (the window's fixture copies it from there).
+QString Tagged(const tessaly::test::TempDir& dir, const std::string& args) {
+  const std::filesystem::path file = dir / "DSCN0010.jpg";
+  std::filesystem::copy_file(tessaly::test::corpusDir() / kFiles[0].toStdString(), file);
+  tessaly::test::Exiftool("-q -overwrite_original " + args, file);
+  return QString::fromStdString(file.string());
 }
 
 // Types into a box the way the user does: focus, then keys.
@@ -110,6 +131,57 @@ class FilePropertiesWindowTest : public QObject {
     QVERIFY(w.form().SaveFile());
     QCOMPARE(Exiftool("XPTitle", files[1]), QStringLiteral("Alpha"));
     QCOMPARE(Exiftool("XPKeywords", files[1]), QStringLiteral("sea;"));
+  }
+
+  void titleAndKeywordsShowWhatWindowsShowsAndNameDisagreeingCopies() {
+    MainWindowFixture w;
+    tessaly::test::TempDir dir;
+    w.listCopies({Tagged(dir,
+                         "-XPKeywords='one;two' -XMP:Subject=other -XMP:Subject=more -IPTC:Keywords=one "
+                         "-IPTC:Keywords=two -XMP:Title=Harbour")});
+    // Windows reads keywords from dc:subject first, the title from XPTitle first.
+    QCOMPARE(w.controls().FileKeywords->toPlainText(), QStringLiteral("other;more"));
+    QCOMPARE(w.controls().FileTitle->text(), QStringLiteral("Harbour"));
+    const QString tip = w.controls().FileKeywords->toolTip();
+    QVERIFY2(tip.contains(QString::fromUtf8("XMP dc:subject: “other;more”")), qPrintable(tip));
+    QVERIFY2(tip.contains(QString::fromUtf8("IPTC Keywords: “one;two”")), qPrintable(tip));
+    QVERIFY2(tip.contains(QString::fromUtf8("Exif XPKeywords: “one;two”")), qPrintable(tip));
+    QVERIFY(!w.controls().FileTitle->toolTip().contains(QStringLiteral("differ")));
+    // Shown, not stored: nothing changed.
+    w.controls().NodeTree->setFocus();
+    QVERIFY(!w.state().ChangesMade);
+  }
+
+  void editsReachEveryCopyOfTheFile() {
+    MainWindowFixture w;
+    tessaly::test::TempDir dir;
+    const QStringList files = w.listCopies({Tagged(
+        dir,
+        "-XPKeywords='one;two' -XMP:Subject=one -XMP:Subject=two -IPTC:Keywords=one -IPTC:Keywords=two "
+        "-XMP:Title=Old -IPTC:ObjectName=Old -XMP:Description=Old -IPTC:Caption-Abstract=Old -IPTC:City=K\xc3\xb6ln")});
+    w.controls().FileTitle->setFocus();
+    w.controls().FileTitle->selectAll();
+    // Characters beyond ASCII come through the input method.
+    w.controls().FileTitle->insert(QString::fromUtf8("Café “Zur Post”"));
+    w.controls().FileKeywords->selectAll();
+    Type(w.controls().FileKeywords, QStringLiteral("sun;sea"));
+    QVERIFY(w.clickNode(QStringLiteral("/JPEG/Exif[@id='FFE1']/IFD[@id='010E']")));
+    w.editValue(QString::fromUtf8("Boats at Köln"));
+    w.controls().FileSaver->click();
+    QVERIFY2(w.dialogs().messages().isEmpty(), qPrintable(w.dialogs().messages().join('\n')));
+    // The copies exiftool reads, in the order asked for: the new values
+    // everywhere, the packet's rating and the record's city as they were.
+    QCOMPARE(Copies(files[0]), QString::fromUtf8("Title                           : Café “Zur Post”\n"
+                                                 "Subject                         : sun, sea\n"
+                                                 "Description                     : Boats at Köln\n"
+                                                 "ObjectName                      : Café “Zur Post”\n"
+                                                 "Keywords                        : sun, sea\n"
+                                                 "Caption-Abstract                : Boats at Köln\n"
+                                                 "XPTitle                         : Café “Zur Post”\n"
+                                                 "XPKeywords                      : sun;sea\n"
+                                                 "ImageDescription                : Boats at Köln\n"
+                                                 "RatingPercent                   : 0\n"
+                                                 "City                            : Köln"));
   }
 
   void keywordListIsLoadedAtStartUpAndFeedsTheKeywordsBox() {
