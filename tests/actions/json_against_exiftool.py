@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""tessaly-cli show --json and get --json, parsed by Python's own JSON parser
+"""tessaly-cli show --json, get --json and find --json, parsed by Python's own JSON parser
 (as strict UTF-8) and checked property by property against exiftool's values
 for the same files: the stored value against exiftool's numbers (-n), the
 readable value against exiftool's printed values where both read the same
@@ -131,6 +131,11 @@ with tempfile.TemporaryDirectory() as folder:
     shown = json.loads(out.decode("utf-8", errors="strict"))
     if shown["file"] != os.fsdecode(folder) + '/odd "name"\t\ufffd.jpg' or len(shown["properties"]) != 1:
         failures.append(f"odd file name: {shown!r}")
+
+# find --json: an array of the full paths, in scan order.
+found = run_json(cli, "find", "--json", f"{corpus}/gps")
+if [os.path.basename(path) for path in found] != ["DSCN0010.jpg", "DSCN0021.jpg", "DSCN0029.jpg"]:
+    failures.append(f"find --json: {found!r}")
 
 if matched < 100:
     failures.append(f"only {matched} properties could be matched with exiftool's")
