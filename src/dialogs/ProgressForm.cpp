@@ -83,11 +83,15 @@ void ProgressForm::processEvents() {
   // The text and the bar change with every file, but painting them takes far
   // longer than listing a file: the dialog shows the latest of them and is
   // repainted at most every few hundredths of a second, which the eye cannot
-  // tell from every file.
+  // tell from every file. The repaint happens at once: a deferred one (under a
+  // window manager the update request waits for the window system) would come
+  // after updates are off again and be lost, leaving the first file's text on
+  // screen for the whole scan.
   const bool paint = !lastPaint_.isValid() || lastPaint_.elapsed() >= kPaintInterval;
   if (paint) {
     showLabel();
     setUpdatesEnabled(true);
+    repaint();
     lastPaint_.start();
   }
   QCoreApplication::processEvents();

@@ -1,14 +1,53 @@
 // The shared progress dialog: what its owner sets, and how the user asks it to stop.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "dialogs/ProgressForm.h"
 
 using namespace tessaly;
+
+namespace {
+
+// What the screen showed: the label's text and the bar's value each time one
+// of them was painted.
+class PaintRecorder : public QObject {
+ public:
+  PaintRecorder(QLabel* label, QProgressBar* bar) : label_(label), bar_(bar) {
+    label->installEventFilter(this);
+    bar->installEventFilter(this);
+  }
+  QStringList labels;
+  QList<int> values;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      if (watched == label_ && (labels.isEmpty() || labels.back() != label_->text())) labels.append(label_->text());
+      if (watched == bar_ && (values.isEmpty() || values.back() != bar_->value())) values.append(bar_->value());
+    }
+    return false;
+  }
+
+ private:
+  QLabel* label_;
+  QProgressBar* bar_;
+};
+
+// Busy for ms milliseconds, as a slow file system keeps a scan busy: no events run meanwhile.
+void BusyFor(int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) {
+  }
+}
+
+}  // namespace
 
 class ProgressFormTest : public QObject {
   Q_OBJECT
@@ -60,6 +99,31 @@ class ProgressFormTest : public QObject {
     }()));
     QVERIFY(form_->Label1->text().size() < int(deep.size()));
     QCOMPARE(form_->Label1->toolTip(), QString::fromStdString(deep));
+  }
+
+  // A scan over a slow listing, pass by pass as the scan loop drives the
+  // dialog: what is painted while the loop runs must move with it.
+  void theLabelAndTheBarAreRepaintedWhileTheLoopRuns() {
+    PaintRecorder painted(form_->Label1, form_->ProgressBar);
+    form_->start();
+    constexpr int kFiles = 40;
+    form_->setRange(0, kFiles - 1);
+    for (int i = 0; i < kFiles; ++i) {
+      form_->setLabel("/photos/IMG_" + std::to_string(1000 + i) + ".JPG");
+      form_->setValue(i);
+      form_->processEvents();
+      BusyFor(10);  // the listing and reading of one file
+    }
+    const QStringList labels = painted.labels;
+    const QList<int> values = painted.values;
+    form_->finish();
+    // About one repaint every 40 ms over 400 ms: several, and far fewer than one per file.
+    QVERIFY2(labels.size() >= 4, qPrintable(labels.join(", ")));
+    QVERIFY(labels.size() < kFiles / 2);
+    QVERIFY(values.size() >= 4);
+    QVERIFY(std::is_sorted(values.begin(), values.end()));
+    QVERIFY(values.back() >= kFiles / 2);
+    QVERIFY(labels.back() != labels.front());
   }
 
   void aSingleFileIsNoBusyIndicator() {
