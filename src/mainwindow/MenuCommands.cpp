@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "common/desktop/Dialogs.h"
 #include "common/desktop/PictureBox.h"
 #include "common/desktop/ShellVerbs.h"
 #include "dialogs/AboutForm.h"
@@ -29,15 +30,26 @@ MenuCommands::MenuCommands(const MenuCommandWidgets& widgets, QWidget& window, c
   connect(w_.Image1, &PictureBox::released, this, &MenuCommands::PictureReleased);
 }
 
-void MenuCommands::runVerb(const QString& verb) {
-  // Before the first load there is no file; the shell reports nothing either way.
-  if (CurrentFileName_.isEmpty()) return;
-  hooks_.runShellVerb(CurrentFileName_, &window_, verb);
+bool MenuCommands::runVerb(const QString& verb) {
+  // Before the first load there is no file, and nothing to say.
+  if (CurrentFileName_.isEmpty()) return true;
+  return hooks_.runShellVerb(CurrentFileName_, &window_, verb);
 }
 
-void MenuCommands::ImageOpen() { runVerb(QStringLiteral("Open")); }
+void MenuCommands::ImageOpen() {
+  if (!runVerb(QStringLiteral("Open"))) {
+    dialogs_.message(
+        QStringLiteral("Open ") + CurrentFileName_ + QStringLiteral("\r\n") + QLatin1String(kNoOpenProgram),
+        QStringLiteral("Tessaly"), Dialogs::Icon::Information);
+  }
+}
 
-void MenuCommands::OsProperties() { runVerb(QStringLiteral("Properties")); }
+void MenuCommands::OsProperties() {
+  if (!runVerb(QStringLiteral("Properties")) && !toldNoFileManager_) {
+    toldNoFileManager_ = true;
+    dialogs_.message(QLatin1String(kNoFileManager), QStringLiteral("Tessaly"), Dialogs::Icon::Information);
+  }
+}
 
 void MenuCommands::PictureReleased(Qt::MouseButton button) {
   if (button == Qt::LeftButton) {

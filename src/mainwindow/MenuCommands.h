@@ -37,7 +37,8 @@ struct MenuCommandHooks {
   std::function<void()> commitPendingEdits;
   std::function<bool(bool ask)> SaveIfChanged;
   // The desktop's file verb and the help book; tests put recorders here.
-  std::function<void(const QString& path, QWidget* owner, const QString& verb)> runShellVerb;
+  // The verb gives false when the desktop has no program for it.
+  std::function<bool(const QString& path, QWidget* owner, const QString& verb)> runShellVerb;
   std::function<void()> showHelp;
 };
 
@@ -59,7 +60,7 @@ class MenuCommands : public QObject {
   void Exit();
 
  private:
-  void runVerb(const QString& verb);
+  bool runVerb(const QString& verb);
 
   MenuCommandWidgets w_;
   QWidget& window_;
@@ -67,6 +68,8 @@ class MenuCommands : public QObject {
   QString programFolder_;
   Dialogs& dialogs_;
   MenuCommandHooks hooks_;
+  // The missing file manager is told once; a right click on the picture runs the verb often.
+  bool toldNoFileManager_ = false;
 };
 
 }  // namespace tessaly

@@ -27,7 +27,9 @@ ReportCommand::ReportCommand(QWidget& mainWindow, QWidget* focusButton, QComboBo
       userDataFolder_(std::move(userDataFolder)),
       hooks_(std::move(hooks)) {
   if (!hooks_.OpenReport) {
-    hooks_.OpenReport = [this](const QString& report) { RunShellVerb(report, &mainWindow_, QStringLiteral("Open")); };
+    hooks_.OpenReport = [this](const QString& report) {
+      return RunShellVerb(report, &mainWindow_, QStringLiteral("Open"));
+    };
   }
 }
 
@@ -67,7 +69,12 @@ QString ReportCommand::MakeReport(const QString& stylesheet) {
                    }};
   const QString report = FilePathText(tessaly::MakeReport(job, progress_, reporter_, loop));
   busy_ = false;
-  if (!report.isEmpty()) hooks_.OpenReport(report);
+  // Without a program for it the user learns where the report is, to open it himself.
+  if (!report.isEmpty() && !hooks_.OpenReport(report)) {
+    PendingFailure failure;
+    failure.raise(kFailureFile, kNoOpenProgram);
+    reporter_.ReportError("Open " + FilePathBytes(report), failure);
+  }
   return report;
 }
 

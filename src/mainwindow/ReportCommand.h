@@ -22,8 +22,9 @@ struct ReportCommandHooks {
   std::function<bool(bool ask)> SaveIfChanged;
   // The check marks of the Options menu's decode options.
   std::function<DecodeOptions()> Options;
-  // Opens the finished report; by default the desktop's "Open" verb.
-  std::function<void(const QString& report)> OpenReport;
+  // Opens the finished report; by default the desktop's "Open" verb. False
+  // when the desktop has no program for it.
+  std::function<bool(const QString& report)> OpenReport;
 };
 
 class ReportCommand {

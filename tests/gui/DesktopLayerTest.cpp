@@ -1,5 +1,7 @@
 // The desktop layer: picture fitting, window placement, the settings store,
 // the error box and the help command.
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -234,9 +236,18 @@ void DesktopLayerTest::helpWithoutHelpBookTellsSoUnderTheOwnersCaption() {
 
 void DesktopLayerTest::shellVerbOnAMissingFileDoesNothing() {
   QTemporaryDir dir;
-  // Nothing to check but that it returns quietly; no box can be shown from here.
-  RunShellVerb(dir.filePath(QStringLiteral("gone.jpg")), nullptr, QStringLiteral("Open"));
-  RunShellVerb(dir.filePath(QStringLiteral("gone.jpg")), nullptr, QStringLiteral("Properties"));
+  // A file that has gone is no failure of the desktop: nothing happens, nothing is to be said.
+  QVERIFY(RunShellVerb(dir.filePath(QStringLiteral("gone.jpg")), nullptr, QStringLiteral("Open")));
+  QVERIFY(RunShellVerb(dir.filePath(QStringLiteral("gone.jpg")), nullptr, QStringLiteral("Properties")));
+  // Without a file manager on the session bus the properties cannot be shown, and the caller learns it.
+  const QString file = dir.filePath(QStringLiteral("a.jpg"));
+  test::writeFileBytes(file.toStdString(), "x");
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (bus.isConnected() && bus.interface() &&
+      (bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.FileManager1")) ||
+       bus.interface()->activatableServiceNames().value().contains(QStringLiteral("org.freedesktop.FileManager1"))))
+    QSKIP("this desktop has a file manager");
+  QVERIFY(!RunShellVerb(file, nullptr, QStringLiteral("Properties")));
 }
 
 void DesktopLayerTest::fileNamesComeBackToTheirBytes_data() {

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "common/desktop/PictureBox.h"
+#include "common/desktop/ShellVerbs.h"
 #include "dialogs/AboutForm.h"
 #include "mainwindow/MenuCommands.h"
 #include "support/MainWindowFixture.h"
@@ -42,7 +43,8 @@ struct Commands {
                                   },
                                   [this](const QString& path, QWidget* owner, const QString& verb) {
                                     calls << verb + " " + path;
-                                    QCOMPARE(owner, &window);
+                                    [&] { QCOMPARE(owner, &window); }();
+                                    return desktopHasPrograms;
                                   },
                                   {}});
   }
@@ -59,6 +61,7 @@ struct Commands {
   QTemporaryDir help;  // a program folder without help book
   tessaly::test::ScriptedDialogs dialogs;
   QStringList calls;
+  bool desktopHasPrograms = true;  // what the recorded verbs answer
   std::unique_ptr<MenuCommands> commands;
 };
 
@@ -95,6 +98,20 @@ class MenuCommandsTest : public QObject {
     QTest::mouseClick(c.Image1, Qt::RightButton, {}, QPoint(50, 50));
     QVERIFY(c.calls.isEmpty());
     QVERIFY(c.dialogs.shown().empty());
+  }
+
+  void aDesktopWithoutProgramsForTheVerbsIsTold() {
+    Commands c;
+    c.desktopHasPrograms = false;
+    // Open names the file each time; the missing file manager is told once.
+    c.menuImageOpen->trigger();
+    c.menuImageProps->trigger();
+    QTest::mouseClick(c.Image1, Qt::RightButton, {}, QPoint(50, 50));
+    c.menuImageProps->trigger();
+    QCOMPARE(c.calls.size(), 4);
+    QCOMPARE(c.dialogs.messages(),
+             (QStringList{QStringLiteral("Open /pictures/a.jpg\r\n") + QLatin1String(tessaly::kNoOpenProgram),
+                          QLatin1String(tessaly::kNoFileManager)}));
   }
 
   void helpWithoutTheBookSaysSoInAnInformationBox() {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/ErrorReporter.h"
+#include "common/desktop/ShellVerbs.h"
 #include "dialogs/ProgressForm.h"
 #include "mainwindow/ReportCommand.h"
 #include "support/JpegBuilder.h"
@@ -65,6 +66,7 @@ class ReportCommandTest : public QObject {
   QString programFolder_, userFolder_;
   QStringList calls_;
   QStringList opened_;
+  bool desktopOpens_ = true;  // whether the desktop has a program for the report
   DecodeOptions options_;
 
   void makeCommand(const QString& programFolder) {
@@ -74,7 +76,11 @@ class ReportCommandTest : public QObject {
                              calls_ << (ask ? "SaveIfChanged asking" : "SaveIfChanged");
                              return true;
                            },
-                           [this] { return options_; }, [this](const QString& report) { opened_ << report; }});
+                           [this] { return options_; },
+                           [this](const QString& report) {
+                             opened_ << report;
+                             return desktopOpens_;
+                           }});
   }
   QStringList files(int count) {
     QStringList paths;
@@ -135,6 +141,17 @@ class ReportCommandTest : public QObject {
     QVERIFY(!progress_->isVisible());
     QVERIFY(!dialogs_->busy());
     QVERIFY(reporter_->messages.empty());
+  }
+
+  void aReportTheDesktopCannotOpenIsNamedWithItsFullPath() {
+    files(1);
+    desktopOpens_ = false;
+    QCOMPARE(command_->MakeReport(Example("PhotoTable.xsl")), inProgram("Report.htm"));
+    QCOMPARE(opened_, QStringList{inProgram("Report.htm")});
+    QCOMPARE(reporter_->messages.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(reporter_->messages[0]), QStringLiteral("Open ") + inProgram("Report.htm") +
+                                                                 QStringLiteral("\r\n-2147221504 : ") +
+                                                                 QLatin1String(kNoOpenProgram));
   }
 
   void aTextStylesheetGivesReportTxt() {

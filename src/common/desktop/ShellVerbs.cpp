@@ -1,7 +1,9 @@
 #include "common/desktop/ShellVerbs.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -15,22 +17,40 @@
 
 namespace tessaly {
 
-void RunShellVerb(const QString& path, QWidget*, const QString& verb) {
+namespace {
+
+constexpr auto kFileManager = "org.freedesktop.FileManager1";
+
+// A running file manager, or one the session bus starts when it is called.
+bool FileManagerAvailable(QDBusConnection& bus) {
+  if (!bus.isConnected()) return false;
+  QDBusConnectionInterface* services = bus.interface();
+  if (!services) return false;
+  const QString name = QLatin1String(kFileManager);
+  if (services->isServiceRegistered(name)) return true;
+  const QDBusReply<QStringList> activatable = services->activatableServiceNames();
+  return activatable.isValid() && activatable.value().contains(name);
+}
+
+}  // namespace
+
+bool RunShellVerb(const QString& path, QWidget*, const QString& verb) {
   std::error_code error;
   const std::filesystem::path name(FilePathBytes(path));
-  if (!std::filesystem::exists(name, error)) return;
+  if (!std::filesystem::exists(name, error)) return true;
   const QUrl url = FileUrl(FilePathText(std::filesystem::absolute(name, error).string()));
-  if (verb.compare(QLatin1String("Open"), Qt::CaseInsensitive) == 0) {
-    QDesktopServices::openUrl(url);
-  } else if (verb.compare(QLatin1String("Properties"), Qt::CaseInsensitive) == 0) {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItemProperties"));
-    call << QStringList{url.toString()} << QString();
-    // No reply is awaited: a desktop without a file manager simply shows nothing.
+  if (verb.compare(QLatin1String("Open"), Qt::CaseInsensitive) == 0) return QDesktopServices::openUrl(url);
+  if (verb.compare(QLatin1String("Properties"), Qt::CaseInsensitive) == 0) {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected()) bus.send(call);
+    if (!FileManagerAvailable(bus)) return false;
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QLatin1String(kFileManager), QStringLiteral("/org/freedesktop/FileManager1"),
+                                       QLatin1String(kFileManager), QStringLiteral("ShowItemProperties"));
+    call << QStringList{url.toString()} << QString();
+    // No reply is awaited: the file manager shows its own window.
+    return bus.send(call);
   }
+  return false;
 }
 
 void ShowHelp(QWidget* owner, const QString& programFolder, Dialogs& dialogs) {

@@ -9,8 +9,17 @@ namespace tessaly {
 class Dialogs;
 
 // "Open" opens the file in its default application; "Properties" asks the file
-// manager to show its properties. Failures stay silent.
-void RunShellVerb(const QString& path, QWidget* owner, const QString& verb);
+// manager (the desktop service org.freedesktop.FileManager1) to show its
+// properties. False when the desktop has no program for it (no application
+// for the file's kind, no file manager service); the callers say so. A file
+// that does not exist is no failure: nothing happens.
+bool RunShellVerb(const QString& path, QWidget* owner, const QString& verb);
+
+// What the user is told when the desktop cannot run a verb.
+inline constexpr const char* kNoOpenProgram = "The desktop has no program set up to open this kind of file.";
+inline constexpr const char* kNoFileManager =
+    "OS Properties needs a file manager that shows the properties of files (the desktop service "
+    "org.freedesktop.FileManager1), and none is available on this desktop.";
 
 // Opens help/index.html of the program's folder in the desktop's browser. When
 // the program has no help book, tells so in an information box titled with the
