@@ -114,10 +114,16 @@ QString BatchForm::SummaryText(BatchKind kind, const QString& label, const Batch
                                                                : QStringLiteral("the batch stopped at a failure"));
   }
   if (!result.failures.empty()) {
+    // A folder of unreadable files must not make a box taller than the screen.
+    constexpr std::size_t kListed = 20;
     text += QStringLiteral("\r\n\r\nFailed:");
-    for (const BatchFailure& failure : result.failures) {
+    for (std::size_t i = 0; i < result.failures.size() && i < kListed; ++i) {
+      const BatchFailure& failure = result.failures[i];
       text += QStringLiteral("\r\n") + FilePathText(failure.file) + QStringLiteral(": ") +
               QString::fromStdString(failure.description);
+    }
+    if (result.failures.size() > kListed) {
+      text += QStringLiteral("\r\n... and %1 more").arg(result.failures.size() - kListed);
     }
   }
   return text;

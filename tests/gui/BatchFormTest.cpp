@@ -259,6 +259,19 @@ class BatchFormTest : public QObject {
     QCOMPARE(test::readFileBytes(paths[0].toStdString()), before);
   }
 
+  void theSummaryListsTwentyFailuresAndCountsTheRest() {
+    BatchResult result;
+    result.filesVisited = 25;
+    for (int i = 0; i < 25; ++i) result.failures.push_back({"/p/" + std::to_string(i) + ".jpg", "unreadable"});
+    const QStringList lines =
+        BatchForm::SummaryText(BatchKind::Delete, QStringLiteral("Title"), result, 25).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.first(), QStringLiteral("Delete Title from 25 files:"));
+    QVERIFY(lines.contains(QStringLiteral("25 failed")));
+    QVERIFY(lines.contains(QStringLiteral("/p/19.jpg: unreadable")));
+    QVERIFY(!lines.contains(QStringLiteral("/p/20.jpg: unreadable")));
+    QCOMPARE(lines.last(), QStringLiteral("... and 5 more"));
+  }
+
   void theSummaryCountsAndListsWhatFailed() {
     // A file that does not load is passed over by a delete, which goes on.
     QStringList paths = files(3, 2);
