@@ -5,6 +5,7 @@
 
 #include "cli/CliArgs.h"
 #include "common/NodeAccess.h"
+#include "writer/ValueCheck.h"
 
 namespace tessaly::cli {
 
@@ -44,6 +45,16 @@ int RunBatchVerb(BatchKind kind, const std::vector<std::string>& args, const cha
     std::cerr << "tessaly-cli " << verb << ": " << NodePath(definition) << ": " << refusal
               << "\nNo file was changed.\n";
     return 2;
+  }
+  if (kind == BatchKind::Set) {
+    // A value no file could hold as meant is refused before any file is touched.
+    const std::string expected = ExpectedValueForm(AttributeText(definition, "id"), AttributeText(definition, "d"),
+                                                   AttributeText(definition, "format"), *value);
+    if (!expected.empty()) {
+      std::cerr << "tessaly-cli set: " << NodePath(definition) << ": \"" << *value
+                << "\" is not a value this property can hold; expected " << expected << ".\nNo file was changed.\n";
+      return 2;
+    }
   }
 
   TerminalProgress progress;

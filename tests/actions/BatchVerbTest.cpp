@@ -74,6 +74,8 @@ TEST_F(CliVerbTest, refusedPathsTouchNoFile) {
   } cases[] = {
       {"set --path /JPEG/Nowhere --value x", "has no definition at /JPEG/Nowhere"},
       {"set --path \"/JPEG/Exif[@id='FFE1']/IFDE\" --value x", "holds other nodes"},
+      {"set --path \"/JPEG/Exif[@id='FFE1']/IFD[@id='0112']\" --value six",
+       "\"six\" is not a value this property can hold; expected a whole number from 0 to 65535"},
       {"delete --path '/JPEG/[' ", "the path /JPEG/["},
       {"set --path /JPEG/Exif/IFD", "no --value given"},
       {"delete --value x --path /JPEG", "unknown option '--value'"},
