@@ -155,10 +155,17 @@ void ControlForm::connectControls() {
   connect(c.menuGenerate, &QAction::triggered, this, [this] { report_->menuGenerate(); });
   connect(c.SlideShower, &QPushButton::clicked, this, [this] {
     QComboBox* list = controls_.FilesFoundList;
-    QStringList files;
-    for (int i = 0; i < list->count(); ++i) files << list->itemText(i);
-    OpenSlideShow(files, list->currentIndex(), settings_, dialogs_, this,
-                  [list](int last) { list->setCurrentIndex(last); });
+    OpenSlideShow(
+        [list] {
+          SlideList shown{{}, list->currentIndex()};
+          for (int i = 0; i < list->count(); ++i) shown.files << list->itemText(i);
+          return shown;
+        },
+        settings_, dialogs_, this,
+        [list](const QString& last) {
+          // The list may have changed during the show: the file is looked up by its path.
+          if (const int entry = list->findText(last); entry >= 0) list->setCurrentIndex(entry);
+        });
   });
 }
 

@@ -6,9 +6,9 @@
 
 namespace tessaly {
 
-SlideShowOptionForm* OpenSlideShow(const QStringList& files, int currentIndex, Settings& settings, Dialogs& dialogs,
-                                   QWidget* parent, std::function<void(int lastIndex)> onEnded) {
-  auto* form = new SlideShowOptionForm(files, currentIndex, settings, dialogs, std::move(onEnded), parent);
+SlideShowOptionForm* OpenSlideShow(std::function<SlideList()> list, Settings& settings, Dialogs& dialogs,
+                                   QWidget* parent, std::function<void(const QString& lastFile)> onEnded) {
+  auto* form = new SlideShowOptionForm(std::move(list), settings, dialogs, std::move(onEnded), parent);
   form->show();
   form->activateWindow();
   return form;

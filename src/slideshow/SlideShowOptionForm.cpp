@@ -47,14 +47,9 @@ int SlideSeconds(const QString& text) {
   return static_cast<int>(std::lround(std::min(*value, double(SlideForm::kLongestSlideSeconds))));
 }
 
-SlideShowOptionForm::SlideShowOptionForm(QStringList files, int currentIndex, Settings& settings, Dialogs& dialogs,
-                                         std::function<void(int)> onEnded, QWidget* parent)
-    : QDialog(parent),
-      files_(std::move(files)),
-      currentIndex_(currentIndex),
-      settings_(settings),
-      dialogs_(dialogs),
-      onEnded_(std::move(onEnded)) {
+SlideShowOptionForm::SlideShowOptionForm(std::function<SlideList()> list, Settings& settings, Dialogs& dialogs,
+                                         std::function<void(const QString&)> onEnded, QWidget* parent)
+    : QDialog(parent), list_(std::move(list)), settings_(settings), dialogs_(dialogs), onEnded_(std::move(onEnded)) {
   setObjectName(QStringLiteral("SlideShowOptionForm"));
   setWindowTitle(QStringLiteral("Slide Show Options"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -114,8 +109,14 @@ void SlideShowOptionForm::OKButton_Click() {
   const int seconds = SlideSeconds(SlideSecondsPer->text());
   // The show's window belongs to the main window, not to this dialog, which goes
   // away as soon as the show has started.
-  auto* form = new SlideForm(files_, currentIndex_, settings_, dialogs_, parentWidget());
-  if (onEnded_) connect(form, &SlideForm::showEnded, form, onEnded_);
+  // The list and the start as they are now, not as they were when the dialog opened.
+  const SlideList shown = list_ ? list_() : SlideList{};
+  auto* form = new SlideForm(shown.files, shown.current, settings_, dialogs_, parentWidget());
+  if (onEnded_) {
+    connect(form, &SlideForm::showEnded, form, [files = shown.files, onEnded = onEnded_](int last) {
+      if (last >= 0 && last < files.size()) onEnded(files[last]);
+    });
+  }
   slideForm_ = form;
   emit slideShowStarted(form);
   form->SlideShow(FullscreenOpt->isChecked(), ResizeOpt->isChecked(), DetailsOpt->isChecked(), seconds);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "slideshow/SlideForm.h"
+#include "slideshow/SlideShow.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -27,10 +28,10 @@ int SlideSeconds(const QString& text);
 class SlideShowOptionForm final : public QDialog {
   Q_OBJECT
  public:
-  // files: the listed paths; currentIndex: the entry the show starts at.
-  // onEnded gets the index of the last shown entry when the user ends the show.
-  SlideShowOptionForm(QStringList files, int currentIndex, Settings& settings, Dialogs& dialogs,
-                      std::function<void(int)> onEnded, QWidget* parent = nullptr);
+  // list: read at OK, the listed paths and the entry the show starts at.
+  // onEnded gets the path of the file shown last when the user ends the show.
+  SlideShowOptionForm(std::function<SlideList()> list, Settings& settings, Dialogs& dialogs,
+                      std::function<void(const QString&)> onEnded, QWidget* parent = nullptr);
 
   // The show OK started, while its window is open; nullptr before OK.
   SlideForm* slideForm() const { return slideForm_; }
@@ -45,11 +46,10 @@ class SlideShowOptionForm final : public QDialog {
   void OKButton_Click();
   void storeSettings();
 
-  QStringList files_;
-  int currentIndex_;
+  std::function<SlideList()> list_;
   Settings& settings_;
   Dialogs& dialogs_;
-  std::function<void(int)> onEnded_;
+  std::function<void(const QString&)> onEnded_;
   QPointer<SlideForm> slideForm_;
 
   QCheckBox* FullscreenOpt;

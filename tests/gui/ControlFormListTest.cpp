@@ -1,5 +1,6 @@
 // The main window's file list: stepping with wrap-around, saving on the way,
 // entries whose files have gone, and the display operations around loading.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
@@ -15,6 +16,8 @@
 
 #include "common/desktop/PictureBox.h"
 #include "mainwindow/NodePanel.h"
+#include "slideshow/SlideForm.h"
+#include "slideshow/SlideShowOptionForm.h"
 #include "support/MainWindowFixture.h"
 
 using namespace tessaly;
@@ -38,6 +41,7 @@ class ControlFormListTest : public QObject {
   void selectionWhileDisplayBusyLoadsNothing();
   void clearFileDisplayEmptiesTheDisplayAndKeepsTheBusyFlag();
   void enableFileControlsSwitchesExactlyThePerFileControls();
+  void slideShowStartsAtTheFileSelectedAtOkAndEndsOnTheFileShownLast();
 };
 
 void ControlFormListTest::stepsWrapAroundTheList_data() {
@@ -169,6 +173,28 @@ void ControlFormListTest::enableFileControlsSwitchesExactlyThePerFileControls() 
   for (QWidget* control : others) QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
   w.form().EnableFileControls(true);
   for (QWidget* control : perFile) QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+}
+
+void ControlFormListTest::slideShowStartsAtTheFileSelectedAtOkAndEndsOnTheFileShownLast() {
+  MainWindowFixture w;
+  const QStringList files = w.listCopies({"Canon_40D.jpg", "Nikon_D70.jpg", "Kodak_CX7530.jpg"});
+  const MainControls& c = w.controls();
+  QTest::mouseClick(c.SlideShower, Qt::LeftButton);
+  auto* options = w.form().findChild<SlideShowOptionForm*>();
+  QVERIFY(options);
+  // While the options are open the user picks another file.
+  c.FilesFoundList->setCurrentIndex(2);
+  options->findChild<QCheckBox*>(QStringLiteral("FullscreenOpt"))->setChecked(false);
+  QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+  auto* show = w.form().findChild<SlideForm*>();
+  QVERIFY(show);
+  QCOMPARE(show->currentFile(), files[2]);
+
+  // A scan during the show puts that file elsewhere in the list; the show ends on it.
+  w.form().ShowFoundFiles({files[1], files[2]}, false);
+  QTest::keyClick(show, Qt::Key_Escape);
+  QCOMPARE(c.FilesFoundList->currentText(), files[2]);
+  QCOMPARE(w.state().CurrentFileName, files[2]);
 }
 
 QTEST_MAIN(ControlFormListTest)

@@ -101,7 +101,11 @@ const std::map<QString, Opener>& openers() {
        }},
       {"SlideShowOptionForm",
        [](Scene& s) {
-         auto* form = new SlideShowOptionForm({"a.jpg"}, 0, s.settings.settings(), s.dialogs, nullptr, &s.owner);
+         auto* form = new SlideShowOptionForm(
+             [] {
+               return SlideList{{"a.jpg"}, 0};
+             },
+             s.settings.settings(), s.dialogs, nullptr, &s.owner);
          form->show();
          return form;
        }},

@@ -1,6 +1,7 @@
 // The slide show options dialog: its settings, and OK starting the show.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
@@ -30,11 +31,16 @@ class SlideShowOptionFormTest : public QObject {
   QStringList files_;
   QPointer<SlideShowOptionForm> form_;
   QPointer<SlideForm> show_;
-  std::optional<int> endedAt_;
+  int current_ = 0;                 // the list's selected entry, read at OK
+  std::optional<QString> endedAt_;  // the file the show ended on
 
   SlideShowOptionForm& open(int current = 0) {
-    form_ = OpenSlideShow(files_, current, settings_->settings(), *dialogs_, nullptr,
-                          [this](int last) { endedAt_ = last; });
+    current_ = current;
+    form_ = OpenSlideShow(
+        [this] {
+          return SlideList{files_, current_};
+        },
+        settings_->settings(), *dialogs_, nullptr, [this](const QString& last) { endedAt_ = last; });
     connect(form_, &SlideShowOptionForm::slideShowStarted, this, [this](SlideForm* f) { show_ = f; });
     return *form_;
   }
@@ -167,7 +173,23 @@ class SlideShowOptionFormTest : public QObject {
     // Esc hands the last shown entry back to the main window.
     QTest::keyClick(show_.data(), Qt::Key_Right);
     QTest::keyClick(show_.data(), Qt::Key_Escape);
-    QCOMPARE(endedAt_, std::optional<int>(0));
+    QCOMPARE(endedAt_, std::optional<QString>(files_[0]));
+  }
+
+  // What changes while the options dialog is open counts: the show starts at
+  // the entry selected when OK is pressed, in the list as it is then, and
+  // hands back the path it ended on, whatever the list's order is by then.
+  void okReadsTheListAndTheStartAsTheyAreThen() {
+    open(0);
+    const QString c = QString::fromStdString((*dir_ / "c.jpg").string());
+    QVERIFY(QFile::copy(files_[0], c));
+    files_ = QStringList{files_[1], c};  // a scan while the dialog was open
+    current_ = 1;                        // and another file chosen
+    click("OKButton");
+    QVERIFY(show_);
+    QCOMPARE(show_->currentFile(), c);
+    QTest::keyClick(show_.data(), Qt::Key_Escape);
+    QCOMPARE(endedAt_, std::optional<QString>(c));
   }
 
   void lettersForSecondsGiveAManualShow() {
