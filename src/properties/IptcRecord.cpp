@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "common/Cp1252.h"
+#include "properties/Md5.h"
 
 namespace tessaly {
 
 namespace {
 
 constexpr std::uint16_t kIptcResource = 0x0404;
+// The MD5 digest of the IPTC resource's data, where Photoshop keeps one.
+constexpr std::uint16_t kDigestResource = 0x0425;
 // Dataset 1:90, the coded character set; ESC % G is UTF-8.
 constexpr std::uint8_t kCharacterSet = 90;
 constexpr std::string_view kUtf8Marker = "\x1B%G";
@@ -170,7 +173,12 @@ std::string IptcRecord::payload() const {
   const std::string iim = iimData();
   for (std::size_t i = 0; i < resources_.size(); ++i) {
     const Resource& r = resources_[i];
-    const std::string& data = i == iptc_ ? iim : r.data;
+    std::string data = i == iptc_ ? iim : r.data;
+    // A digest that matched the old record is made to match the new one; one
+    // that did not (another program changed the record since) stays so.
+    if (r.id == kDigestResource && r.head.compare(0, 4, "8BIM") == 0 && r.data == Md5(resources_[iptc_].data)) {
+      data = Md5(iim);
+    }
     out += r.head;
     PutBigEndian(out, static_cast<std::uint32_t>(data.size()), 4);
     out += data;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "properties/IptcRecord.h"
+#include "properties/Md5.h"
 #include "support/JpegBuilder.h"
 
 namespace tessaly {
@@ -76,6 +77,26 @@ TEST(IptcRecord, textIsWindows1252UnlessTheRecordSaysUtf8) {
   EXPECT_EQ(turned.payload(),
             Payload(utf8Marker + DataSet(2, 0, "\xE9") + DataSet(2, 25, "Łódź") + DataSet(2, 90, "Köln")));
   EXPECT_EQ(turned.values(90), (Values{{"Köln"}}));
+}
+
+TEST(IptcRecord, aDigestThatMatchedTheRecordIsKeptMatching) {
+  const std::string before = DataSet(2, 25, "a");
+  const std::string after = DataSet(2, 25, "b");
+  // Test vectors of RFC 1321, one of them longer than a block.
+  EXPECT_EQ(Md5(""), test::hexBytes("D41D8CD98F00B204E9800998ECF8427E"));
+  EXPECT_EQ(Md5("abc"), test::hexBytes("900150983CD24FB0D6963F7D28E17F72"));
+  EXPECT_EQ(Md5("12345678901234567890123456789012345678901234567890123456789012345678901234567890"),
+            test::hexBytes("57EDF4A22BE3C955AC49DA2E2107B67A"));
+  IptcRecord matching;
+  ASSERT_TRUE(matching.parse(Payload(before, "", Resource(0x0425, Md5(before)))));
+  matching.setValues(25, {"b"});
+  EXPECT_EQ(matching.payload(), Payload(after, "", Resource(0x0425, Md5(after))));
+
+  const std::string stale(16, 'x');
+  IptcRecord other;
+  ASSERT_TRUE(other.parse(Payload(before, "", Resource(0x0425, stale))));
+  other.setValues(25, {"b"});
+  EXPECT_EQ(other.payload(), Payload(after, "", Resource(0x0425, stale)));
 }
 
 TEST(IptcRecord, aLongValueUsesTheExtendedLength) {

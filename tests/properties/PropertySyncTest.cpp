@@ -169,6 +169,16 @@ TEST_F(PropertySyncTest, tessalyCliSetChangesTheArtistInEveryCopy) {
   EXPECT_EQ(tags.at("-XMP-dc:Title"), "Old title");
 }
 
+TEST_F(PropertySyncTest, photoshopsDigestOfTheRecordFollowsIt) {
+  const fs::path file = TaggedFile(dir_ / "a.jpg", false, true, " -IPTCDigest=new");
+  const auto before = Tags("-IPTCDigest -CurrentIPTCDigest", file);
+  ASSERT_EQ(before.at("-Photoshop:IPTCDigest"), before.at("-File:CurrentIPTCDigest"));
+  EXPECT_EQ(Set(kTitle, "New", {file}).filesRewritten, 1u);
+  const auto after = Tags("-IPTCDigest -CurrentIPTCDigest", file);
+  EXPECT_NE(after.at("-Photoshop:IPTCDigest"), before.at("-Photoshop:IPTCDigest"));
+  EXPECT_EQ(after.at("-Photoshop:IPTCDigest"), after.at("-File:CurrentIPTCDigest"));
+}
+
 TEST_F(PropertySyncTest, noPacketAndNoRecordIsCreated) {
   const fs::path file = TaggedFile(dir_ / "a.jpg", false, false);
   EXPECT_EQ(Set(kTitle, "New", {file}).filesRewritten, 1u);
