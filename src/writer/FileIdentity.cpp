@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "writer/TempFile.h"
+#include "writer/TempName.h"
 
 namespace tessaly {
 
@@ -32,6 +32,11 @@ FileKey FileKeyOf(const std::string& name) {
 bool SameFile(const FileKey& a, const FileKey& b) {
   if (a.found && b.found && a.device == b.device && a.inode == b.inode) return true;
   if (a.folderFound != b.folderFound || a.entry != b.entry) return false;
+  return !a.folderFound || (a.folderDevice == b.folderDevice && a.folderInode == b.folderInode);
+}
+
+bool IsTemporaryOf(const FileKey& a, const FileKey& b) {
+  if (a.folderFound != b.folderFound || !IsTempFileNameOf(a.entry, b.entry)) return false;
   return !a.folderFound || (a.folderDevice == b.folderDevice && a.folderInode == b.folderInode);
 }
 

@@ -7,9 +7,7 @@ namespace tessaly {
 
 // What a name stands for: its directory entry (the folder, by device and
 // inode, and the name's last part) and, when the name exists, the file it
-// leads to. A name that does not exist yet is still known by its entry, so
-// the temporary file of a rewrite meets a second spelling of its name before
-// and after it is made.
+// leads to. A name that does not exist yet is still known by its entry.
 struct FileKey {
   std::string entry;  // the last part of the name; the whole name when its folder cannot be found
   dev_t folderDevice = 0;
@@ -26,6 +24,11 @@ FileKey FileKeyOf(const std::string& name);
 // Whether two names lead to one file: the same directory entry, or the same
 // existing file (hard links, names through "." or other folders).
 bool SameFile(const FileKey& a, const FileKey& b);
+
+// Whether a is named like a temporary file of b, in b's folder: a rewrite of b
+// removes such a file when it is a leftover, so the two are never worked on
+// at the same time.
+bool IsTemporaryOf(const FileKey& a, const FileKey& b);
 
 // The file a rewrite replaces. For a symbolic link that is the file it points
 // to: renaming the new file over the link itself would turn the link into a

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "common/WorkerThreads.h"
-#include "writer/TempFile.h"
+#include "writer/TempName.h"
 
 namespace tessaly {
 
@@ -54,18 +54,14 @@ void OrderedRewrites::startAhead() {
     slot->file = files_[started_];
     const std::string target = RewriteTarget(slot->file);
     slot->target = FileKeyOf(target);
-    slot->temporary = FileKeyOf(TempFileName(target));
     if (!slots_.empty() && bytesAhead + slot->target.size > bytesAhead_) return;
     bytesAhead += slot->target.size;
     // Started now, it could read what an unfinished one is writing, or write
     // what that one reads: it waits, and so do the files after it.
     const bool meets = std::any_of(slots_.begin(), slots_.end(), [&](const std::unique_ptr<Slot>& other) {
-      for (const FileKey* mine : {&slot->target, &slot->temporary}) {
-        for (const FileKey* theirs : {&other->target, &other->temporary}) {
-          if (SameFile(*mine, *theirs)) return true;
-        }
-      }
-      return false;
+      const FileKey& mine = slot->target;
+      const FileKey& theirs = other->target;
+      return SameFile(mine, theirs) || IsTemporaryOf(mine, theirs) || IsTemporaryOf(theirs, mine);
     });
     if (meets) return;
     {

@@ -8,7 +8,8 @@
 // and renames each over its file; so what ends up in place, and what was said
 // about it, is what doing one file after the other gives. A file whose rewrite
 // would meet one taken but not yet finished (the same file under any name, or
-// one's temporary file) is started only once that one is done.
+// one named like the other's temporary files) is started only once that one
+// is done.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -74,8 +75,7 @@ class OrderedRewrites {
  private:
   struct Slot {
     std::string file;
-    FileKey target;     // the file the rewrite replaces
-    FileKey temporary;  // its temporary file
+    FileKey target;  // the file the rewrite replaces
     FileWork work;
     bool done = false;
   };

@@ -15,16 +15,6 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 
 }  // namespace
 
-std::string FolderPart(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string TempFileName(const std::string& path) {
-  std::string folder = FolderPart(path);
-  return folder + "~" + path.substr(folder.size());
-}
-
 TempFile::~TempFile() {
   if (fd_ >= 0) ::close(fd_);
   // Only a file this object created itself: create() failing leaves path_ alone.
@@ -37,25 +27,30 @@ bool TempFile::failWith(int errorNumber) {
   return false;
 }
 
-bool TempFile::create(const std::string& path, PendingFailure& failure) {
+bool TempFile::openExclusive(const std::string& path) {
   path_ = path;
   // Only the owner may see the half-written file; finish() gives it the old
   // file's bits once it is complete.
-  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
-  fd_ = ::open(path.c_str(), kFlags, 0600);
-  if (fd_ < 0 && errno == EEXIST) {
-    // A leftover of an earlier failed rewrite goes, and the file is made anew;
-    // when it cannot go, its existence is the failure.
-    if (::unlink(path.c_str()) == 0) {
-      fd_ = ::open(path.c_str(), kFlags, 0600);
-    } else {
-      errno = EEXIST;
-    }
-  }
-  if (fd_ < 0) return report(failWith(errno), failure);
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd_ < 0) return false;
   created_ = true;
   buffer_.reserve(kBufferSize);
   return true;
+}
+
+bool TempFile::create(const std::string& path, PendingFailure& failure) {
+  return openExclusive(path) || report(failWith(errno), failure);
+}
+
+bool TempFile::createFor(const std::string& target, PendingFailure& failure) {
+  RemoveLeftoverTempFiles(target);
+  // Two random parts alike in one folder are as good as impossible; a name
+  // taken all the same is passed by, never removed.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (openExclusive(TempFileName(target))) return true;
+    if (errno != EEXIST) break;
+  }
+  return report(failWith(errno), failure);
 }
 
 bool TempFile::report(bool ok, PendingFailure& failure) const {

@@ -6,12 +6,12 @@
 // file. At no moment does the old name hold anything but the complete old or the
 // complete new content. A temporary file that never took the old file's name
 // is removed again when the object goes, so a failed save leaves nothing
-// beside the photo (a half-written "~" file would otherwise be listed as a
-// picture by the next scan).
+// beside the photo. Its name comes from TempName.h.
 #include <sys/types.h>
 #include <string>
 #include <string_view>
 
+#include "writer/TempName.h"
 #include "writer/WriteOutput.h"
 
 namespace tessaly {
@@ -26,9 +26,13 @@ class TempFile final : public WriteOutput {
   // Each step gives false when it failed, with the reason raised into failure;
   // after a failed step every later one fails with the same reason.
 
-  // Creates path exclusively, after removing a file left there (by an earlier
-  // failed rewrite).
+  // Creates path exclusively; whatever is there already stays untouched and
+  // the creation fails.
   bool create(const std::string& path, PendingFailure& failure);
+  // Creates a temporary file for a rewrite of target in its folder under a
+  // fresh temporary name (TempFileName), after removing the leftovers of
+  // killed rewrites of target (RemoveLeftoverTempFiles). path() is the name.
+  bool createFor(const std::string& target, PendingFailure& failure);
   bool append(std::string_view bytes, PendingFailure& failure) override;
   // The kernel copies the bytes from file to file.
   std::int64_t appendFromFile(int fd, std::int64_t offset, std::int64_t count) override;
@@ -43,6 +47,8 @@ class TempFile final : public WriteOutput {
   const std::string& path() const { return path_; }
 
  private:
+  // Opens path as a new file; false with errno set when it cannot.
+  bool openExclusive(const std::string& path);
   bool flush();
   bool writeAll(const char* data, std::size_t size);
   bool failWith(int errorNumber);
@@ -57,10 +63,5 @@ class TempFile final : public WriteOutput {
   bool committed_ = false;
   Failure error_;
 };
-
-// The folder of path with its "/", or "" when it holds none.
-std::string FolderPart(const std::string& path);
-// The temporary name of a rewrite: the folder part, "~", then the file's own name.
-std::string TempFileName(const std::string& path);
 
 }  // namespace tessaly

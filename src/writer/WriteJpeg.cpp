@@ -203,9 +203,11 @@ std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::str
   }
   rewrite->mode_ = info.st_mode & 07777;
 
-  const std::string& tempName = rewrite->tempName_;
   PendingFailure created;
-  if (!temp.create(tempName, created)) {
+  const bool made = temp.createFor(fileName, created);
+  rewrite->tempName_ = temp.path();
+  const std::string& tempName = rewrite->tempName_;
+  if (!made) {
     writer.fail(created.failure());
     writer.report(tempName);
     return rewrite;
@@ -215,7 +217,7 @@ std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::str
 }
 
 PreparedRewrite::PreparedRewrite(const std::string& fileName, ErrorReporter& reporter)
-    : writer_(temp_, reporter), fileName_(fileName), tempName_(TempFileName(fileName)) {}
+    : writer_(temp_, reporter), fileName_(fileName) {}
 
 PreparedRewrite::~PreparedRewrite() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The rewrite of a JPEG file from its document. A complete new file is written
-// beside the old one under the temporary name "~" + file name: FF D8, every
+// beside the old one under a temporary name (hidden, random, see TempName.h): FF D8, every
 // segment element of the document in order (the Exif segment rebuilt, every
 // other one from the hex text the reader kept), then every byte of the old
 // file from the start of its image data to its end, trailers included. Only when all of that succeeded is the temporary

@@ -292,9 +292,9 @@ TEST_F(BatchActionTest, aFileNamedTwiceIsReadAfterItsFirstRewrite) {
   }
 }
 
-// A file named like the temporary file of the one before it ("~" + its name),
-// or the other way round, is done after that one is in place.
-TEST_F(BatchActionTest, aFileAndItsTemporaryNameFollowOneAnother) {
+// A user's "~a.jpg" is a photo like any other, whichever comes first: no
+// rewrite takes it for its temporary file.
+TEST_F(BatchActionTest, aFileNamedWithATildeIsAPhotoLikeAnyOther) {
   for (bool tildeFirst : {false, true}) {
     SCOPED_TRACE(tildeFirst ? "~a.jpg first" : "a.jpg first");
     test::TempDir dir;
@@ -302,19 +302,16 @@ TEST_F(BatchActionTest, aFileAndItsTemporaryNameFollowOneAnother) {
     const std::string tilde = (dir / "~a.jpg").string();
     test::writeFileBytes(plain, FileWithDescription("plain"));
     test::writeFileBytes(tilde, FileWithDescription("tilde"));
-    reporter_.messages.clear();
     std::vector<std::string> files{plain, tilde};
     if (tildeFirst) std::swap(files[0], files[1]);
 
     BatchResult result = Run(files, {BatchKind::Set, def(kDescription), "new"});
 
-    // What one after the other gives: the rewrite of a.jpg clears the way
-    // for its temporary file ~a.jpg first. So after a.jpg, ~a.jpg is gone and
-    // the batch stops there; after ~a.jpg, its rewrite is removed by a.jpg's.
-    EXPECT_EQ(result.outcome, tildeFirst ? BatchOutcome::Completed : BatchOutcome::Failed);
-    EXPECT_EQ(result.filesRewritten, tildeFirst ? 2u : 1u);
+    EXPECT_EQ(result.outcome, BatchOutcome::Completed);
+    EXPECT_EQ(result.filesRewritten, 2u);
     EXPECT_EQ(Read(plain).selectSingleNode(kDescription).text(), "new");
-    EXPECT_FALSE(std::filesystem::exists(tilde));
+    EXPECT_EQ(Read(tilde).selectSingleNode(kDescription).text(), "new");
+    EXPECT_EQ(test::folderEntries(dir.path()), (std::vector<std::string>{"a.jpg", "~a.jpg"}));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "document/JpegXml.h"
 #include "support/CliRun.h"
 #include "support/TestPaths.h"
+#include "writer/TempName.h"
 #include "writer/WriteJpeg.h"
 
 namespace tessaly {
@@ -122,6 +123,16 @@ TEST_F(OddFiles, aNameWithControlCharactersIsReadEditedAndReported) {
   EXPECT_EQ(rewrite.status, 1);
   EXPECT_EQ(rewrite.err.find('\x1b'), std::string::npos) << rewrite.err;
   EXPECT_NE(rewrite.err.find("bad\\x1b[2J.jpg"), std::string::npos) << rewrite.err;
+}
+
+// What a killed save leaves is hidden: neither find nor the scan lists it.
+TEST_F(OddFiles, aLeftoverOfAKilledSaveIsNeverListedAsAPhoto) {
+  Photo("a.jpg");
+  const fs::path leftover = TempFileName((dir_ / "a.jpg").string());
+  fs::copy_file(dir_ / "a.jpg", leftover);
+  const CliRun find = RunCli("find " + Quoted(dir_.path()));
+  EXPECT_EQ(find.status, 0) << find.err;
+  EXPECT_EQ(find.out, (dir_ / "a.jpg").string() + "\n");
 }
 
 }  // namespace

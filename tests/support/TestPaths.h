@@ -16,6 +16,8 @@ std::vector<std::filesystem::path> corpusFiles();
 
 std::string readFileBytes(const std::filesystem::path& path);
 void writeFileBytes(const std::filesystem::path& path, const std::string& bytes);
+// The names in a folder (hidden ones too), sorted: what a save left beside a photo.
+std::vector<std::string> folderEntries(const std::filesystem::path& folder);
 
 // A fresh folder below the system's temporary folder, removed with its content
 // when the object goes away.

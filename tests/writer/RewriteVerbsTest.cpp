@@ -75,7 +75,8 @@ TEST_F(TheRewriteVerbs, rewriteGivesTheMessagesInTheOrderOfTheFilesAndTakesAFile
   EXPECT_EQ(run.err.find("Rename"), std::string::npos) << run.err;
   std::string text = documentText(a);
   EXPECT_NE(text.find("<IMG"), std::string::npos);
-  EXPECT_FALSE(fs::exists(dir_ / "~Canon_40D.jpg"));
+  // No temporary file stays beside the photos.
+  for (const std::string& name : folderEntries(dir_.path())) EXPECT_NE(name[0], '.') << name;
 }
 
 TEST_F(TheRewriteVerbs, applyWritesAnEditedDocumentIntoItsFile) {

@@ -176,7 +176,7 @@ TEST_P(ASampleFile, survivesARewriteWithItsImageDataAndMetadata) {
   WriteJpeg(doc, file.string(), reporter, failure);
   ASSERT_FALSE(failure.isPending()) << (reporter.messages.empty() ? "" : reporter.messages[0]);
   EXPECT_TRUE(reporter.messages.empty());
-  EXPECT_FALSE(fs::exists(dir / ("~" + sample.filename().string())));
+  for (const std::string& name : folderEntries(dir.path())) EXPECT_NE(name[0], '.') << "left beside it: " << name;
   // TIFF wants every offset even: each directory, value, maker note and IFD1 link.
   for (XmlNode placed : doc.selectNodes("/JPEG/Exif//*[@o] | /JPEG/Exif[@o] | /JPEG/Exif[@lo]")) {
     for (const char* name : {"o", "lo"}) {

@@ -6,10 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
+#include <regex>
 
 #include "document/JpegXml.h"
 #include "support/TestPaths.h"
+#include "writer/FileIdentity.h"
 #include "writer/TempFile.h"
 #include "writer/WriteJpeg.h"
 #include "writer/WriterTestSupport.h"
@@ -26,7 +32,7 @@ const char* kImg = "<IMG offset=\"5\" length=\"2\" d=\"1\"></IMG>";
 
 class ARewrite : public testing::Test {
  protected:
-  ARewrite() : file_((dir_ / "a.jpg").string()), temp_((dir_ / "~a.jpg").string()) { writeFileBytes(file_, kOldFile); }
+  ARewrite() : file_((dir_ / "a.jpg").string()) { writeFileBytes(file_, kOldFile); }
 
   // Writes the JPEG element's content into the old file.
   void rewrite(const std::string& content) {
@@ -34,10 +40,20 @@ class ARewrite : public testing::Test {
     WriteJpeg(doc_, file_, reporter_, failure_);
   }
   std::string fileBytes() const { return readFileBytes(file_); }
+  // The contexts of the messages, a temporary name of a.jpg in its folder as "~".
+  std::vector<std::string> contexts() const {
+    const std::regex temporary(
+        std::regex_replace(dir_.path().string(), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
+        R"(/\.a\.jpg\.tessaly-[0-9a-z]{8}\.tmp)");
+    std::vector<std::string> found;
+    for (const std::string& context : Contexts(reporter_)) found.push_back(std::regex_replace(context, temporary, "~"));
+    return found;
+  }
+  // Nothing but the photo stays in its folder.
+  bool aloneInItsFolder() const { return folderEntries(dir_.path()) == std::vector<std::string>{"a.jpg"}; }
 
   TempDir dir_;
   std::string file_;
-  std::string temp_;
   XmlDocument doc_;
   RecordingErrorReporter reporter_;
   PendingFailure failure_;
@@ -56,7 +72,7 @@ TEST_F(ARewrite, writesTheSegmentsInDocumentOrderThenTheImageData) {
                                            "FFC4 0002 FFDA 0005 010203 112233 FFD9")));
   EXPECT_FALSE(failure_.isPending());
   EXPECT_TRUE(reporter_.messages.empty());
-  EXPECT_FALSE(fs::exists(temp_));
+  EXPECT_TRUE(aloneInItsFolder());
 }
 
 TEST_F(ARewrite, writesTheExifSegmentWhereItsElementIs) {
@@ -105,12 +121,54 @@ TEST_F(ARewrite, keepsThePermissionBitsOfTheOldFile) {
   EXPECT_EQ(Hex(fileBytes()), "FF D8 11 22 33 FF D9");
 }
 
-TEST_F(ARewrite, replacesALeftoverTemporaryFile) {
-  writeFileBytes(temp_, "leftover of an earlier failed rewrite");
-  rewrite(kImg);
-  EXPECT_FALSE(failure_.isPending());
-  EXPECT_EQ(Hex(fileBytes()), "FF D8 11 22 33 FF D9");
-  EXPECT_FALSE(fs::exists(temp_));
+// The temporary name is one no user file has: a user's own "~a.jpg" stays.
+// Only leftovers that are provably ours go: our name pattern for this photo,
+// a regular file of this user with no other name, left for ten minutes.
+TEST_F(ARewrite, removesOnlyLeftoversThatAreProvablyItsOwn) {
+  const std::string leftover = ".a.jpg.tessaly-k3v9q0zt.tmp";
+  const struct {
+    const char* what;
+    std::string name;
+    void (*place)(const fs::path& at, const fs::path& other);
+    bool old;
+    bool removed;
+  } cases[] = {
+      {"a user's tilde file", "~a.jpg", nullptr, true, false},
+      {"our leftover", leftover, nullptr, true, true},
+      {"our leftover of a moment ago", leftover, nullptr, false, false},
+      {"another photo's leftover", ".b.jpg.tessaly-k3v9q0zt.tmp", nullptr, true, false},
+      {"a name not quite ours", ".a.jpg.tessaly-K3V9Q0ZT.tmp", nullptr, true, false},
+      {"a second name of a file", leftover, [](const fs::path& at, const fs::path& o) { fs::create_hard_link(o, at); },
+       true, false},
+      {"a link", leftover, [](const fs::path& at, const fs::path& o) { fs::create_symlink(o, at); }, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path photo = dir / "a.jpg", at = dir / c.name, other = dir / "other";
+    writeFileBytes(photo, kOldFile);
+    writeFileBytes(other, "other");
+    if (c.place) {
+      c.place(at, other);
+    } else {
+      writeFileBytes(at, "what was there");
+    }
+    if (c.old) {
+      const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, at.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    }
+    XmlDocument doc = LoadXml(std::string("<JPEG>") + kImg + "</JPEG>");
+    PendingFailure failure;
+    WriteJpeg(doc, photo.string(), reporter_, failure);
+    EXPECT_FALSE(failure.isPending()) << failure.description();
+    EXPECT_EQ(Hex(readFileBytes(photo)), "FF D8 11 22 33 FF D9");
+    EXPECT_EQ(fs::exists(fs::symlink_status(at)), !c.removed);
+    EXPECT_EQ(readFileBytes(other), "other");
+    std::vector<std::string> expected{"a.jpg", "other"};
+    if (!c.removed) expected.push_back(c.name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderEntries(dir.path()), expected);
+  }
 }
 
 TEST_F(ARewrite, throughALinkRewritesThePhotoItPointsToAndKeepsTheLink) {
@@ -121,24 +179,14 @@ TEST_F(ARewrite, throughALinkRewritesThePhotoItPointsToAndKeepsTheLink) {
   EXPECT_FALSE(failure_.isPending());
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(Hex(fileBytes()), "FF D8 11 22 33 FF D9");
-  EXPECT_FALSE(fs::exists(dir_ / "~link.jpg"));
-}
-
-TEST_F(ARewrite, neverWritesThroughALinkAtTheTemporaryName) {
-  std::string other = (dir_ / "other.txt").string();
-  writeFileBytes(other, "keep me");
-  fs::create_symlink(other, temp_);
-  rewrite(kImg);
-  EXPECT_FALSE(failure_.isPending());
-  EXPECT_EQ(readFileBytes(other), "keep me");
-  EXPECT_EQ(Hex(fileBytes()), "FF D8 11 22 33 FF D9");
+  EXPECT_EQ(folderEntries(dir_.path()), (std::vector<std::string>{"a.jpg", "link.jpg"}));
 }
 
 // Each failure: its messages in order, and the old file as it was.
 struct FailureCase {
   const char* name;
   std::string content;
-  std::vector<std::string> contexts;  // "~" stands for the temporary name
+  std::vector<std::string> contexts;  // "~" stands for the temporary name, hidden beside the photo
 };
 
 TEST_F(ARewrite, leavesTheOldFileAsItWasAfterAnyFailure) {
@@ -160,19 +208,13 @@ TEST_F(ARewrite, leavesTheOldFileAsItWasAfterAnyFailure) {
   };
   for (const FailureCase& c : cases) {
     writeFileBytes(file_, kOldFile);
-    fs::remove(temp_);
     reporter_.messages.clear();
     rewrite(c.content);
-    std::vector<std::string> expected;
-    for (std::string context : c.contexts) {
-      if (context[0] == '~') context = temp_ + context.substr(1);
-      expected.push_back(context);
-    }
-    EXPECT_EQ(Contexts(reporter_), expected) << c.name;
+    EXPECT_EQ(contexts(), c.contexts) << c.name;
     EXPECT_TRUE(failure_.isPending()) << c.name;
     EXPECT_EQ(fileBytes(), kOldFile) << c.name;
     // The half-written file does not stay beside the photo.
-    EXPECT_FALSE(fs::exists(temp_)) << c.name;
+    EXPECT_TRUE(aloneInItsFolder()) << c.name;
   }
 }
 
@@ -182,16 +224,26 @@ TEST_F(ARewrite, reportsAnOldFileThatCannotBeOpenedByItsNameAlone) {
   EXPECT_EQ(Contexts(reporter_), std::vector<std::string>{file_});
   EXPECT_EQ(failure_.number(), kFailureFile);
   EXPECT_NE(failure_.description().find("  file=" + file_), std::string::npos);
-  EXPECT_FALSE(fs::exists(temp_));
-  EXPECT_FALSE(fs::exists(file_));
+  EXPECT_TRUE(folderEntries(dir_.path()).empty());
 }
 
 TEST_F(ARewrite, reportsATemporaryFileThatCannotBeMadeByItsNameAlone) {
-  fs::create_directory(temp_);
-  writeFileBytes(temp_ + "/inside", "x");
-  rewrite(kImg);
-  EXPECT_EQ(Contexts(reporter_), std::vector<std::string>{temp_});
+  // Room for one more open file: the old file takes it, the temporary file
+  // finds none (a root user passes every permission, but not this).
+  const int lowestFree = ::dup(0);
+  ASSERT_GE(lowestFree, 0);
+  ::close(lowestFree);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit tight = saved;
+  tight.rlim_cur = static_cast<rlim_t>(lowestFree) + 1;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+  doc_ = LoadXml(std::string("<JPEG>") + kImg + "</JPEG>");
+  WriteJpeg(doc_, file_, reporter_, failure_);
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(contexts(), std::vector<std::string>{"~"});
   EXPECT_EQ(fileBytes(), kOldFile);
+  EXPECT_TRUE(aloneInItsFolder());
 }
 
 TEST_F(ARewrite, copiesNothingForAnEmptyImage) {
@@ -262,19 +314,17 @@ TEST(ATempFile, leavesTheTargetAsItWasWhenTheRenameFails) {
   EXPECT_EQ(readFileBytes(dir / "~t"), "new");
 }
 
-// What is found under the temporary name is removed and the file made anew,
-// never written through: another name of a leftover file, or the file a link
-// points to, keeps its content; a folder there stops the rewrite.
-TEST(ATempFile, neverWritesThroughWhatIsAlreadyThere) {
+// Whatever is found under the temporary name stays as it is and the file is
+// not made: another name of a file, a link, a folder.
+TEST(ATempFile, neverWritesThroughOrRemovesWhatIsAlreadyThere) {
   struct Case {
     const char* what;
     void (*place)(const fs::path& temp, const fs::path& other);
-    bool created;
   };
   const Case cases[] = {
-      {"a leftover file", [](const fs::path& t, const fs::path& o) { fs::create_hard_link(o, t); }, true},
-      {"a symbolic link", [](const fs::path& t, const fs::path& o) { fs::create_symlink(o, t); }, true},
-      {"a folder", [](const fs::path& t, const fs::path&) { fs::create_directory(t); }, false},
+      {"a second name of a file", [](const fs::path& t, const fs::path& o) { fs::create_hard_link(o, t); }},
+      {"a symbolic link", [](const fs::path& t, const fs::path& o) { fs::create_symlink(o, t); }},
+      {"a folder", [](const fs::path& t, const fs::path&) { fs::create_directory(t); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -283,17 +333,10 @@ TEST(ATempFile, neverWritesThroughWhatIsAlreadyThere) {
     c.place(dir / "~t", dir / "other");
     TempFile temp;
     PendingFailure failure;
-    EXPECT_EQ(temp.create((dir / "~t").string(), failure), c.created);
-    if (c.created) {
-      ASSERT_TRUE(temp.append("new", failure));
-      ASSERT_TRUE(temp.finish(0644, failure));
-      EXPECT_EQ(readFileBytes(dir / "~t"), "new");
-      EXPECT_FALSE(fs::is_symlink(dir / "~t"));
-    } else {
-      EXPECT_EQ(failure.number(), kFailureFile);
-      EXPECT_NE(failure.description().find("File exists"), std::string::npos) << failure.description();
-      EXPECT_TRUE(fs::is_directory(dir / "~t"));
-    }
+    EXPECT_FALSE(temp.create((dir / "~t").string(), failure));
+    EXPECT_EQ(failure.number(), kFailureFile);
+    EXPECT_NE(failure.description().find("File exists"), std::string::npos) << failure.description();
+    EXPECT_TRUE(fs::exists(fs::symlink_status(dir / "~t")));
     EXPECT_EQ(readFileBytes(dir / "other"), "there");
   }
 }
@@ -325,10 +368,30 @@ TEST(ATempFile, copiesFromAFileWhereItCanAndLeavesTheRestToTheCaller) {
   EXPECT_EQ(readFileBytes(dir / "~t"), "ab345689cd");
 }
 
-TEST(TempFileName, putsTheTildeBeforeTheFilesOwnName) {
-  EXPECT_EQ(TempFileName("/pics/a.jpg"), "/pics/~a.jpg");
-  EXPECT_EQ(TempFileName("a.jpg"), "~a.jpg");
-  EXPECT_EQ(TempFileName("dir/sub/b.JPG"), "dir/sub/~b.JPG");
+TEST(TempFileName, isHiddenBesideThePhotoWithARandomPart) {
+  const std::string first = TempFileName("/pics/a.jpg");
+  EXPECT_TRUE(std::regex_match(first, std::regex(R"(/pics/\.a\.jpg\.tessaly-[0-9a-z]{8}\.tmp)"))) << first;
+  EXPECT_NE(TempFileName("/pics/a.jpg"), first);
+  EXPECT_TRUE(std::regex_match(TempFileName("a.jpg"), std::regex(R"(\.a\.jpg\.tessaly-[0-9a-z]{8}\.tmp)")));
+  EXPECT_TRUE(IsTempFileNameOf(first.substr(6), "a.jpg"));
+  EXPECT_FALSE(IsTempFileNameOf(first.substr(6), "b.jpg"));
+  EXPECT_FALSE(IsTempFileNameOf("~a.jpg", "a.jpg"));
+  // The longest name a file may have still leaves room for the rest.
+  const std::string longest(255, 'n');
+  const std::string name = TempFileName("/pics/" + longest);
+  EXPECT_EQ(name.size(), std::string("/pics/").size() + 255);
+  EXPECT_TRUE(IsTempFileNameOf(name.substr(6), longest));
+}
+
+// A file named like another's temporary files in the same folder meets it:
+// the ordered rewrites never work on the two at once.
+TEST(TempFileName, makesAFileMeetThePhotoWhoseTemporaryNameItHas) {
+  TempDir dir, elsewhere;
+  const FileKey photo = FileKeyOf((dir / "a.jpg").string());
+  const FileKey named = FileKeyOf((dir / ".a.jpg.tessaly-k3v9q0zt.tmp").string());
+  EXPECT_TRUE(IsTemporaryOf(named, photo));
+  EXPECT_FALSE(IsTemporaryOf(photo, named));
+  EXPECT_FALSE(IsTemporaryOf(FileKeyOf((elsewhere / ".a.jpg.tessaly-k3v9q0zt.tmp").string()), photo));
 }
 
 }  // namespace
