@@ -90,7 +90,8 @@ TEST(OrderedRewrites, worksAheadOnlyAsFarAsTheRoomForTemporaryFilesAllows) {
     std::atomic<int> tooEarly{0};
     OrderedRewrites rewrites(
         files,
-        [&](const std::string& file, FileWork&) {
+        // Copied by name: clang before 16 cannot capture a structured binding.
+        [&, allowed = allowed](const std::string& file, FileWork&) {
           const int index = std::stoi(file.substr(file.size() - 1));
           if (index >= released + allowed) ++tooEarly;
         },
