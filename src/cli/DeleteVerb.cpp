@@ -29,8 +29,9 @@ constexpr const char* kUsage =
     "Exit status: 0 when no file holds the property any more; 1 when a file failed:\n"
     "the batch stops there, the files before it are rewritten, the ones after it\n"
     "untouched; 2 for a wrong command line, an unknown or ambiguous NAME (the close\n"
-    "names are listed) or an XPATH that selects no definition, always before any\n"
-    "file is touched; 130 when stopped with Ctrl+C, after the file in hand.\n";
+    "names are listed), an XPATH that selects no definition or a property that is\n"
+    "required (the file cannot do without it), always before any file is touched;\n"
+    "130 when stopped with Ctrl+C, after the file in hand.\n";
 
 int runDelete(const std::vector<std::string>& args) { return RunBatchVerb(BatchKind::Delete, args, kUsage); }
 

@@ -31,9 +31,10 @@ constexpr const char* kUsage =
     "Exit status: 0 when every file has the value; 1 when a file failed: the batch\n"
     "stops there, the files before it are rewritten, the ones after it untouched;\n"
     "2 for a wrong command line, an unknown or ambiguous NAME (the close names are\n"
-    "listed), an XPATH that selects no definition, or a definition that has no data\n"
-    "type or holds other definitions, always before any file is touched; 130 when\n"
-    "stopped with Ctrl+C, after the file in hand.\n";
+    "listed), an XPATH that selects no definition, a definition that has no data\n"
+    "type, holds other definitions or is required, or a TEXT the property cannot\n"
+    "hold (the form expected is named), always before any file is touched; 130\n"
+    "when stopped with Ctrl+C, after the file in hand.\n";
 
 int runSet(const std::vector<std::string>& args) { return RunBatchVerb(BatchKind::Set, args, kUsage); }
 
