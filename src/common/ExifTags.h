@@ -44,6 +44,9 @@ inline constexpr ExifDirectoryRow kExifDirectories[] = {
     {ExifDirectory::Ifd1, "IFD1", ExifDirectory::Ifd0, 0, false},
 };
 
+// A directory of more entries than this is no directory but garbage.
+inline constexpr std::uint32_t kMaxDirectoryEntries = 200;
+
 // The traits of a tag; one row may carry several.
 enum ExifTrait : std::uint16_t {
   kPointer = 1 << 0,       // offset of the directory in leadsTo

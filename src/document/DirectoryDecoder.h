@@ -5,16 +5,16 @@
 // header and is passed to every read.
 #include <cstdint>
 
+#include "common/ExifTags.h"
 #include "document/ReadState.h"
 
 namespace tessaly {
 
-// A directory of more entries than this is taken for garbage: the text then
-// holds kCorruptDirectoryText and the first 100 bytes of the directory as hex,
-// in place of its entries. The text goes into the document rather than into a
-// failure, so that the rest of the file still reads and the user sees where the
-// damage is.
-inline constexpr std::uint32_t kMaxDirectoryEntries = 200;
+// A directory of more entries than kMaxDirectoryEntries is taken for garbage:
+// the text then holds kCorruptDirectoryText and the first 100 bytes of the
+// directory as hex, in place of its entries. The text goes into the document
+// rather than into a failure, so that the rest of the file still reads and the
+// user sees where the damage is.
 inline constexpr const char* kCorruptDirectoryText = "IFD directory seems corrupted: more than 200 entries! ";
 
 // Segment layout: FF E1 at pointer, 16-bit length, "Exif" 00 00, then the TIFF

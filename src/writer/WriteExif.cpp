@@ -1,13 +1,18 @@
 #include "writer/WriteExif.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ExifTags.h"
 #include "common/NodeAccess.h"
 #include "writer/ElementWalk.h"
 #include "writer/EntryValue.h"
+#include "writer/OldExifBlock.h"
 #include "writer/ValueText.h"
 #include "writer/WriteIfd.h"
 
@@ -65,6 +70,70 @@ struct ExifParts {
 // The directories a pointer entry links, in table order (IFDE, IFDI, IFDG).
 bool LinkedByPointer(const ExifDirectoryRow& row) { return row.pointerTag != 0; }
 
+// Offsets of the TIFF block the layout leaves alone: a maker note kept at its
+// old place, and the bytes of the old block that nothing claimed, each with
+// what goes there.
+struct Reserved {
+  std::int64_t start = 0;
+  std::int64_t end = 0;
+  std::string_view bytes;  // raw bytes, or hex when hex
+  bool hex = false;
+};
+
+class TiffSpace {
+ public:
+  void reserve(Reserved range) {
+    if (range.end > range.start) reserved_.push_back(range);
+  }
+  // The first even offset from from on where n bytes meet no reserved range.
+  std::int64_t place(std::int64_t from, std::int64_t n) const {
+    std::int64_t at = WordAligned(from);
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const Reserved& range : reserved_) {
+        if (at < range.end && at + n > range.start) {
+          at = WordAligned(range.end);
+          moved = true;
+        }
+      }
+    }
+    return at;
+  }
+  std::int64_t end() const {
+    std::int64_t end = 0;
+    for (const Reserved& range : reserved_) end = std::max(end, range.end);
+    return end;
+  }
+  const std::vector<Reserved>& reserved() const { return reserved_; }
+
+ private:
+  std::vector<Reserved> reserved_;
+};
+
+// The bytes a directory and its data area take (as CalcIfdOffsets lays them out).
+std::int64_t DirectorySize(XmlNode directory) {
+  std::vector<DirectoryEntry> entries = DirectoryEntries(directory);
+  std::int64_t size = 12 * static_cast<std::int64_t>(entries.size()) + 6;
+  for (const DirectoryEntry& item : entries) {
+    if (item.entry.getAttribute("s") != "0") continue;
+    size += WordAligned(DataSize(ClassifyEntry(item.id, item.entry.getAttribute("d")), NumberAttr(item.entry, "l")));
+  }
+  return size;
+}
+
+// Where the maker note stays: the offset the reader recorded in its entry,
+// when the note can stay there. Most maker notes hold offsets counted from
+// the TIFF header, so moving one breaks them. A new maker note (placeholder
+// "9999") or one that would not fit in the segment where it was is placed
+// like any other part.
+std::optional<std::int64_t> KeptMakerNoteOffset(const ExifParts& parts, XmlNode makerNote) {
+  if (!parts.make || !makerNote) return std::nullopt;
+  const std::optional<std::int64_t> offset = ParseNumber(makerNote.text());
+  constexpr std::int64_t kMaxTiffSize = 65535 - 8;
+  if (!offset || *offset == 9999 || *offset < 8 || *offset + parts.makeBytes > kMaxTiffSize) return std::nullopt;
+  return offset;
+}
+
 EntrySize EntrySizeOf(XmlNode entry, std::int64_t makeBytes) {
   std::string id = entry.getAttribute("id");
   return SizeEntry(ClassifyEntry(id, entry.getAttribute("d")), EntryValueText(entry), makeBytes, IsOneByteTag(id));
@@ -91,10 +160,12 @@ bool SizeHolds(XmlNode entry, std::int64_t makeBytes) {
 // whose texts it set. False when a checkpoint stopped the layout.
 class Layout {
  public:
-  Layout(JpegWriter& writer, const ExifParts& parts) : writer_(writer), parts_(parts) {}
+  Layout(JpegWriter& writer, const ExifParts& parts, const TiffSpace& space, std::optional<std::int64_t> makeAt)
+      : writer_(writer), parts_(parts), space_(space), makeAt_(makeAt) {}
 
   bool run(std::int64_t& offset) {
     assigned_.clear();
+    offset = space_.place(offset, DirectorySize(parts_.exif));
     CalcIfdOffsets(writer_, offset, parts_.exif);
     if (writer_.failed()) return false;
     for (const ExifDirectoryRow& row : kExifDirectories) {
@@ -105,7 +176,11 @@ class Layout {
     }
 
     XmlNode makerNote = parts_.entry(ExifDirectory::Exif, TagWith(ExifDirectory::Exif, kMakerNote));
-    if (parts_.make) {
+    if (parts_.make && makeAt_) {
+      setText(makerNote, *makeAt_);
+      SetAttr(writer_, parts_.make, "o", std::to_string(*makeAt_));
+    } else if (parts_.make) {
+      offset = space_.place(offset, WordAligned(parts_.makeBytes));
       setText(makerNote, offset);
       SetAttr(writer_, parts_.make, "o", std::to_string(offset));
       offset += WordAligned(parts_.makeBytes);
@@ -122,9 +197,12 @@ class Layout {
       SetAttr(writer_, parts_.exif, "lo", "0");
       return true;
     }
+    offset = space_.place(offset, DirectorySize(ifd1));
     SetAttr(writer_, parts_.exif, "lo", std::to_string(offset));
     CalcIfdOffsets(writer_, offset, ifd1);
     if (writer_.failed()) return false;
+    offset = space_.place(offset, WordAligned(parts_.thumBytes));
+    thumbAt_ = offset;
     // The thumbnail's location: as strips when the directory has them, else as
     // JPEG interchange format.
     XmlNode strips = parts_.entry(ExifDirectory::Ifd1, TagWith(ExifDirectory::Ifd1, kThumbOffset | kStrips));
@@ -146,12 +224,15 @@ class Layout {
   }
 
   const std::vector<XmlNode>& assigned() const { return assigned_; }
+  // Where the thumbnail's bytes go.
+  std::int64_t thumbAt() const { return thumbAt_; }
 
  private:
   // The directory gets its place and its pointer entry the offset; without the
   // directory, a pointer entry left over points to 0.
   bool linkDirectory(std::int64_t& offset, XmlNode directory, XmlNode pointer) {
     if (directory) {
+      offset = space_.place(offset, DirectorySize(directory));
       setText(pointer, offset);
       CalcIfdOffsets(writer_, offset, directory);
       return !writer_.failed();
@@ -172,7 +253,10 @@ class Layout {
 
   JpegWriter& writer_;
   const ExifParts& parts_;
+  const TiffSpace& space_;
+  const std::optional<std::int64_t> makeAt_;
   std::vector<XmlNode> assigned_;
+  std::int64_t thumbAt_ = 0;
 };
 
 }  // namespace
@@ -193,7 +277,7 @@ void CalcIfdOffsets(JpegWriter& writer, std::int64_t& offset, XmlNode directory)
   if (writer.failed()) writer.report("Exif Offset Calculation failed");
 }
 
-void WriteExif(JpegWriter& writer, XmlNode exif) {
+void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile) {
   ExifParts parts(exif);
 
   // Sizing: the count and place of every entry below the Exif element.
@@ -205,26 +289,103 @@ void WriteExif(JpegWriter& writer, XmlNode exif) {
     return;
   }
 
-  // Offsets, from the end of the TIFF header on. The layout's result is the
-  // size of the TIFF data.
-  Layout layout(writer, parts);
-  std::int64_t offset = 8;
-  for (int pass = 1;; ++pass) {
-    offset = 8;
-    if (!layout.run(offset)) return;
-    bool settled = true;
-    for (XmlNode entry : layout.assigned()) {
-      if (SizeHolds(entry, parts.makeBytes)) continue;
-      settled = false;
-      StoreSize(writer, entry, parts.makeBytes);
-    }
-    if (settled) break;
-    if (pass == kLayoutPasses) {
-      writer.fail(kFailureFormat, "The offsets of the pointer entries do not settle into one layout");
-      writer.report("Exif section - calculate data length");
-      return;
+  // A maker note kept in place keeps the old block's unclaimed bytes in place
+  // around it too: data it points to beyond its counted bytes, padding.
+  XmlNode makerNote = parts.entry(ExifDirectory::Exif, TagWith(ExifDirectory::Exif, kMakerNote));
+  std::optional<std::int64_t> makeAt = KeptMakerNoteOffset(parts, makerNote);
+  std::optional<OldExifBlock> old;
+  TiffSpace space;
+  if (makeAt) {
+    const Reserved make{*makeAt, *makeAt + parts.makeBytes, parts.makeHex, true};
+    space.reserve(make);
+    if (oldFile >= 0) old = ReadOldExifBlock(oldFile);
+    for (const ByteRange& range : old ? old->unclaimed : std::vector<ByteRange>()) {
+      // Around the maker note: the document's note may be longer than the old one.
+      const std::string_view bytes(old->tiff);
+      for (const ByteRange& part : {ByteRange{range.start, std::min(range.end, make.start)},
+                                    ByteRange{std::max(range.start, make.end), range.end}}) {
+        if (part.end <= part.start) continue;
+        space.reserve(
+            {part.start, part.end,
+             bytes.substr(static_cast<std::size_t>(part.start), static_cast<std::size_t>(part.end - part.start)),
+             false});
+      }
     }
   }
+
+  // Offsets, from the end of the TIFF header on. The layout's result is the
+  // size of the TIFF data. A layout around a kept maker note that outgrows the
+  // segment is done again with the maker note placed like the rest.
+  std::int64_t offset = 8;
+  std::int64_t thumbAt = 0;
+  for (bool again = true; again;) {
+    again = false;
+    Layout layout(writer, parts, space, makeAt);
+    for (int pass = 1;; ++pass) {
+      offset = 8;
+      if (!layout.run(offset)) return;
+      bool settled = true;
+      for (XmlNode entry : layout.assigned()) {
+        if (SizeHolds(entry, parts.makeBytes)) continue;
+        settled = false;
+        StoreSize(writer, entry, parts.makeBytes);
+      }
+      if (settled) break;
+      if (pass == kLayoutPasses) {
+        writer.fail(kFailureFormat, "The offsets of the pointer entries do not settle into one layout");
+        writer.report("Exif section - calculate data length");
+        return;
+      }
+    }
+    offset = std::max(offset, space.end());
+    thumbAt = layout.thumbAt();
+    if (makeAt && offset + 8 > 65535) {
+      makeAt.reset();
+      space = TiffSpace();
+      again = true;
+    }
+  }
+
+  // The parts in offset order, zero bytes in any gap between them.
+  struct Piece {
+    std::int64_t offset;
+    std::int64_t size;
+    std::function<void()> write;
+  };
+  std::vector<Piece> pieces;
+  auto directoryPiece = [&](XmlNode directory) {
+    pieces.push_back(
+        {NumberAttr(directory, "o"), DirectorySize(directory), [&writer, directory] { WriteIfd(writer, directory); }});
+  };
+  directoryPiece(exif);
+  for (const ExifDirectoryRow& row : kExifDirectories) {
+    if (LinkedByPointer(row) && parts.directory(row.directory)) directoryPiece(parts.directory(row.directory));
+  }
+  if (parts.make && !makeAt) {
+    pieces.push_back({NumberAttr(parts.make, "o"), WordAligned(parts.makeBytes), [&writer, &parts] {
+                        writer.WriteHexString(parts.makeHex);
+                        WriteWordPadding(writer, static_cast<std::uint64_t>(parts.makeBytes));
+                      }});
+  }
+  if (XmlNode ifd1 = parts.directory(ExifDirectory::Ifd1)) {
+    directoryPiece(ifd1);
+    if (parts.thum) {
+      pieces.push_back({thumbAt, WordAligned(parts.thumBytes), [&writer, &parts] {
+                          writer.WriteHexString(parts.thumHex);
+                          WriteWordPadding(writer, static_cast<std::uint64_t>(parts.thumBytes));
+                        }});
+    }
+  }
+  for (const Reserved& range : space.reserved()) {
+    pieces.push_back({range.start, range.end - range.start, [&writer, range] {
+                        if (range.hex) {
+                          writer.WriteHexString(range.bytes);
+                        } else {
+                          writer.writeBytes(range.bytes);
+                        }
+                      }});
+  }
+  std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.offset < b.offset; });
 
   // Writing.
   writer.WriteHexString("FFE1");
@@ -235,20 +396,20 @@ void WriteExif(JpegWriter& writer, XmlNode exif) {
   const bool bigEndian = exif.getAttribute("byteSeq") == "MM";
   writer.IntelOrder = !bigEndian;
   writer.WriteHexString("457869660000");
-  writer.WriteHexString(bigEndian ? "4D4D002A00000008" : "49492A0008000000");
-  WriteIfd(writer, exif);
-  for (const ExifDirectoryRow& row : kExifDirectories) {
-    if (LinkedByPointer(row) && parts.directory(row.directory)) WriteIfd(writer, parts.directory(row.directory));
+  writer.WriteHexString(bigEndian ? "4D4D002A" : "49492A00");
+  writer.WriteLong(NumberAttr(exif, "o"));
+  std::int64_t at = 8;
+  for (const Piece& piece : pieces) {
+    if (piece.offset < at) {
+      writer.fail(kFailureFormat,
+                  "Two parts of the Exif block were laid out at offset " + std::to_string(piece.offset));
+      break;
+    }
+    if (piece.offset > at) writer.writeBytes(std::string(static_cast<std::size_t>(piece.offset - at), '\0'));
+    piece.write();
+    at = piece.offset + piece.size;
   }
-  if (parts.make) {
-    writer.WriteHexString(parts.makeHex);
-    WriteWordPadding(writer, static_cast<std::uint64_t>(parts.makeBytes));
-  }
-  if (XmlNode ifd1 = parts.directory(ExifDirectory::Ifd1)) WriteIfd(writer, ifd1);
-  if (parts.thum) {
-    writer.WriteHexString(parts.thumHex);
-    WriteWordPadding(writer, static_cast<std::uint64_t>(parts.thumBytes));
-  }
+  if (at < offset) writer.writeBytes(std::string(static_cast<std::size_t>(offset - at), '\0'));
   if (writer.failed()) writer.report("Exif write failed");
   writer.IntelOrder = false;
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The Exif segment, rebuilt from the document's Exif element: every entry is
 // sized from its text, every directory and data area laid out afresh, the
-// layout stored in the document (l, s, o, lo, the pointer texts, byteSeq "II"),
-// and then the segment written, always little-endian:
+// layout stored in the document (l, s, o, lo, the pointer texts), and then the
+// segment written in the byte order byteSeq records ("MM" big-endian, anything
+// else little-endian):
 //
 //   FF E1, length (16 bits, big-endian: TIFF size + 8), "Exif" 00 00,
-//   TIFF header 49 49 2A 00 08 00 00 00 ("II", 42, IFD0 at offset 8),
+//   TIFF header ("II" 2A 00 or "MM" 00 2A, then the offset of IFD0),
 //   IFD0, IFDE, IFDI, IFDG, the maker note bytes, IFD1, the thumbnail bytes
 //
 // Offsets count from the TIFF header. Every out-of-line value, the maker note
@@ -15,6 +16,12 @@
 // 8825 (IFDG), 927C (the maker note) and 0201/0202 or 0111/0117 (the
 // thumbnail) receive the new offsets and lengths, "0" for a pointer whose
 // target is missing.
+//
+// A maker note whose entry holds the offset it was read from stays at that
+// offset (most maker notes count their own offsets from the TIFF header), and
+// so do the old block's bytes that no part of it claimed (OldExifBlock.h):
+// the other parts are laid out around them, in the order above, before them
+// while they fit and after them otherwise, with zero bytes in any gap.
 #include <cstdint>
 
 #include "common/Dom.h"
@@ -24,7 +31,9 @@ namespace tessaly {
 
 // Writes the whole segment; reports its own failures and leaves the rewrite's
 // flag set for the caller's checkpoint.
-void WriteExif(JpegWriter& writer, XmlNode exif);
+// oldFile is the open old file (-1: none), where a maker note kept in place
+// finds the old block's unclaimed bytes.
+void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile = -1);
 
 // Gives the directory and its out-of-line values their offsets, starting at
 // offset, and moves offset past them.

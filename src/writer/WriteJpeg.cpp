@@ -46,13 +46,13 @@ bool IsMarker(const std::string& id) {
 
 // Writes one child element of JPEG as its segment; elements that are no
 // segment (IMG, anything unknown) write nothing.
-void WriteSegmentElement(JpegWriter& writer, XmlNode element) {
+void WriteSegmentElement(JpegWriter& writer, XmlNode element, int oldFile) {
   std::string name = element.nodeName();
   if (name == "APP0") {
     writer.WriteHexString("FFE0");
     writer.WriteSegment(element.text());
   } else if (name == "Exif") {
-    WriteExif(writer, element);
+    WriteExif(writer, element, oldFile);
   } else if (name == "Exif1") {
     // Identifier, a zero byte, the text, a zero byte; the length counts exactly these.
     std::string ns = AnsiBytes(element.getAttribute("ns"));
@@ -160,7 +160,7 @@ bool WriteJpegContent(JpegWriter& writer, XmlDocument& doc, int oldFile, const s
   }
   for (XmlNode element : ChildElements(JpegElement(doc))) {
     writer.IntelOrder = false;
-    WriteSegmentElement(writer, element);
+    WriteSegmentElement(writer, element, oldFile);
     if (writer.failed()) {
       writer.report(tempName + " write failed");
       return false;

@@ -144,6 +144,64 @@ TEST(ASave, writesEntriesOfUndecodedTypesBackExactly) {
   }
 }
 
+// A little-endian block with a maker note at offset 64 in the style of Canon:
+// a bare directory whose value offsets count from the TIFF header. Its entry
+// 0001 holds a text inside the note; its entry 0002 points past the note's
+// counted bytes at data of its own (a Nikon-style preview) at offset 100.
+//
+//   0 header | 8 IFD0: 010F "Cam", 8769 -> 38 | 38 IFDE: 927C count 34 at 64 |
+//   56 padding | 64 maker note: directory (26 bytes), "Inside!" 00 | 98 padding |
+//   100 "PREVIEW!" | 108
+std::string CanonStyleBlock() {
+  std::string t = "II*" + std::string(1, '\0') + le32(8);
+  t += le16(2) + le16(0x010F) + le16(kAscii) + le32(4) + "Cam" + std::string(1, '\0');
+  t += le16(0x8769) + le16(kLong) + le32(1) + le32(38) + le32(0);
+  t += le16(1) + le16(0x927C) + le16(kUndefined) + le32(34) + le32(64) + le32(0);
+  t += std::string(64 - t.size(), '\0');
+  t += le16(2) + le16(0x0001) + le16(kAscii) + le32(8) + le32(64 + 26);
+  t += le16(0x0002) + le16(kLong) + le32(1) + le32(100);
+  t += std::string("Inside!\0", 8);
+  t += std::string(100 - t.size(), '\0') + "PREVIEW!";
+  return t;
+}
+
+// The maker note's directory as a reader of that camera decodes it: the text
+// of entry 0001 and the 8 bytes entry 0002 points to.
+std::pair<std::string, std::string> DecodeCanonStyleNote(const std::string& tiff, std::size_t at) {
+  auto u32 = [&](std::size_t p) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(tiff[p]) | static_cast<unsigned char>(tiff[p + 1]) << 8 |
+                                    static_cast<unsigned char>(tiff[p + 2]) << 16 |
+                                    static_cast<unsigned char>(tiff[p + 3]) << 24);
+  };
+  if (tiff.size() < at + 2 + 24) return {};
+  const std::size_t text = u32(at + 2 + 8), data = u32(at + 2 + 12 + 8);
+  if (tiff.size() < std::max(text, data) + 8) return {};
+  return {tiff.substr(text, 7), tiff.substr(data, 8)};
+}
+
+TEST(ASave, keepsTheMakerNoteWhereItWasWhenIfd0GrowsPastIt) {
+  const Saved saved = SaveFile(JpegBuilder().exifBytes(CanonStyleBlock()).finish().bytes(), [](XmlDocument& doc) {
+    doc.selectSingleNode("/JPEG/Exif/IFD[@id='010F']")
+        .setText("A camera name far longer than the room before the note");
+  });
+  const std::string tiff = TiffOf(saved.after);
+  EXPECT_EQ(TextAt(saved.reread, "/JPEG/Exif/IFDE/IFD[@id='927C']"), "64");
+  EXPECT_EQ(DecodeCanonStyleNote(tiff, 64), std::make_pair(std::string("Inside!"), std::string("PREVIEW!")));
+  EXPECT_EQ(TextAt(saved.reread, "/JPEG/Exif/IFD[@id='010F']"),
+            "A camera name far longer than the room before the note");
+  // A second save changes no byte.
+  EXPECT_EQ(Hex(SaveFile(saved.after).after), Hex(saved.after));
+}
+
+// A maker note that cannot stay (a new one, placeholder 9999) goes where the
+// writer puts every part, after the directories.
+TEST(ASave, placesANewMakerNoteAfterTheDirectories) {
+  const Saved saved = SaveFile(JpegBuilder().exifBytes(CanonStyleBlock()).finish().bytes(), [](XmlDocument& doc) {
+    doc.selectSingleNode("/JPEG/Exif/IFDE/IFD[@id='927C']").setText("9999");
+  });
+  EXPECT_EQ(TextAt(saved.reread, "/JPEG/Exif/IFDE/IFD[@id='927C']"), "56");
+}
+
 TEST(ASave, leavesOutStrayBytesBetweenSegments) {
   const std::string file = JpegBuilder()
                                .app0()

@@ -109,8 +109,8 @@ std::pair<std::string, std::string> ExiftoolPair(const std::string& options, con
 }
 
 // exiftool's -args lines as tag -> value, without the groups that describe the
-// file rather than its metadata, the maker notes (whose inner offsets are not
-// moved with them) and the offset tags.
+// file rather than its metadata and the offset tags. The maker notes' tags are
+// in: a kept maker note decodes as before.
 std::map<std::string, std::string> Tags(const std::string& output) {
   std::map<std::string, std::string> tags;
   std::istringstream lines(output);
@@ -124,8 +124,7 @@ std::map<std::string, std::string> Tags(const std::string& output) {
     std::size_t eq = line.find('=');
     std::string tag = line.substr(1, eq - 1);
     last.clear();
-    if (tag.rfind("File:", 0) == 0 || tag.rfind("ExifTool:", 0) == 0 || tag.rfind("MakerNotes:", 0) == 0 ||
-        tag.find("Offset") != std::string::npos) {
+    if (tag.rfind("File:", 0) == 0 || tag.rfind("ExifTool:", 0) == 0 || tag.find("Offset") != std::string::npos) {
       continue;
     }
     tags[tag] = eq == std::string::npos ? "" : line.substr(eq + 1);
@@ -170,6 +169,8 @@ TEST_P(ASampleFile, survivesARewriteWithItsImageDataAndMetadata) {
   Image oldImage = ImageOf(doc);
   auto oldEntries = Entries(doc);
   auto oldSegments = Segments(doc);
+  XmlNode makerNote = doc.selectSingleNode("/JPEG/Exif/IFDE/IFD[@id='927C']");
+  const std::string makerNoteAt = makerNote ? makerNote.text() : std::string();
 
   RecordingErrorReporter reporter;
   PendingFailure failure;
@@ -177,10 +178,12 @@ TEST_P(ASampleFile, survivesARewriteWithItsImageDataAndMetadata) {
   ASSERT_FALSE(failure.isPending()) << (reporter.messages.empty() ? "" : reporter.messages[0]);
   EXPECT_TRUE(reporter.messages.empty());
   for (const std::string& name : folderEntries(dir.path())) EXPECT_NE(name[0], '.') << "left beside it: " << name;
-  // TIFF wants every offset even: each directory, value, maker note and IFD1 link.
+  // TIFF wants every offset even: each directory, value, maker note and IFD1
+  // link; only a maker note kept where the camera put it keeps its offset.
   for (XmlNode placed : doc.selectNodes("/JPEG/Exif//*[@o] | /JPEG/Exif[@o] | /JPEG/Exif[@lo]")) {
     for (const char* name : {"o", "lo"}) {
       std::string offset = placed.getAttribute(name);
+      if (placed.nodeName() == "MAKE" && offset == makerNoteAt) continue;
       EXPECT_TRUE(offset.empty() || std::stoll(offset) % 2 == 0)
           << placed.nodeName() << " " << placed.getAttribute("id") << " " << name << "=" << offset;
     }
@@ -220,8 +223,9 @@ TEST_P(ASampleFile, survivesARewriteWithItsImageDataAndMetadata) {
   ASSERT_FALSE(oldTags.empty());
   for (const auto& [tag, value] : oldTags) {
     std::string now = newTags.count(tag) ? newTags[tag] : "(missing)";
-    // ComponentsConfiguration has four bytes; a camera that wrote three gets the fourth as 0.
-    if (tag == "EXIF:ExifIFD:ComponentsConfiguration" && now == value + " 0") continue;
+    // This camera's maker note points its FlashExposureComp at the bytes of a
+    // value of the Exif directory, which the rewrite lays out anew.
+    if (sample.filename() == "Konica_Minolta_DiMAGE_Z3.jpg" && tag == "MakerNotes:Minolta:FlashExposureComp") continue;
     EXPECT_EQ(now, value) << tag;
   }
   auto [oldValidation, newValidation] = ExiftoolPair("-validate -warning -error -a -args", original, file);
@@ -230,8 +234,15 @@ TEST_P(ASampleFile, survivesARewriteWithItsImageDataAndMetadata) {
     if (oldComplaints.count(complaint) || DocumentedComplaint(complaint)) continue;
     ADD_FAILURE() << "exiftool -validate: " << complaint;
   }
-  // exiftool marks an odd value offset as minor; the rewrite has none, whatever the original had.
-  EXPECT_EQ(newValidation.find("Odd offset"), std::string::npos) << newValidation;
+  // exiftool marks an odd value offset as minor; the rewrite has none, whatever
+  // the original had, apart from a maker note kept where the camera put it.
+  const std::string keptMakerNote = "Odd offset for ExifIFD tag 0x927c";
+  std::string oddOffsets = newValidation;
+  if (oldValidation.find(keptMakerNote) != std::string::npos) {
+    for (std::size_t at; (at = oddOffsets.find(keptMakerNote)) != std::string::npos;)
+      oddOffsets.erase(at, keptMakerNote.size());
+  }
+  EXPECT_EQ(oddOffsets.find("Odd offset"), std::string::npos) << newValidation;
 }
 
 std::string TestName(const testing::TestParamInfo<fs::path>& info) {

@@ -1,0 +1,34 @@
+#pragma once
+// The old file's Exif block as the rewrite finds it on disk: the bytes of its
+// TIFF structure and the ranges in it that no part of the structure claims.
+// A part is the TIFF header, a directory (IFD0, those the pointer entries of
+// kExifTags lead to, IFD1), a value outside its entry, the maker note's
+// counted bytes and the thumbnail. What is left (data a maker note points to
+// beyond its counted bytes, a Nikon preview image, padding) is what a rewrite
+// that keeps the maker note in place keeps in place too.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessaly {
+
+struct ByteRange {
+  std::int64_t start = 0;  // offset from the TIFF header
+  std::int64_t end = 0;    // one past the last byte
+};
+
+struct OldExifBlock {
+  std::string tiff;                  // from the TIFF header to the end of the segment
+  std::vector<ByteRange> unclaimed;  // in ascending order, none empty
+};
+
+// The first Exif segment of the open file fd, found by walking its segments
+// from the start of the file up to the start of scan; none when there is none
+// or it cannot be read.
+std::optional<OldExifBlock> ReadOldExifBlock(int fd);
+
+// The unclaimed ranges of a TIFF structure (exposed for tests).
+std::vector<ByteRange> UnclaimedRanges(const std::string& tiff);
+
+}  // namespace tessaly
