@@ -235,7 +235,10 @@ void NodePanel::NodeTextLeft() {
       w_.NodeText->setPlainText(shownText_);
     }
     std::string property = AttributeText(definition, "label");
-    if (property.empty()) property = CurrentNode.nodeName() + " " + AttributeText(CurrentNode, "id");
+    if (property.empty()) {
+      const std::string id = AttributeText(CurrentNode, "id");
+      property = CurrentNode.nodeName() + (id.empty() ? "" : " " + id);
+    }
     dialogs_.message(Text(ValueRefusal(property, typed, expected)) + QStringLiteral("\r\nNothing was stored."));
     return;
   }
