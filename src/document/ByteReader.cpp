@@ -16,8 +16,6 @@ constexpr std::size_t kChunk = 4096;
 
 }  // namespace
 
-bool KeptByReadString(std::uint8_t b) { return b == 9 || b == 10 || b == 13 || b >= 32; }
-
 ByteReader::ByteReader(ByteSource& src, std::string picFile) : src_(src), picFile_(std::move(picFile)) {}
 
 std::uint64_t ByteReader::available(std::uint64_t Offset) const {
@@ -39,21 +37,19 @@ std::string ByteReader::bytesAt(std::uint64_t Offset, std::uint64_t n) {
 
 void ByteReader::appendHex(std::string& out, std::uint64_t Offset, std::uint64_t n) {
   n = std::min(n, available(Offset));
-  std::size_t at = out.size();
-  out.resize(at + 2 * static_cast<std::size_t>(n));
-  std::uint8_t buf[kChunk];
+  const std::size_t start = out.size();
+  out.resize(start + 2 * static_cast<std::size_t>(n));
+  char* dst = out.data() + start;
+  std::uint64_t pos = Offset - 1;  // Offset is at least 1 when n is above 0
   while (n > 0) {
-    const std::size_t got = fetch(Offset, static_cast<std::size_t>(std::min<std::uint64_t>(n, kChunk)), buf);
-    if (got == 0) break;
-    char* dst = out.data() + at;
-    for (std::size_t i = 0; i < got; ++i) {
-      hextext::put(dst + 2 * i, buf[i]);
-    }
-    at += 2 * got;
-    Offset += got;
-    n -= got;
+    const std::span<const std::uint8_t> run = src_.view(pos, static_cast<std::size_t>(n));
+    if (run.empty()) break;
+    hextext::putAll(dst, run.data(), run.size());
+    dst += 2 * run.size();
+    pos += run.size();
+    n -= run.size();
   }
-  out.resize(at);  // a file cut short under us delivers less
+  out.resize(static_cast<std::size_t>(dst - out.data()));  // a file cut short under us delivers less
 }
 
 std::uint32_t ByteReader::ReadInteger(std::uint64_t Offset, ByteOrder order) {
@@ -160,15 +156,19 @@ std::string ByteReader::ReadUnicode(std::uint64_t Offset, std::int64_t Length) {
 }
 
 std::string ByteReader::ReadHexString(std::uint64_t Offset, std::int64_t Length) {
-  readFailure_.clear();
   std::string out;
+  AppendHexString(out, Offset, Length);
+  return out;
+}
+
+void ByteReader::AppendHexString(std::string& out, std::uint64_t Offset, std::int64_t Length) {
+  readFailure_.clear();
   if (Length < 1) {
     readFailure_.raise(kFailureFormat, "Nothing to read - length " + std::to_string(Length) + " at position " +
                                            std::to_string(Offset) + " " + picFile_);
-    return out;
+    return;
   }
   appendHex(out, Offset, static_cast<std::uint64_t>(Length));
-  return out;
 }
 
 }  // namespace tessaly

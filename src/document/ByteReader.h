@@ -15,7 +15,7 @@
 namespace tessaly {
 
 // A byte that ReadString keeps: tab, line feed, carriage return and 32 upwards.
-bool KeptByReadString(std::uint8_t b);
+inline bool KeptByReadString(std::uint8_t b) { return b == 9 || b == 10 || b == 13 || b >= 32; }
 
 class ByteReader {
  public:
@@ -38,6 +38,8 @@ class ByteReader {
   // Two upper-case hex digits per byte; a Length below 1 gives "" and raises
   // the range failure.
   std::string ReadHexString(std::uint64_t Offset, std::int64_t Length);
+  // out += ReadHexString(Offset, Length), written straight into out.
+  void AppendHexString(std::string& out, std::uint64_t Offset, std::int64_t Length);
 
   // The failure of the last read primitive (the range failure of
   // ReadHexString); each primitive starts by clearing it.
@@ -48,6 +50,8 @@ class ByteReader {
   std::uint64_t available(std::uint64_t Offset) const;
   std::size_t fetch(std::uint64_t Offset, std::size_t n, std::uint8_t* out);
   std::string bytesAt(std::uint64_t Offset, std::uint64_t n);
+  // The hex of the bytes that exist from Offset on, at most n of them, written
+  // straight from the source into out.
   void appendHex(std::string& out, std::uint64_t Offset, std::uint64_t n);
 
   ByteSource& source() { return src_; }

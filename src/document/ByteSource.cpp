@@ -19,11 +19,22 @@ constexpr std::size_t kBlockSize = 32 * 1024;
 constexpr std::size_t kBlockCount = 8;
 }  // namespace
 
-std::size_t MemoryByteSource::read(std::uint64_t pos, std::size_t n, std::uint8_t* out) {
-  if (pos >= bytes_.size()) return 0;
+std::size_t ByteSource::read(std::uint64_t pos, std::size_t n, std::uint8_t* out) {
+  std::size_t done = 0;
+  while (done < n) {
+    const std::span<const std::uint8_t> run = view(pos, n - done);
+    if (run.empty()) break;
+    std::memcpy(out + done, run.data(), run.size());
+    done += run.size();
+    pos += run.size();
+  }
+  return done;
+}
+
+std::span<const std::uint8_t> MemoryByteSource::view(std::uint64_t pos, std::size_t n) {
+  if (pos >= bytes_.size()) return {};
   const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(n, bytes_.size() - pos));
-  std::memcpy(out, bytes_.data() + pos, count);
-  return count;
+  return {reinterpret_cast<const std::uint8_t*>(bytes_.data()) + pos, count};
 }
 
 FileByteSource::~FileByteSource() { close(); }
@@ -85,20 +96,13 @@ const FileByteSource::Block* FileByteSource::blockAt(std::uint64_t start) {
   return slot;
 }
 
-std::size_t FileByteSource::read(std::uint64_t pos, std::size_t n, std::uint8_t* out) {
-  if (fd_ < 0) return 0;
-  std::size_t done = 0;
-  while (done < n && pos < size_) {
-    const std::uint64_t start = pos - pos % kBlockSize;
-    const Block* b = blockAt(start);
-    const std::size_t inBlock = static_cast<std::size_t>(pos - start);
-    if (inBlock >= b->length) break;
-    const std::size_t take = std::min(n - done, b->length - inBlock);
-    std::memcpy(out + done, b->data.data() + inBlock, take);
-    done += take;
-    pos += take;
-  }
-  return done;
+std::span<const std::uint8_t> FileByteSource::view(std::uint64_t pos, std::size_t n) {
+  if (fd_ < 0 || pos >= size_ || n == 0) return {};
+  const std::uint64_t start = pos - pos % kBlockSize;
+  const Block* b = blockAt(start);
+  const std::size_t inBlock = static_cast<std::size_t>(pos - start);
+  if (inBlock >= b->length) return {};  // a file truncated under us ends early
+  return {b->data.data() + inBlock, std::min(n, b->length - inBlock)};
 }
 
 }  // namespace tessaly

@@ -4,6 +4,7 @@
 // translated at its read primitives.
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,11 @@ class ByteSource {
  public:
   virtual ~ByteSource() = default;
   virtual std::uint64_t size() const = 0;
+  // Up to n of the bytes from pos on that lie together in the source, without
+  // copying them; empty at the end. Valid until the next call.
+  virtual std::span<const std::uint8_t> view(std::uint64_t pos, std::size_t n) = 0;
   // Copies up to n bytes from pos into out and returns how many exist there.
-  virtual std::size_t read(std::uint64_t pos, std::size_t n, std::uint8_t* out) = 0;
+  std::size_t read(std::uint64_t pos, std::size_t n, std::uint8_t* out);
   // Whether reading failed for a reason other than the end of the source.
   virtual bool failed() const { return false; }
   // The errno of that failure.
@@ -26,7 +30,7 @@ class MemoryByteSource final : public ByteSource {
  public:
   explicit MemoryByteSource(std::string_view bytes) : bytes_(bytes) {}
   std::uint64_t size() const override { return bytes_.size(); }
-  std::size_t read(std::uint64_t pos, std::size_t n, std::uint8_t* out) override;
+  std::span<const std::uint8_t> view(std::uint64_t pos, std::size_t n) override;
 
  private:
   std::string_view bytes_;
@@ -47,7 +51,7 @@ class FileByteSource final : public ByteSource {
   const std::string& openError() const { return openError_; }
   void close();
   std::uint64_t size() const override { return size_; }
-  std::size_t read(std::uint64_t pos, std::size_t n, std::uint8_t* out) override;
+  std::span<const std::uint8_t> view(std::uint64_t pos, std::size_t n) override;
   bool failed() const override { return failed_; }
   int errorNumber() const override { return errorNumber_; }
 

@@ -117,7 +117,7 @@ void DirectoryDecoder::blobElement(std::string_view element, std::uint64_t at, s
   out_ += '<';
   out_ += element;
   out_ += " d=\"1\">";
-  out_ += bytes_.ReadHexString(at, static_cast<std::int64_t>(std::min(length, kMaxLength)));
+  bytes_.AppendHexString(out_, at, static_cast<std::int64_t>(std::min(length, kMaxLength)));
   out_ += "</";
   out_ += element;
   out_ += '>';
@@ -130,7 +130,7 @@ void DirectoryDecoder::directoryToXml(std::uint64_t offset, bool tagZeroIsEntry)
   if (N == 0) return;
   if (N > kMaxDirectoryEntries) {
     out_ += kCorruptDirectoryText;
-    out_ += bytes_.ReadHexString(D, 100);
+    bytes_.AppendHexString(out_, D, 100);
     return;
   }
   for (std::uint32_t i = 1; i <= N; ++i) {

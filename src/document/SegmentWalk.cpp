@@ -33,7 +33,7 @@ void MarkerScan(ReadState& state, std::uint32_t markNo, std::uint64_t markLen, c
   state.output += markName;
   if (markName == "APP1") state.output += xmlAtt("id", hextext::word(markNo));
   state.output += " d=\"1\">";
-  state.output += state.bytes.ReadHexString(pointer + 4, static_cast<std::int64_t>(markLen) - 2);
+  state.bytes.AppendHexString(state.output, pointer + 4, static_cast<std::int64_t>(markLen) - 2);
   state.output += "</";
   state.output += markName;
   state.output += '>';
@@ -158,6 +158,8 @@ std::string WalkSegments(ReadState& state, const std::string& picFile, PendingFa
     p = NextMarker(bytes, p);
     const std::uint32_t marker = bytes.ReadInteger(p, kJpegOrder);
     L = bytes.ReadInteger(p + 2, kJpegOrder);
+    // Room for the segment's text at once: its hex, two digits a byte, is most of it.
+    state.output.reserve(state.output.size() + 2 * L + 1024);
     if (marker == 0xFFE0) {
       MarkerScan(state, marker, L, "APP0", p);
     } else if (marker == 0xFFE1) {

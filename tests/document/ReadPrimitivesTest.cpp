@@ -1,9 +1,12 @@
 // The six read primitives over bytes in memory, and the text escaping.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "document/ByteReader.h"
 #include "document/XmlEscape.h"
 #include "support/JpegBuilder.h"
+#include "support/TestPaths.h"
 
 namespace tessaly {
 namespace {
@@ -132,6 +135,40 @@ TEST_F(Primitives, ReadHexStringOfNoBytesRaisesTheRangeFailureUntilTheNextRead) 
   EXPECT_FALSE(reader_->readFailure().isPending());
   EXPECT_EQ(reader_->ReadHexString(1, -2), "");
   EXPECT_TRUE(reader_->readFailure().isPending());
+}
+
+TEST_F(Primitives, AppendHexStringAddsWhatReadHexStringGives) {
+  over("00 0A FF");
+  std::string out = "<APP0>";
+  reader_->AppendHexString(out, 2, 5);
+  EXPECT_EQ(out, "<APP0>0AFF");
+  EXPECT_FALSE(reader_->readFailure().isPending());
+  reader_->AppendHexString(out, 1, 0);
+  EXPECT_EQ(out, "<APP0>0AFF");
+  EXPECT_TRUE(reader_->readFailure().isPending());
+}
+
+// Every byte value, and a run across the file reader's blocks (32 KB each)
+// that starts and ends inside one.
+TEST(HexReading, givesTheTwoDigitsOfEveryByteAlsoAcrossTheBlocksOfAFile) {
+  std::string bytes(100000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7 + i / 256) & 0xFF);
+  test::TempDir dir;
+  test::writeFileBytes(dir / "big.jpg", bytes);
+  FileByteSource file;
+  ASSERT_TRUE(file.open((dir / "big.jpg").string()));
+  ByteReader reader(file, "big.jpg");
+  auto hexOf = [&](std::size_t from, std::size_t count) {
+    std::string hex;
+    for (std::size_t i = from; i < from + count; ++i) {
+      char pair[3];
+      std::snprintf(pair, sizeof pair, "%02X", static_cast<unsigned char>(bytes[i]));
+      hex += pair;
+    }
+    return hex;
+  };
+  EXPECT_EQ(reader.ReadHexString(30001, 40000), hexOf(30000, 40000));
+  EXPECT_EQ(reader.ReadHexString(99999, 10), hexOf(99998, 2));  // the end of the file ends it
 }
 
 TEST(Escaping, XMLSanitizeEscapesControlCharactersAndSpecialsOnly) {
