@@ -69,3 +69,44 @@ bench_median_us() {
 
 # Microseconds as milliseconds with three decimals: "12.345 ms".
 bench_ms() { echo "$(($1 / 1000)).$(printf '%03d' $(($1 % 1000))) ms"; }
+
+# Median wall time and median CPU time (user + system, as /usr/bin/time reads
+# them) in microseconds of $runs runs of the command, its output thrown away
+# and its failures ignored; sets `wall_us` and `cpu_us`.
+bench_median_wall_cpu_us() {
+  local walls=() cpus=() start end r record
+  record=$(mktemp)
+  for ((r = 0; r < runs; r++)); do
+    start=${EPOCHREALTIME/[.,]/}
+    /usr/bin/time -o "$record" -f '%U %S' "$@" > /dev/null 2>&1 || true
+    end=${EPOCHREALTIME/[.,]/}
+    walls+=($((10#$end - 10#$start)))
+    cpus+=("$(tail -1 "$record" | awk '{ printf "%d", ($1 + $2) * 1000000 }')")
+  done
+  rm -f "$record"
+  wall_us=$(bench_median "${walls[@]}")
+  cpu_us=$(bench_median "${cpus[@]}")
+}
+
+# Fills the folder $1 (created when missing) with $2 copies of the files
+# named in the array `sources`, 100 to a folder, named copyNNNNNN-NAME; the
+# copies are hard links where the file system allows, so the tree costs no
+# space. Does nothing when the folder already holds files.
+bench_copy_tree() {
+  local dir=$1 count=$2 i folder source target
+  [ ${#sources[@]} -gt 0 ] || bench_fail "no files to copy"
+  if [ -d "$dir" ] && [ -n "$(ls -A "$dir")" ]; then return; fi
+  echo "building $dir: $count copies of ${#sources[@]} files" >&2
+  for ((i = 0; i < count; i++)); do
+    printf -v folder '%s/folder%04d' "$dir" $((i / 100))
+    [ -d "$folder" ] || mkdir -p "$folder"
+    source=${sources[$((i % ${#sources[@]}))]}
+    printf -v target '%s/copy%06d-%s' "$folder" "$i" "${source##*/}"
+    ln "$source" "$target" 2> /dev/null || cp "$source" "$target"
+  done
+}
+
+# Prints the JPEG files under the folder $1, one a line, sorted.
+bench_tree_files() {
+  find "$1" -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) | sort
+}

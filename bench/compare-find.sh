@@ -3,7 +3,9 @@
 # --subfolders --words WORD` against exiftool picking the files whose maker's
 # name matches WORD. Both look for the maker; ours searches all of each file's
 # metadata, so it may find a few more files: both counts are printed. Prints
-# the medians of RUNS runs (default 3) and the ratio.
+# the medians of RUNS runs (default 3) of the wall time and of the CPU time
+# (user + system, from /usr/bin/time; ours reads on several threads), and
+# both ratios.
 #
 # When DIR does not exist or is empty it is first filled with COPIES (default
 # 3000) copies of the sample corpus files, 100 to a folder. The copies are
@@ -26,20 +28,10 @@ dir=$1
 word=$2
 
 bench_find_cli
-bench_require_tools exiftool
+bench_require_tools exiftool /usr/bin/time
 
-if [ ! -d "$dir" ] || [ -z "$(ls -A "$dir")" ]; then
-  mapfile -t corpus < <(bench_corpus_files)
-  [ ${#corpus[@]} -gt 0 ] || bench_fail "no corpus files"
-  echo "building $dir: $copies copies of ${#corpus[@]} corpus files" >&2
-  for ((i = 0; i < copies; i++)); do
-    folder=$(printf '%s/folder%03d' "$dir" $((i / 100)))
-    [ -d "$folder" ] || mkdir -p "$folder"
-    source=${corpus[$((i % ${#corpus[@]}))]}
-    target=$(printf '%s/copy%05d-%s' "$folder" "$i" "$(basename "$source")")
-    ln "$source" "$target" 2> /dev/null || cp "$source" "$target"
-  done
-fi
+mapfile -t sources < <(bench_corpus_files)
+bench_copy_tree "$dir" "$copies"
 
 ours=(find "$dir" --subfolders --words "$word")
 theirs=(exiftool -q -r -if "\$Make =~ /$word/i" -p '$Directory/$FileName' "$dir")
@@ -49,10 +41,14 @@ file_count=$(find "$dir" -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) | wc -l
 found_ours=$("$cli" "${ours[@]}" 2> /dev/null | wc -l)
 found_theirs=$("${theirs[@]}" 2> /dev/null | wc -l)
 
-tessaly=$(bench_median_us "$cli" "${ours[@]}")
-exif=$(bench_median_us "${theirs[@]}")
+bench_median_wall_cpu_us "$cli" "${ours[@]}"
+tessaly_wall=$wall_us tessaly_cpu=$cpu_us
+bench_median_wall_cpu_us "${theirs[@]}"
+exif_wall=$wall_us exif_cpu=$cpu_us
 echo "files:              $file_count"
 echo "runs:               $runs (median)"
-echo "tessaly-cli find:   $(bench_ms "$tessaly"), $found_ours found"
-echo "exiftool -if Make:  $(bench_ms "$exif"), $found_theirs found"
-awk -v a="$exif" -v b="$tessaly" 'BEGIN { printf "ratio:              %.1f (exiftool time / tessaly time; target at least 10)\n", a / b }'
+echo "tessaly-cli find:   $(bench_ms "$tessaly_wall") wall, $(bench_ms "$tessaly_cpu") CPU, $found_ours found"
+echo "exiftool -if Make:  $(bench_ms "$exif_wall") wall, $(bench_ms "$exif_cpu") CPU, $found_theirs found"
+awk -v a="$exif_wall" -v b="$tessaly_wall" -v c="$exif_cpu" -v d="$tessaly_cpu" 'BEGIN {
+  printf "ratio:              %.1f wall, %.1f CPU (exiftool time / tessaly time; target at least 10)\n", a / b, c / d
+}'

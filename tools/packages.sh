@@ -19,6 +19,7 @@ packages=(
   librsvg2-bin        # rsvg-convert: tools/make-icons.sh renders the icon's PNG sizes
   libexempi-dev       # XMP packets read and rewritten by Adobe's XMP toolkit
   python3  # the command line's JSON checked by Python's JSON parser
+  time     # /usr/bin/time: peak memory and CPU time in the bench/ scripts
 )
 missing=()
 for p in "${packages[@]}"; do
