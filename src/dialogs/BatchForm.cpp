@@ -156,8 +156,9 @@ void BatchForm::reject() {
 }
 
 void BatchForm::cancel() {
+  // The main window kept its file shown, with any edits, while the dialog was
+  // open: there is nothing to load again.
   hide();
-  if (hooks_.FileSelect) hooks_.FileSelect();
 }
 
 void BatchForm::startBatch() {

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -46,7 +47,9 @@ namespace tessaly {
 
 namespace {
 constexpr auto kDefaultPlacement = "0,0,11655,8505";
-}
+// How long a note stays in the status bar.
+constexpr int kStatusNoteMs = 15000;
+}  // namespace
 
 ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& programFolder, QWidget* parent)
     : QMainWindow(parent),
@@ -59,7 +62,10 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
   setWindowTitle(QStringLiteral("Tessaly File Properties"));
   const Twips design = Twips::of(*this);
   // The designed client area plus the menu bar.
-  resize(design.toPixels(kDesignClientWidth), design.toPixels(kDesignClientHeight) + menuBar()->sizeHint().height());
+  // The status bar is there from the start, so its first note does not move the controls.
+  statusBar()->setObjectName(QStringLiteral("StatusBar"));
+  resize(design.toPixels(kDesignClientWidth),
+         design.toPixels(kDesignClientHeight) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
   tree_ = std::make_unique<PropertyTree>(
       PropertyTreeWidgets{controls_.NodeTree, controls_.FileTitle, controls_.FileSubject, controls_.FileComments,
@@ -96,7 +102,8 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
       state_, *tree_, dialogs_, reporter_,
       CurrentFileHooks{[this] { LeaveFileDisplay(); }, [this](bool enabled) { EnableFileControls(enabled); },
                        [this] { MarkChanged(); }, [this] { FitCurrentPicture(); }, [this] { CommitPendingEdits(); },
-                       [this] { return currentDecodeOptions(); }, [this] { undo_->Settled(); }});
+                       [this] { return currentDecodeOptions(); }, [this] { undo_->Settled(); },
+                       [this](const QString& note) { statusBar()->showMessage(note, kStatusNoteMs); }});
   progress_ = new ProgressForm(this);
   progress_->setObjectName(QStringLiteral("ProgressForm"));
   findFiles_ = std::make_unique<tessaly::FindFiles>(

@@ -201,6 +201,8 @@ void CurrentFile::SaveXml() {
     PendingFailure failure;
     if (!copy.save(FilePathBytes(file), failure)) {
       reporter_.ReportError("Save XML File " + FilePathBytes(file), failure);
+    } else if (hooks_.showStatus) {
+      hooks_.showStatus(QStringLiteral("Saved the XML document as ") + file);
     }
   }
   dialogs_.setBusy(false);

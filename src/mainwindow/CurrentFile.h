@@ -58,6 +58,8 @@ struct CurrentFileHooks {
   // The document is what its file holds now (just loaded or saved): the steps
   // of Undo before this point are forgotten.
   std::function<void()> documentSettled;
+  // A short note in the window's status bar.
+  std::function<void(const QString&)> showStatus;
 };
 
 class CurrentFile {

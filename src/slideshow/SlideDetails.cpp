@@ -50,8 +50,12 @@ QString ExifDateText(const QString& exifDate, const QLocale& locale) {
   const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
   const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
   if (!date.isValid() || !time.isValid()) return {};
-  return locale.toString(date, QStringLiteral("ddd")) + QLatin1Char(' ') + locale.toString(date, QLocale::LongFormat) +
-         QLatin1Char(' ') + locale.toString(time, LongTimeFormatWithoutZone(locale));
+  // The weekday goes first unless the locale's long date names it already
+  // ("Sunday, September 25, 2005"), which would show it twice.
+  const bool named = locale.dateFormat(QLocale::LongFormat).contains(QLatin1String("ddd"));
+  const QString weekday = named ? QString() : locale.toString(date, QStringLiteral("ddd")) + QLatin1Char(' ');
+  return weekday + locale.toString(date, QLocale::LongFormat) + QLatin1Char(' ') +
+         locale.toString(time, LongTimeFormatWithoutZone(locale));
 }
 
 QString SlideDetailsLine(const XmlDocument& doc, const QLocale& locale) {

@@ -75,6 +75,20 @@ SlideForm::SlideForm(QStringList files, int currentIndex, Settings& settings, Di
     if (!busy_ && !ended_) layoutPicture(Layout::Refit);
   });
 
+  hidePointer_ = new QTimer(this);
+  hidePointer_->setObjectName(QStringLiteral("HidePointer"));
+  hidePointer_->setSingleShot(true);
+  hidePointer_->setInterval(kPointerShownMs);
+  connect(hidePointer_, &QTimer::timeout, this, [this] {
+    if (fullScreen_ && !ended_) setCursor(Qt::BlankCursor);
+  });
+  // Moves over the picture and the line count as moves over the show.
+  setMouseTracking(true);
+  for (QWidget* child : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(FileDetails)}) {
+    child->setMouseTracking(true);
+    child->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
   if (dynamic_cast<QtDialogs*>(&dialogs_)) overShow_ = std::make_unique<QtDialogs>(this);
   if (!files_.isEmpty()) index_ = currentIndex >= 0 && currentIndex < files_.size() ? currentIndex : 0;
   LoadPlacement(*this, settings_, kPlacementKey, kPlacementDefault);
@@ -100,6 +114,7 @@ void SlideForm::SlideShow(bool SlideFullscreen, bool SlideResize, bool SlideDeta
     normalPlacement_ = geometry();
     if (const QScreen* shown = screen()) setGeometry(shown->geometry());
     showFullScreen();
+    hidePointer_->start();
   } else {
     show();
   }
@@ -285,6 +300,14 @@ void SlideForm::keyReleaseEvent(QKeyEvent* event) {
       ShowKeyHelp();
       break;
   }
+}
+
+void SlideForm::mouseMoveEvent(QMouseEvent* event) {
+  if (fullScreen_) {
+    unsetCursor();
+    hidePointer_->start();
+  }
+  QWidget::mouseMoveEvent(event);
 }
 
 void SlideForm::mouseReleaseEvent(QMouseEvent* event) {

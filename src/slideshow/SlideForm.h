@@ -22,6 +22,8 @@ class Settings;
 class SlideForm final : public QWidget {
   Q_OBJECT
  public:
+  // How long the pointer stays visible over a full-screen show after it moved.
+  static constexpr int kPointerShownMs = 1500;
   // The longest time per slide, a day; it keeps the timer's milliseconds well inside an int.
   static constexpr int kLongestSlideSeconds = 86400;
 
@@ -48,6 +50,7 @@ class SlideForm final : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -83,6 +86,8 @@ class SlideForm final : public QWidget {
   QTimer* Timer1;
   // Re-fits the picture once the window's size has settled after a resize.
   QTimer* refit_;
+  // Hides the mouse pointer over a full-screen show a moment after it last moved.
+  QTimer* hidePointer_;
 
   int index_ = 0;
   QString currentFile_;

@@ -347,7 +347,7 @@ class BatchFormTest : public QObject {
     form_->NodeValue->setText("new");
     form_->FormCanceller->click();
     QVERIFY(!form_->isVisible());
-    QCOMPARE(hookCalls_, QStringList{"FileSelect"});
+    QCOMPARE(hookCalls_, QStringList());  // the main window's file was never left
     QCOMPARE(test::readFileBytes(paths[0].toStdString()), before);
   }
 

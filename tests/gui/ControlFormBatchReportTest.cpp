@@ -3,8 +3,10 @@
 // current file as it now is; the report asks for its stylesheet.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "dialogs/BatchForm.h"
@@ -51,6 +53,26 @@ class ControlFormBatchReportTest : public QObject {
     // The window loaded its file again, so its Title box shows the new text.
     QCOMPARE(w.controls().FileTitle->text(), QStringLiteral("Harbour at dawn"));
     QVERIFY(!w.state().ChangesMade);
+  }
+
+  // The batch dialog leaves the shown file and its edits alone while it is
+  // open; they are saved (after the question) only when the batch starts.
+  void theShownFileStaysWithItsEditsWhileTheBatchDialogIsOpen() {
+    MainWindowFixture w;
+    w.listCopies({QStringLiteral("Canon_40D.jpg"), QStringLiteral("Nikon_D70.jpg")});
+    QVERIFY(w.clickNode(QStringLiteral("/JPEG/Exif[@id='FFE1']/IFD[@id='010F']")));
+    w.editValue(QStringLiteral("Changed"));
+    w.controls().BatchShower->click();
+    BatchForm& batch = w.form().batchForm();
+    QVERIFY(batch.isVisible());
+    QVERIFY(w.controls().NodeTree->topLevelItemCount() > 0);
+    QCOMPARE(w.controls().NodeText->toPlainText(), QStringLiteral("Changed"));
+    QVERIFY(w.state().ChangesMade);
+    batch.FormCanceller->click();
+    QVERIFY(!batch.isVisible());
+    QCOMPARE(w.dialogs().shown().size(), size_t(0));
+    QVERIFY(w.state().ChangesMade);
+    QCOMPARE(w.state().JpegDoc.selectSingleNode("/JPEG/Exif/IFD[@id='010F']").text(), std::string("Changed"));
   }
 
   void generateReportAsksForTheStylesheet() {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -413,6 +414,8 @@ void ControlFormFileTest::exportWritesTheDocumentWithoutTreeKeysAndLayout() {
     QVERIFY2(exported.selectNodes(xpath).empty(), xpath);
   // The document in the window keeps its keys.
   QVERIFY(w.state().JpegDoc.selectSingleNode("//@leafIndex"));
+  // The status bar says where the export went.
+  QCOMPARE(w.form().statusBar()->currentMessage(), QStringLiteral("Saved the XML document as ") + file + ".XML");
 }
 
 void ControlFormFileTest::saveAndExportBeforeAnyFileIsLoadedDoNothing() {

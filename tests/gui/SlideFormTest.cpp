@@ -29,7 +29,7 @@ namespace {
 const QString kHelp = QStringLiteral(
     "Press ESC or click the image to exit show,\nleft/right arrow to skip slides,\nspace to pause/unpause.");
 // The example line: title Beach, taken 14 May 2006 14:22:10, 2048 x 1536, model M1.
-const QString kExampleLine = QStringLiteral("\"Beach\" -- Sun Sunday, May 14, 2006 2:22:10 PM -- 2048X1536 -- M1");
+const QString kExampleLine = QStringLiteral("\"Beach\" -- Sunday, May 14, 2006 2:22:10 PM -- 2048X1536 -- M1");
 
 QByteArray JpegPicture(int width, int height, Qt::GlobalColor color = Qt::darkCyan) {
   QImage image(width, height, QImage::Format_RGB32);
@@ -215,12 +215,12 @@ class SlideFormTest : public QObject {
         << model
         << Entry("9003", "2", QStringLiteral("    :  :     :  :  ")) +
                Entry("9004", "2", QStringLiteral("2006:05:15 08:00:00"))
-        << QStringLiteral("Mon Monday, May 15, 2006 8:00:00 AM -- M1");
+        << QStringLiteral("Monday, May 15, 2006 8:00:00 AM -- M1");
     QTest::newRow("a zero date is left out")
         << title + model << Entry("9003", "2", QStringLiteral("0000:00:00 00:00:00")) + size
         << QStringLiteral("\"Beach\" -- 2048X1536 -- M1");
     QTest::newRow("a blank title gets no quotes") << Entry("9C9B", "11", QStringLiteral("   ")) + model << taken
-                                                  << QStringLiteral("Sun Sunday, May 14, 2006 2:22:10 PM -- M1");
+                                                  << QStringLiteral("Sunday, May 14, 2006 2:22:10 PM -- M1");
     QTest::newRow("height without width keeps its separator")
         << title << Entry("A003", "3", QStringLiteral("1536")) << QStringLiteral("\"Beach\" -- 1536");
     QTest::newRow("no Exif entries") << QString() << QString() << QString();
@@ -236,9 +236,9 @@ class SlideFormTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
     QTest::newRow("date and time") << "2006:05:14 14:22:10"
-                                   << "Sun Sunday, May 14, 2006 2:22:10 PM";
+                                   << "Sunday, May 14, 2006 2:22:10 PM";
     QTest::newRow("date only is midnight") << "2006:05:14"
-                                           << "Sun Sunday, May 14, 2006 12:00:00 AM";
+                                           << "Sunday, May 14, 2006 12:00:00 AM";
     QTest::newRow("no such day") << "2006:02:30 10:00:00"
                                  << "";
     QTest::newRow("no such hour") << "2006:05:14 25:00:00"
@@ -273,7 +273,7 @@ class SlideFormTest : public QObject {
   void blankDateTakenShowsTheDigitisedDate() {
     test::writeFileBytes(*dir_ / "beach.jpg", JpegWithExif(ExampleTiff("    :  :     :  :  ", "2006:05:15 08:00:00")));
     SlideForm& form = start({file("beach.jpg")}, 0, false, true, true, 5);
-    QCOMPARE(form.details(), QStringLiteral("\"Beach\" -- Mon Monday, May 15, 2006 8:00:00 AM -- 2048X1536 -- M1"));
+    QCOMPARE(form.details(), QStringLiteral("\"Beach\" -- Monday, May 15, 2006 8:00:00 AM -- 2048X1536 -- M1"));
   }
 
   void withoutExifTheLineHidesAndThePictureUsesTheWholeWindow() {
@@ -326,6 +326,32 @@ class SlideFormTest : public QObject {
       QCOMPARE(label("Image1").size(), QSize(30, 20));
     }
     QCOMPARE(form.index(), 1);
+  }
+
+  void thePointerHidesOverAFullScreenShowUntilItMoves() {
+    SlideForm& form = start(threePictures(), 0, true, true, false, 5);
+    QTRY_COMPARE(form.cursor().shape(), Qt::BlankCursor);
+    QTest::mouseMove(&form, QPoint(20, 20));
+    QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE(form.cursor().shape(), Qt::BlankCursor);
+  }
+
+  void thePointerStaysOverAShowInAWindow() {
+    SlideForm& form = start(threePictures(), 0, false, true, false, 5);
+    QTest::qWait(SlideForm::kPointerShownMs + 300);
+    QCOMPARE(form.cursor().shape(), Qt::ArrowCursor);
+  }
+
+  void theWeekdayIsShownOnce_data() {
+    QTest::addColumn<QString>("locale");
+    for (const char* name : {"en_US", "de_DE", "ja_JP", "hu_HU"}) QTest::newRow(name) << QString::fromLatin1(name);
+  }
+  void theWeekdayIsShownOnce() {
+    QFETCH(QString, locale);
+    const QLocale l(locale);
+    const QString shown = ExifDateText(QStringLiteral("2005:09:25 10:00:00"), l);
+    QCOMPARE(shown.count(l.dayName(7, QLocale::LongFormat)), 1);
+    QVERIFY2(!shown.startsWith(l.dayName(7, QLocale::ShortFormat) + QLatin1Char(' ')), qPrintable(shown));
   }
 
   void pauseMark_data() {
