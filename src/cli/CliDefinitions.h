@@ -14,7 +14,7 @@ namespace tessaly::cli {
 // share/tessaly in an installed tree (see DataFolder).
 std::string ProgramFolder();
 
-// Loads file, or RozeRiri.xml beside the program when file is empty; prints
+// Loads file, or the program's own RozeRiri.xml (see DataFolder) when file is empty; prints
 // the loader's failure under the file's name to standard error otherwise.
 bool LoadDefinitions(const std::string& file, XmlDocument& definitions);
 

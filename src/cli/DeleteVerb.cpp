@@ -21,7 +21,7 @@ constexpr const char* kUsage =
     "\n"
     "  --tag NAME          the property by name\n"
     "  --path XPATH        the property by its definition's XPath\n"
-    "  --definitions FILE  another definitions file than RozeRiri.xml beside the program\n"
+    "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
     "  --help              show this text\n"
     "  --version           show the program's version\n"
     "  --                  the arguments after it are files\n"

@@ -34,7 +34,7 @@ constexpr const char* kUsage =
     "                      {\"file\": PATH, \"properties\": [...]} as show --json\n"
     "                      writes it (empty where the file lacks the property), an\n"
     "                      array of them for several files\n"
-    "  --definitions FILE  another definitions file than RozeRiri.xml beside the program\n"
+    "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
     "  --help              show this text\n"
     "  --version           show the program's version\n"
     "  --                  the arguments after it are files\n"

@@ -46,7 +46,7 @@ constexpr const char* kUsage =
     "                      \"directory\", \"type\", \"value\", \"readable\"}, ...]}, an array\n"
     "                      of them for several files; value is null where only the\n"
     "                      size is shown\n"
-    "  --definitions FILE  another definitions file than RozeRiri.xml beside the program\n"
+    "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
     "  --no-maker-notes    leave out the maker note\n"
     "  --no-thumbnails     leave out the thumbnail directory and the thumbnail\n"
     "  --no-exif1          leave out FF E1 segments that are not Exif (XMP and others)\n"

@@ -26,7 +26,7 @@ constexpr const char* kUsage =
     "  --directory D       only the properties of directory D\n"
     "  --json              a JSON array of {\"name\", \"directory\", \"label\", \"type\",\n"
     "                      \"aliases\"} instead of lines\n"
-    "  --definitions FILE  another definitions file than RozeRiri.xml beside the program\n"
+    "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
     "  --help              show this text\n"
     "  --version           show the program's version\n"
     "\n"
