@@ -13,6 +13,8 @@
 #include "common/FileDescriptor.h"
 #include "common/Hex.h"
 #include "common/RegularFile.h"
+#include "document/JpegXml.h"
+#include "writer/DocumentShape.h"
 #include "writer/ElementWalk.h"
 #include "writer/FileIdentity.h"
 #include "writer/ValueText.h"
@@ -22,7 +24,29 @@ namespace tessaly {
 
 namespace {
 
-// The image data goes from the old file to the new one in blocks of this size.
+// Where the IMG element of a document text puts the image data; -1 for what
+// it does not say. The reader writes it as <IMG offset="…" length="…".
+struct ImageSpan {
+  std::int64_t offset = -1;
+  std::int64_t length = -1;
+};
+
+ImageSpan ImageSpanOfText(const std::string& text) {
+  ImageSpan span;
+  const std::size_t img = text.rfind("<IMG ");
+  if (img == std::string::npos) return span;
+  auto number = [&](const std::string& name) -> std::int64_t {
+    const std::size_t at = text.find(" " + name + "=\"", img);
+    if (at == std::string::npos) return -1;
+    const std::size_t start = at + name.size() + 3;
+    return ParseNumber(text.substr(start, text.find('"', start) - start)).value_or(-1);
+  };
+  span.offset = number("offset");
+  span.length = number("length");
+  return span;
+}
+
+// The image data go from the old file to the new one in blocks of this size.
 constexpr std::size_t kCopyBlock = 1 << 20;
 
 std::string SystemError(int errorNumber, const std::string& path) {
@@ -202,6 +226,12 @@ std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::str
     return rewrite;
   }
   rewrite->mode_ = info.st_mode & 07777;
+  if (std::string problem = ShapeProblem(doc, DecoderSegmentsOf(old.get())); !problem.empty()) {
+    writer.fail(kFailureFormat, problem);
+    writer.report(fileName);
+    return rewrite;
+  }
+  rewrite->plannedLength_ = ParseNumber(ChildElement(JpegElement(doc), "IMG").getAttribute("length")).value_or(-1);
 
   PendingFailure created;
   const bool made = temp.createFor(fileName, created);
@@ -221,11 +251,28 @@ PreparedRewrite::PreparedRewrite(const std::string& fileName, ErrorReporter& rep
 
 PreparedRewrite::~PreparedRewrite() = default;
 
+void PreparedRewrite::checkReadBack() {
+  JpegXml reader;
+  bool changes = false;
+  // Only where the image data lie matters here: nothing optional is decoded.
+  const std::string text = reader.XMLtranslate(temp_.path(), DecodeOptions{false, false, false}, changes);
+  const ImageSpan found = ImageSpanOfText(text);
+  if (!reader.failure() && found.offset == imageOffset_ && found.length == plannedLength_) return;
+  std::string what = reader.failure() ? reader.failure().description()
+                     : found.offset < 0
+                         ? "no image data"
+                         : "image data at " + std::to_string(found.offset) + ", length " + std::to_string(found.length);
+  writer_.fail(kFailureFormat, "The new file reads back with " + what + " instead of image data at " +
+                                   std::to_string(imageOffset_) + ", length " + std::to_string(plannedLength_) +
+                                   "; the photo is kept as it was");
+}
+
 bool PreparedRewrite::flush() {
   if (!complete_ || flushed_) return complete_;
   // The new file is complete: to disk with the old file's permission bits.
   PendingFailure finished;
   if (!temp_.finish(mode_, finished)) writer_.fail(finished.failure());
+  if (!writer_.failed()) checkReadBack();
   // The flush or the closing of the file may have failed; it is reported here.
   if (writer_.failed()) {
     writer_.report("Write to " + tempName_);

@@ -57,8 +57,14 @@ class PreparedRewrite {
   std::string fileName_;
   std::string tempName_;
   mode_t mode_ = 0600;
+  // Reads the finished temporary file back with the reader; a file that does
+  // not give the planned image data (at imageOffset_, of plannedLength_) is
+  // never committed.
+  void checkReadBack();
+
   std::int64_t imageOffset_ = 0;
-  bool complete_ = false;  // the temporary file is written and has not failed since
+  std::int64_t plannedLength_ = -1;  // the document's IMG length
+  bool complete_ = false;            // the temporary file is written and has not failed since
   bool flushed_ = false;
 };
 

@@ -139,7 +139,7 @@ TEST(OrderedRewrites, rewritesNotTakenLeaveNothingBehind) {
       XmlDocument doc;
       ASSERT_TRUE(doc.loadXML(reader.XMLtranslate(file, DecodeOptions{}, changes)));
       // A second APP0 makes the new file differ from the old one.
-      doc.documentElement().appendChild(doc.createElement("APP0"));
+      doc.documentElement().insertBefore(doc.createElement("APP0"), doc.documentElement().firstChild());
       work.prepared = PrepareRewrite(doc, file, work.messages);
       std::lock_guard<std::mutex> lock(mutex);
       ++prepared;

@@ -25,10 +25,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An old file whose image data are the bytes 11 22 33 at positions 5 to 7
-// (1-based), followed by its end-of-image marker.
-const std::string kOldFile = hexBytes("FFD8 AAAA 112233 FFD9");
-const char* kImg = "<IMG offset=\"5\" length=\"2\" d=\"1\"></IMG>";
+// An old file of a scan header and the image data 11 22 33 at positions 13
+// to 15 (1-based), followed by its end-of-image marker; and the document's
+// last two elements for it.
+const std::string kOldFile = hexBytes("FFD8 FFDA 0008 010100003F00 112233 FFD9");
+const char* kScan = "<SOS d=\"1\">010100003F00</SOS>";
+const std::string kImg = std::string(kScan) + "<IMG offset=\"13\" length=\"2\" d=\"1\"></IMG>";
+// The bytes after the other segments of a rewrite of that file.
+const char* kScanAndImage = "FFDA 0008 010100003F00 112233 FFD9";
 
 class ARewrite : public testing::Test {
  protected:
@@ -65,11 +69,11 @@ TEST_F(ARewrite, writesTheSegmentsInDocumentOrderThenTheImageData) {
       "<APP1 id=\"FFDB\" d=\"1\">0011</APP1>\r\n"
       "<APP1 id=\"FFC0\" d=\"1\">22</APP1>\r\n"
       "<COM d=\"1\">99</COM>\r\n"
-      "<APP1 id=\"ffc4\" d=\"1\"></APP1>\r\n"
-      "<SOS d=\"1\">010203</SOS>\r\n" +
-      std::string(kImg));
+      "<APP1 id=\"ffc4\" d=\"1\"></APP1>\r\n" +
+      kImg);
   EXPECT_EQ(Hex(fileBytes()), Hex(hexBytes("FFD8 FFE0 000A 4A46494600010100 FFDB 0004 0011 FFC0 0003 22"
-                                           "FFC4 0002 FFDA 0005 010203 112233 FFD9")));
+                                           "FFC4 0002" +
+                                           std::string(kScanAndImage))));
   EXPECT_FALSE(failure_.isPending());
   EXPECT_TRUE(reporter_.messages.empty());
   EXPECT_TRUE(aloneInItsFolder());
@@ -78,10 +82,11 @@ TEST_F(ARewrite, writesTheSegmentsInDocumentOrderThenTheImageData) {
 TEST_F(ARewrite, writesTheExifSegmentWhereItsElementIs) {
   rewrite(
       "<APP0 d=\"1\"></APP0>\r\n<Exif id=\"FFE1\" byteSeq=\"II\" d=\"7\">\r\n<IFD id=\"0112\" d=\"3\">6</IFD>\r\n"
-      "</Exif>\r\n<SOS d=\"1\"></SOS>\r\n" +
-      std::string(kImg));
+      "</Exif>\r\n" +
+      kImg);
   EXPECT_EQ(Hex(fileBytes()), Hex(hexBytes("FFD8 FFE0 0002 FFE1 0022 457869660000 49492A0008000000 0100"
-                                           "1201 0300 01000000 06000000 00000000 FFDA 0002 112233 FFD9")));
+                                           "1201 0300 01000000 06000000 00000000" +
+                                           std::string(kScanAndImage))));
   EXPECT_EQ(doc_.selectSingleNode("/JPEG/Exif").getAttribute("byteSeq"), "II");
 }
 
@@ -108,7 +113,7 @@ TEST_F(ARewrite, writesAnExif1SegmentAsIdentifierZeroTextZero) {
   for (const Exif1Case& c : cases) {
     writeFileBytes(file_, kOldFile);
     rewrite(std::string(c.element) + kImg);
-    EXPECT_EQ(Hex(fileBytes()), Hex(hexBytes(std::string("FFD8") + c.bytes + "112233 FFD9"))) << c.element;
+    EXPECT_EQ(Hex(fileBytes()), Hex(hexBytes(std::string("FFD8") + c.bytes + kScanAndImage))) << c.element;
   }
 }
 
@@ -118,7 +123,7 @@ TEST_F(ARewrite, keepsThePermissionBitsOfTheOldFile) {
   struct stat info {};
   ASSERT_EQ(::stat(file_.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
-  EXPECT_EQ(Hex(fileBytes()), "FF D8 11 22 33 FF D9");
+  EXPECT_EQ(Hex(fileBytes()), Hex(kOldFile));
 }
 
 // The temporary name is one no user file has: a user's own "~a.jpg" stays.
@@ -161,7 +166,7 @@ TEST_F(ARewrite, removesOnlyLeftoversThatAreProvablyItsOwn) {
     PendingFailure failure;
     WriteJpeg(doc, photo.string(), reporter_, failure);
     EXPECT_FALSE(failure.isPending()) << failure.description();
-    EXPECT_EQ(Hex(readFileBytes(photo)), "FF D8 11 22 33 FF D9");
+    EXPECT_EQ(Hex(readFileBytes(photo)), Hex(kOldFile));
     EXPECT_EQ(fs::exists(fs::symlink_status(at)), !c.removed);
     EXPECT_EQ(readFileBytes(other), "other");
     std::vector<std::string> expected{"a.jpg", "other"};
@@ -178,7 +183,7 @@ TEST_F(ARewrite, throughALinkRewritesThePhotoItPointsToAndKeepsTheLink) {
   WriteJpeg(doc, link.string(), reporter_, failure_);
   EXPECT_FALSE(failure_.isPending());
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(Hex(fileBytes()), "FF D8 11 22 33 FF D9");
+  EXPECT_EQ(Hex(fileBytes()), Hex(kOldFile));
   EXPECT_EQ(folderEntries(dir_.path()), (std::vector<std::string>{"a.jpg", "link.jpg"}));
 }
 
@@ -191,19 +196,18 @@ struct FailureCase {
 
 TEST_F(ARewrite, leavesTheOldFileAsItWasAfterAnyFailure) {
   const FailureCase cases[] = {
-      {"no IMG", "<APP0 d=\"1\">00</APP0>", {"~ transfer of image from existing file failed"}},
       {"IMG offset no number",
-       "<IMG offset=\"x\" length=\"2\" d=\"1\"></IMG>",
+       kScan + std::string("<IMG offset=\"x\" length=\"2\" d=\"1\"></IMG>"),
        {"~ transfer of image from existing file failed"}},
       {"image data beyond the end",
-       "<IMG offset=\"5\" length=\"9\" d=\"1\"></IMG>",
+       kScan + std::string("<IMG offset=\"13\" length=\"9\" d=\"1\"></IMG>"),
        {"~ transfer of image from existing file failed"}},
       {"segment too long",
        "<APP0 d=\"1\">" + std::string(131070, '0') + "</APP0>" + kImg,
        {"Temp file write integer 65537", "~ write failed"}},
-      {"APP1 without a marker", "<APP1 d=\"1\">00</APP1>" + std::string(kImg), {"~ write failed"}},
+      {"APP1 without a marker", "<APP1 d=\"1\">00</APP1>" + kImg, {"~ write failed"}},
       {"bad Exif value",
-       "<Exif id=\"FFE1\" byteSeq=\"II\" d=\"7\"><IFD id=\"011A\" d=\"5\">72</IFD></Exif>" + std::string(kImg),
+       "<Exif id=\"FFE1\" byteSeq=\"II\" d=\"7\"><IFD id=\"011A\" d=\"5\">72</IFD></Exif>" + kImg,
        {"Data format 5 error:72", "Exif write failed", "~ write failed"}},
   };
   for (const FailureCase& c : cases) {
@@ -215,6 +219,50 @@ TEST_F(ARewrite, leavesTheOldFileAsItWasAfterAnyFailure) {
     EXPECT_EQ(fileBytes(), kOldFile) << c.name;
     // The half-written file does not stay beside the photo.
     EXPECT_TRUE(aloneInItsFolder()) << c.name;
+  }
+}
+
+// A document no decoder could read back is refused before anything is
+// written, with a message naming the element; one that the reader does not
+// read back as planned is never put in place.
+TEST_F(ARewrite, refusesADocumentOfAShapeNoDecoderReads) {
+  const std::string img13 = "<IMG offset=\"13\" length=\"2\" d=\"1\"></IMG>";
+  const struct {
+    const char* name;
+    std::string oldFile;
+    std::string content;
+    const char* says;
+  } cases[] = {
+      {"hex with a blank", kOldFile, "<APP0 d=\"1\">4A464946 0001</APP0>" + kImg, "/JPEG/APP0 holds \"4A464946 0001\""},
+      {"hex with a letter", kOldFile, "<APP1 id=\"FFE2\" d=\"1\">0G</APP1>" + kImg, "/JPEG/APP1[@id='FFE2'] holds"},
+      {"an odd count of digits", kOldFile, "<APP0 d=\"1\">4A4</APP0>" + kImg, "no even number of hex digits"},
+      {"thumbnail bytes that are no hex", kOldFile,
+       "<Exif id=\"FFE1\" byteSeq=\"II\" d=\"7\"><IFD1 d=\"2\"><THUM d=\"1\">FFD8 FFD9</THUM></IFD1></Exif>" + kImg,
+       "/JPEG/Exif[@id='FFE1']/IFD1/THUM holds"},
+      {"no SOS", kOldFile, "<APP0 d=\"1\">00</APP0>" + img13, "/JPEG/IMG comes before the start-of-scan segment"},
+      {"an emptied SOS", kOldFile, "<SOS d=\"1\"></SOS>" + img13, "/JPEG/SOS holds no scan header"},
+      {"a segment between SOS and IMG", kOldFile, std::string(kScan) + "<APP1 id=\"FFFE\" d=\"1\">00</APP1>" + img13,
+       "/JPEG/APP1[@id='FFFE'] comes between SOS and IMG"},
+      {"a segment after IMG", kOldFile, kImg + "<APP0 d=\"1\">00</APP0>", "/JPEG/APP0 comes after IMG"},
+      {"no IMG", kOldFile, "<APP0 d=\"1\">00</APP0>" + std::string(kScan), "no /JPEG/IMG"},
+      {"quantization tables removed", hexBytes("FFD8 FFDB 0003 00 FFC0 0003 00 FFDA 0008 010100003F00 1122 FFD9"),
+       "<APP1 id=\"FFC0\" d=\"1\">00</APP1>" + std::string(kScan) + "<IMG offset=\"23\" length=\"1\" d=\"1\"></IMG>",
+       "/JPEG/APP1[@id='FFDB'] the picture needs"},
+      // Sound in shape, but the IMG does not describe the file: the copy
+      // reads back with other image data than planned.
+      {"image data other than the document says", kOldFile,
+       kScan + std::string("<IMG offset=\"13\" length=\"1\" d=\"1\"></IMG>"),
+       "reads back with image data at 13, length 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFileBytes(file_, c.oldFile);
+    reporter_.messages.clear();
+    rewrite(c.content);
+    EXPECT_TRUE(failure_.isPending());
+    EXPECT_NE(failure_.description().find(c.says), std::string::npos) << failure_.description();
+    EXPECT_EQ(fileBytes(), c.oldFile);
+    EXPECT_TRUE(aloneInItsFolder());
   }
 }
 
@@ -247,16 +295,17 @@ TEST_F(ARewrite, reportsATemporaryFileThatCannotBeMadeByItsNameAlone) {
 }
 
 TEST_F(ARewrite, copiesNothingForAnEmptyImage) {
-  writeFileBytes(file_, hexBytes("FFD8 AAAA FFD9"));
-  rewrite("<IMG offset=\"5\" length=\"-1\" d=\"1\"></IMG>");
-  EXPECT_FALSE(failure_.isPending());
-  EXPECT_EQ(Hex(fileBytes()), "FF D8 FF D9");
+  const std::string empty = hexBytes("FFD8 FFDA 0008 010100003F00 FFD9");
+  writeFileBytes(file_, empty);
+  rewrite(kScan + std::string("<IMG offset=\"13\" length=\"-1\" d=\"1\"></IMG>"));
+  EXPECT_FALSE(failure_.isPending()) << failure_.description();
+  EXPECT_EQ(Hex(fileBytes()), Hex(empty));
 }
 
 // A tree built in memory is not bounded the way a parsed one is; the walks of
 // the writer keep no stack of their own.
 TEST_F(ARewrite, walksAnExifNestedFarDeeperThanAnyParseAllows) {
-  doc_ = LoadXml("<JPEG d=\"1\"><Exif id=\"FFE1\" byteSeq=\"II\" d=\"7\"></Exif>" + std::string(kImg) + "</JPEG>");
+  doc_ = LoadXml("<JPEG d=\"1\"><Exif id=\"FFE1\" byteSeq=\"II\" d=\"7\"></Exif>" + kImg + "</JPEG>");
   // Built from the bottom up, so that no insertion walks the whole chain.
   XmlNode chain = doc_.createElement("IFDX");
   for (int i = 0; i < 200000; ++i) {
@@ -282,8 +331,9 @@ TEST(AFullDisk, isReportedByThePrimitiveThenByTheRewritesCheckpoint) {
   const FullDiskCase cases[] = {
       {0, {"Temp file write failed", "Write to ~a.jpg"}},
       {3, {"Temp file write failed", "~a.jpg write failed"}},
-      {8, {"~a.jpg transfer of image from existing file failed"}},
-      {10, {"~a.jpg transfer of image from existing file failed"}},  // the end-of-image marker
+      {8, {"Temp file write failed", "~a.jpg write failed"}},  // the scan header
+      {18, {"~a.jpg transfer of image from existing file failed"}},
+      {21, {"~a.jpg transfer of image from existing file failed"}},  // the end-of-image marker
   };
   for (const FullDiskCase& c : cases) {
     XmlDocument doc = LoadXml(std::string("<JPEG><APP0 d=\"1\">00</APP0>") + kImg + "</JPEG>");
