@@ -54,20 +54,20 @@ std::int64_t TypeSize(std::uint32_t type) {
 
 class ClaimWalk {
  public:
-  explicit ClaimWalk(const std::string& tiff)
-      : tiff_(tiff), bigEndian_(tiff.size() >= 2 && tiff[0] == 'M' && tiff[1] == 'M') {}
+  ClaimWalk(const std::string& tiff, std::map<std::pair<ExifDirectory, std::uint16_t>, OldEntry>& entries)
+      : tiff_(tiff), bigEndian_(tiff.size() >= 2 && tiff[0] == 'M' && tiff[1] == 'M'), entries_(entries) {}
 
   std::vector<ByteRange> claimed() {
     claim(0, 8);
     const std::int64_t ifd0 = u32(4);
-    const std::int64_t ifd1 = directory(ifd0, true);
+    const std::int64_t ifd1 = directory(ifd0, ExifDirectory::Ifd0, true);
     std::set<std::int64_t> seen{ifd0};
     while (!pending_.empty() && seen.size() < kMaxDirectories) {
-      const std::int64_t next = pending_.back();
+      const auto [next, which] = pending_.back();
       pending_.pop_back();
-      if (seen.insert(next).second) directory(next, false);
+      if (seen.insert(next).second) directory(next, which, false);
     }
-    if (ifd1 > 0 && seen.insert(ifd1).second) directory(ifd1, false);
+    if (ifd1 > 0 && seen.insert(ifd1).second) directory(ifd1, ExifDirectory::Ifd1, false);
     thumbnail();
     return std::move(claims_);
   }
@@ -91,7 +91,7 @@ class ClaimWalk {
   }
 
   // Claims the directory at offset and its values; gives its next-directory offset.
-  std::int64_t directory(std::int64_t offset, bool first) {
+  std::int64_t directory(std::int64_t offset, ExifDirectory which, bool first) {
     if (offset < 8 || offset + 2 > size()) return 0;
     const std::int64_t count = u16(offset);
     if (count > kMaxDirectoryEntries) return 0;
@@ -99,10 +99,17 @@ class ClaimWalk {
     for (std::int64_t i = 0; i < count; ++i) {
       const std::int64_t e = offset + 2 + 12 * i;
       const std::uint16_t tag = static_cast<std::uint16_t>(u16(e));
-      const std::int64_t bytes = TypeSize(u16(e + 2)) * u32(e + 4);
-      if (bytes > 4) claim(u32(e + 8), bytes);
+      const std::uint32_t type = u16(e + 2);
+      const std::int64_t bytes = TypeSize(type) * u32(e + 4);
+      const std::int64_t at = bytes > 4 ? u32(e + 8) : e + 8;
+      if (bytes > 4) claim(at, bytes);
+      if (at < size() && bytes <= size()) {
+        entries_.try_emplace(
+            {which, tag},
+            OldEntry{type, u32(e + 4), tiff_.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(bytes))});
+      }
       const std::uint16_t traits = TagTraits(tag);
-      if (traits & kPointer) pending_.push_back(u32(e + 8));
+      if (traits & kPointer) pending_.push_back({u32(e + 8), *PointerTarget(tag)});
       if (traits & kThumbOffset) thumbOffsets_ = ValuesOf(e);
       if (traits & kThumbLength) thumbLengths_ = ValuesOf(e);
     }
@@ -128,16 +135,18 @@ class ClaimWalk {
 
   const std::string& tiff_;
   const bool bigEndian_;
+  std::map<std::pair<ExifDirectory, std::uint16_t>, OldEntry>& entries_;
   std::vector<ByteRange> claims_;
-  std::vector<std::int64_t> pending_;
+  std::vector<std::pair<std::int64_t, ExifDirectory>> pending_;
   std::vector<std::int64_t> thumbOffsets_;
   std::vector<std::int64_t> thumbLengths_;
 };
 
 }  // namespace
 
-std::vector<ByteRange> UnclaimedRanges(const std::string& tiff) {
-  std::vector<ByteRange> claims = ClaimWalk(tiff).claimed();
+void WalkOldBlock(OldExifBlock& block) {
+  const std::string& tiff = block.tiff;
+  std::vector<ByteRange> claims = ClaimWalk(tiff, block.entries).claimed();
   std::sort(claims.begin(), claims.end(), [](const ByteRange& a, const ByteRange& b) { return a.start < b.start; });
   std::vector<ByteRange> unclaimed;
   std::int64_t at = 0;
@@ -147,7 +156,7 @@ std::vector<ByteRange> UnclaimedRanges(const std::string& tiff) {
   }
   const std::int64_t size = static_cast<std::int64_t>(tiff.size());
   if (at < size) unclaimed.push_back({at, size});
-  return unclaimed;
+  block.unclaimed = std::move(unclaimed);
 }
 
 std::optional<OldExifBlock> ReadOldExifBlock(int fd) {
@@ -171,7 +180,7 @@ std::optional<OldExifBlock> ReadOldExifBlock(int fd) {
       if (id == std::string("Exif\0\0", 6)) {
         OldExifBlock block;
         if (!ReadAt(fd, at + 10, static_cast<std::size_t>(length - 8), block.tiff)) return std::nullopt;
-        block.unclaimed = UnclaimedRanges(block.tiff);
+        WalkOldBlock(block);
         return block;
       }
     }

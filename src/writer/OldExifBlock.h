@@ -1,15 +1,20 @@
 #pragma once
 // The old file's Exif block as the rewrite finds it on disk: the bytes of its
-// TIFF structure and the ranges in it that no part of the structure claims.
+// TIFF structure, its entries (type, count and value by directory and tag) and
+// the ranges in it that no part of the structure claims.
 // A part is the TIFF header, a directory (IFD0, those the pointer entries of
 // kExifTags lead to, IFD1), a value outside its entry, the maker note's
 // counted bytes and the thumbnail. What is left (data a maker note points to
 // beyond its counted bytes, a Nikon preview image, padding) is what a rewrite
 // that keeps the maker note in place keeps in place too.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "common/ExifTags.h"
 
 namespace tessaly {
 
@@ -18,9 +23,18 @@ struct ByteRange {
   std::int64_t end = 0;    // one past the last byte
 };
 
+// One entry of the old block: its field type, its count and its value bytes.
+struct OldEntry {
+  std::uint32_t type = 0;
+  std::int64_t count = 0;
+  std::string value;
+};
+
 struct OldExifBlock {
   std::string tiff;                  // from the TIFF header to the end of the segment
   std::vector<ByteRange> unclaimed;  // in ascending order, none empty
+  // The first entry of each tag in each directory.
+  std::map<std::pair<ExifDirectory, std::uint16_t>, OldEntry> entries;
 };
 
 // The first Exif segment of the open file fd, found by walking its segments
@@ -28,7 +42,7 @@ struct OldExifBlock {
 // or it cannot be read.
 std::optional<OldExifBlock> ReadOldExifBlock(int fd);
 
-// The unclaimed ranges of a TIFF structure (exposed for tests).
-std::vector<ByteRange> UnclaimedRanges(const std::string& tiff);
+// The unclaimed ranges and the entries of a TIFF structure.
+void WalkOldBlock(OldExifBlock& block);
 
 }  // namespace tessaly

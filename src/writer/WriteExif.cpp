@@ -139,8 +139,30 @@ EntrySize EntrySizeOf(XmlNode entry, std::int64_t makeBytes) {
   return SizeEntry(ClassifyEntry(id, entry.getAttribute("d")), EntryValueText(entry), makeBytes, IsOneByteTag(id));
 }
 
-void StoreSize(JpegWriter& writer, XmlNode entry, std::int64_t makeBytes) {
-  EntrySize size = EntrySizeOf(entry, makeBytes);
+// A text the old file gave more room than its characters and terminator
+// (GPSImgDirectionRef of count 2 holding nothing) keeps that count, with zero
+// bytes after it, when it is unchanged: readers expect the standard's count.
+EntrySize KeepOldTextCount(EntrySize size, XmlNode entry, const OldExifBlock* old) {
+  if (old == nullptr || ClassifyEntry(entry.getAttribute("id"), entry.getAttribute("d")) != ValueKind::Ascii) {
+    return size;
+  }
+  const std::optional<ExifDirectory> directory = DirectoryOfElement(entry.parentNode().nodeName());
+  const std::optional<std::uint16_t> tag = TagOfId(entry.getAttribute("id"));
+  if (!directory || !tag) return size;
+  const auto found = old->entries.find({*directory, *tag});
+  if (found == old->entries.end()) return size;
+  const OldEntry& was = found->second;
+  const std::string bytes = AnsiBytes(EntryValueText(entry));
+  if (was.type != 2 || was.count <= size.count || was.value.size() != static_cast<std::size_t>(was.count) ||
+      was.value.compare(0, bytes.size(), bytes) != 0 ||
+      was.value.find_first_not_of('\0', bytes.size()) != std::string::npos) {
+    return size;
+  }
+  return EntrySize{was.count, was.count <= 4};
+}
+
+void StoreSize(JpegWriter& writer, XmlNode entry, std::int64_t makeBytes, const OldExifBlock* old = nullptr) {
+  EntrySize size = KeepOldTextCount(EntrySizeOf(entry, makeBytes), entry, old);
   SetAttr(writer, entry, "l", std::to_string(size.count));
   SetAttr(writer, entry, "s", size.inlined ? "1" : "0");
 }
@@ -279,11 +301,14 @@ void CalcIfdOffsets(JpegWriter& writer, std::int64_t& offset, XmlNode directory)
 
 void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile) {
   ExifParts parts(exif);
+  // What the old file held: the counts of its texts, and the bytes nothing
+  // claimed, for a maker note kept in place.
+  const std::optional<OldExifBlock> old = oldFile >= 0 ? ReadOldExifBlock(oldFile) : std::nullopt;
 
   // Sizing: the count and place of every entry below the Exif element.
   std::vector<XmlNode> entries;
   DescendantElements(exif, "IFD", entries);
-  for (XmlNode entry : entries) StoreSize(writer, entry, parts.makeBytes);
+  for (XmlNode entry : entries) StoreSize(writer, entry, parts.makeBytes, old ? &*old : nullptr);
   if (writer.failed()) {
     writer.report("Exif section - calculate data length");
     return;
@@ -293,12 +318,10 @@ void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile) {
   // around it too: data it points to beyond its counted bytes, padding.
   XmlNode makerNote = parts.entry(ExifDirectory::Exif, TagWith(ExifDirectory::Exif, kMakerNote));
   std::optional<std::int64_t> makeAt = KeptMakerNoteOffset(parts, makerNote);
-  std::optional<OldExifBlock> old;
   TiffSpace space;
   if (makeAt) {
     const Reserved make{*makeAt, *makeAt + parts.makeBytes, parts.makeHex, true};
     space.reserve(make);
-    if (oldFile >= 0) old = ReadOldExifBlock(oldFile);
     for (const ByteRange& range : old ? old->unclaimed : std::vector<ByteRange>()) {
       // Around the maker note: the document's note may be longer than the old one.
       const std::string_view bytes(old->tiff);

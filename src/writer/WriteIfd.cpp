@@ -1,5 +1,6 @@
 #include "writer/WriteIfd.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -155,7 +156,12 @@ void WriteIfd(JpegWriter& writer, XmlNode directory) {
     std::uint64_t start = writer.bytesWritten();
     WriteIfdValue(writer, EntryValueText(value.entry), value.d, *value.id);
     if (!checkpoint(value.d, text)) return;
-    WriteWordPadding(writer, writer.bytesWritten() - start);
+    // A text that keeps the larger count it had is followed by zero bytes up to it.
+    const std::uint64_t size = static_cast<std::uint64_t>(std::max<std::int64_t>(
+        0, DataSize(ClassifyEntry(*value.id, value.d), AttributeNumber(writer, value.entry, "l"))));
+    const std::uint64_t used = writer.bytesWritten() - start;
+    if (used < size) writer.writeBytes(std::string(static_cast<std::size_t>(size - used), '\0'));
+    WriteWordPadding(writer, std::max(used, size));
   }
 }
 

@@ -126,6 +126,23 @@ TEST(ASave, keepsShortAndZeroEndedUndefinedValues) {
   }
 }
 
+// A text the camera gave more room than it needs (a reference of count 2
+// holding nothing) keeps its count while it is unchanged; an edited text gets
+// its own.
+TEST(ASave, keepsTheCountOfAnUnchangedTextWithRoomToSpare) {
+  for (bool edited : {false, true}) {
+    TiffBuilder tiff;
+    tiff.at(tiff.directory()).entry(0x010E, kAscii, 8, std::string("ab\0\0\0\0\0\0", 8));
+    const Saved saved = SaveFile(JpegBuilder().exif(tiff).finish().bytes(), [&](XmlDocument& doc) {
+      if (edited) doc.selectSingleNode("/JPEG/Exif/IFD[@id='010E']").setText("xyz");
+    });
+    const std::string t = TiffOf(saved.after);
+    ASSERT_GE(t.size(), 8u + 2 + 12);
+    EXPECT_EQ(Hex(t.substr(8 + 2 + 4, 4)), Hex(le32(edited ? 4 : 8))) << edited;
+    EXPECT_EQ(TextAt(saved.reread, "/JPEG/Exif/IFD[@id='010E']"), edited ? "xyz" : "ab");
+  }
+}
+
 // An entry of a type the reader does not decode goes back with its tag, type,
 // count and value field, and never as the first entry of its directory:
 // other readers drop a directory that starts with one.

@@ -133,24 +133,27 @@ std::map<std::string, std::string> Tags(const std::string& output) {
   return tags;
 }
 
-// The validation complaints that are not marked minor.
+// The validation complaints, minor ones included.
+// A complaint about an entry of a directory the original already had as bad
+// ("Bad PreviewIFD directory": it points at bytes that belong to another part
+// of the block, which the rewrite lays out anew) is no new one.
+bool AlreadyBad(const std::string& complaint, const std::string& oldValidation) {
+  const std::size_t forAt = complaint.find(" for ");
+  const std::size_t entryAt = complaint.find(" entry ", forAt);
+  if (forAt == std::string::npos || entryAt == std::string::npos) return false;
+  const std::string directory = complaint.substr(forAt + 5, entryAt - (forAt + 5));
+  return oldValidation.find("Bad " + directory + " directory") != std::string::npos;
+}
+
 std::set<std::string> Complaints(const std::string& output) {
   std::set<std::string> complaints;
   std::istringstream lines(output);
   std::string line;
   while (std::getline(lines, line)) {
     if (line.rfind("-Warning=", 0) != 0 && line.rfind("-Error=", 0) != 0) continue;
-    if (line.find("[minor]") != std::string::npos) continue;
     complaints.insert(line);
   }
   return complaints;
-}
-
-// A documented change exiftool sees: an empty text is written with its zero
-// byte as its whole count, where a tag of fixed count had the count of the
-// standard (GPSImgDirectionRef 2).
-bool DocumentedComplaint(const std::string& complaint) {
-  return complaint.find("Non-standard count (1) for") != std::string::npos;
 }
 
 class ASampleFile : public testing::TestWithParam<fs::path> {};
@@ -231,7 +234,7 @@ TEST_P(ASampleFile, survivesARewriteWithItsImageDataAndMetadata) {
   auto [oldValidation, newValidation] = ExiftoolPair("-validate -warning -error -a -args", original, file);
   std::set<std::string> oldComplaints = Complaints(oldValidation);
   for (const std::string& complaint : Complaints(newValidation)) {
-    if (oldComplaints.count(complaint) || DocumentedComplaint(complaint)) continue;
+    if (oldComplaints.count(complaint) || AlreadyBad(complaint, oldValidation)) continue;
     ADD_FAILURE() << "exiftool -validate: " << complaint;
   }
   // exiftool marks an odd value offset as minor; the rewrite has none, whatever
