@@ -20,6 +20,7 @@ packages=(
   libexempi-dev       # XMP packets read and rewritten by Adobe's XMP toolkit
   python3  # the command line's JSON checked by Python's JSON parser
   time     # /usr/bin/time: peak memory and CPU time in the bench/ scripts
+  xdotool  # drives the real window for the screenshots in docs/ (tools/screenshots.sh)
 )
 missing=()
 for p in "${packages[@]}"; do

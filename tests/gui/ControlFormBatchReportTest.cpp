@@ -9,10 +9,12 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "actions/BatchAction.h"
 #include "dialogs/BatchForm.h"
 #include "mainwindow/ControlForm.h"
 #include "mainwindow/PropertyTree.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestPaths.h"
 
 using namespace tessaly;
 using tessaly::test::MainWindowFixture;
@@ -73,6 +75,27 @@ class ControlFormBatchReportTest : public QObject {
     QCOMPARE(w.dialogs().shown().size(), size_t(0));
     QVERIFY(w.state().ChangesMade);
     QCOMPARE(w.state().JpegDoc.selectSingleNode("/JPEG/Exif/IFD[@id='010F']").text(), std::string("Changed"));
+  }
+
+  // With the program's own definitions the batch refuses what the main
+  // window's Delete refuses, in the same words, before any file is touched.
+  void theBatchRefusesToDeleteTheExifBlock() {
+    MainWindowFixture w;
+    const QStringList files = w.listCopies({QStringLiteral("Canon_40D.jpg"), QStringLiteral("Nikon_D70.jpg")});
+    QByteArray before;
+    for (const QString& file : files) before += test::readFileBytes(file.toStdString());
+    w.controls().BatchShower->click();
+    BatchForm& batch = w.form().batchForm();
+    const int exif = batch.NodeList->findText(QStringLiteral("Exif Block"));
+    QVERIFY(exif >= 0);
+    batch.NodeList->setCurrentIndex(exif);
+    batch.ActionDelOpt->setChecked(true);
+    batch.BatchStarter->click();
+    QCOMPARE(w.dialogs().messages(), QStringList{QString::fromLatin1(kRequiredDeleteMessage)});
+    QVERIFY(w.dialogs().questions().isEmpty());
+    QByteArray after;
+    for (const QString& file : files) after += test::readFileBytes(file.toStdString());
+    QCOMPARE(after, before);
   }
 
   void generateReportAsksForTheStylesheet() {
