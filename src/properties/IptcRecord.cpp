@@ -52,9 +52,9 @@ bool IptcRecord::parse(std::string_view payload) {
     if (payload.size() - pos < size) return false;
     r.data = std::string(payload.substr(pos, size));
     pos += size;
-    if (size % 2 == 1) {
-      r.padded = pos < payload.size();
-      if (r.padded) ++pos;
+    if (size % 2 == 1 && pos < payload.size()) {
+      r.pad.assign(1, payload[pos]);
+      ++pos;
     }
     if (r.id == kIptcResource && r.head.compare(0, 4, "8BIM") == 0 && !iptc) iptc = resources.size();
     resources.push_back(std::move(r));
@@ -67,6 +67,7 @@ bool IptcRecord::parse(std::string_view payload) {
   // 1C, record, dataset, 2-byte length: 5 bytes before the value.
   while (data.size() - at >= 5 && static_cast<unsigned char>(data[at]) == 0x1C) {
     DataSet d;
+    const std::size_t start = at;
     d.record = static_cast<std::uint8_t>(data[at + 1]);
     d.number = static_cast<std::uint8_t>(data[at + 2]);
     std::uint32_t length = BigEndian(data, at + 3, 2);
@@ -77,6 +78,7 @@ bool IptcRecord::parse(std::string_view payload) {
       length = BigEndian(data, at, n);
       at += n;
     }
+    d.head = data.substr(start, at - start);
     if (data.size() - at < length) return false;
     d.data = data.substr(at, length);
     at += length;
@@ -115,10 +117,13 @@ std::string IptcRecord::bytes(const std::string& value) {
   if (marker != datasets_.end() || cp1252::representable(value)) return cp1252::utf8ToBytes(value);
   // A character Windows-1252 lacks: the record turns to UTF-8, its texts with it.
   for (DataSet& d : datasets_) {
-    if (IsText(d)) d.data = cp1252::bytesToUtf8(d.data);
+    if (!IsText(d)) continue;
+    std::string converted = cp1252::bytesToUtf8(d.data);
+    if (converted != d.data) d.head.clear();
+    d.data = std::move(converted);
   }
   auto firstOfRecord2 = std::find_if(datasets_.begin(), datasets_.end(), [](const DataSet& d) { return d.record > 1; });
-  datasets_.insert(firstOfRecord2, DataSet{1, kCharacterSet, std::string(kUtf8Marker)});
+  datasets_.insert(firstOfRecord2, DataSet{1, kCharacterSet, std::string(kUtf8Marker), {}});
   return value;
 }
 
@@ -142,7 +147,7 @@ void IptcRecord::setValues(std::uint8_t number, const std::vector<std::string>& 
   kept.reserve(datasets_.size() + encoded.size());
   for (std::size_t i = 0; i <= datasets_.size(); ++i) {
     if (i == insertAt) {
-      for (std::string& e : encoded) kept.push_back(DataSet{2, number, std::move(e)});
+      for (std::string& e : encoded) kept.push_back(DataSet{2, number, std::move(e), {}});
     }
     if (i < datasets_.size() && !matches(datasets_[i])) kept.push_back(std::move(datasets_[i]));
   }
@@ -152,6 +157,12 @@ void IptcRecord::setValues(std::uint8_t number, const std::vector<std::string>& 
 std::string IptcRecord::iimData() const {
   std::string out;
   for (const DataSet& d : datasets_) {
+    if (!d.head.empty()) {
+      // As read, however its length was written.
+      out += d.head;
+      out += d.data;
+      continue;
+    }
     out.push_back('\x1C');
     out.push_back(static_cast<char>(d.record));
     out.push_back(static_cast<char>(d.number));
@@ -182,7 +193,11 @@ std::string IptcRecord::payload() const {
     out += r.head;
     PutBigEndian(out, static_cast<std::uint32_t>(data.size()), 4);
     out += data;
-    if (data.size() % 2 == 1 && (r.padded || i == iptc_)) out.push_back('\0');
+    if (data == r.data) {
+      out += r.pad;
+    } else if (data.size() % 2 == 1) {
+      out.push_back('\0');
+    }
   }
   return out;
 }

@@ -40,12 +40,13 @@ class IptcRecord {
     std::string head;  // type, id and name, as read
     std::uint16_t id = 0;
     std::string data;
-    bool padded = true;  // whether an odd size was followed by its pad byte
+    std::string pad;  // the pad byte after an odd size, as read (none at the very end)
   };
   struct DataSet {
     std::uint8_t record = 0;
     std::uint8_t number = 0;
     std::string data;
+    std::string head;  // the marker, numbers and length as read; "" once data changed
   };
   static bool IsText(const DataSet& d);
   std::string text(const std::string& data) const;

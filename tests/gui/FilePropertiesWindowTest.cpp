@@ -15,7 +15,9 @@
 #include <filesystem>
 
 #include "mainwindow/KeywordList.h"
+#include "mainwindow/TextBoxLines.h"
 #include "support/Exiftool.h"
+#include "support/JpegBuilder.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestPaths.h"
 
@@ -131,6 +133,30 @@ class FilePropertiesWindowTest : public QObject {
     QVERIFY(w.form().SaveFile());
     QCOMPARE(Exiftool("XPTitle", files[1]), QStringLiteral("Alpha"));
     QCOMPARE(Exiftool("XPKeywords", files[1]), QStringLiteral("sea;"));
+  }
+
+  // The characters as people wrote them: UTF-16 typography and a character
+  // beyond the BMP, Windows-1252 bytes 80 to 9F, UTF-8 in an ASCII value.
+  void textIsShownAsWritten() {
+    using namespace tessaly::test;
+    MainWindowFixture w;
+    TempDir dir;
+    TiffBuilder tiff(false);
+    tiff.at(tiff.directory())
+        .ascii(0x010E, "\x93Zur Post\x94 \x96 5 \x80")
+        .ascii(0x013B, "Jos\xC3\xA9")
+        .bytes(0x9C9B,
+               utf16(u"It\u2019s \u201Cgreat\u201D \u2013 5 \u20AC\u2026 \U0001F600", false) + std::string(2, '\0'));
+    writeFileBytes(dir / "text.jpg", JpegBuilder().app0().exif(tiff).finish().bytes());
+    w.listCopies({QString::fromStdString((dir / "text.jpg").string())});
+    QCOMPARE(w.controls().FileTitle->text(),
+             QString::fromUtf8("It\u2019s \u201Cgreat\u201D \u2013 5 \u20AC\u2026 \U0001F600"));
+    QVERIFY(w.clickNode(QStringLiteral("/JPEG/Exif[@id='FFE1']/IFD[@id='010E']")));
+    QCOMPARE(QString::fromStdString(tessaly::BoxText(*w.controls().NodeText)),
+             QString::fromUtf8("\u201CZur Post\u201D \u2013 5 \u20AC"));
+    QVERIFY(w.clickNode(QStringLiteral("/JPEG/Exif[@id='FFE1']/IFD[@id='013B']")));
+    QCOMPARE(QString::fromStdString(tessaly::BoxText(*w.controls().NodeText)), QString::fromUtf8("Jos\u00E9"));
+    QVERIFY(!w.state().ChangesMade);
   }
 
   void titleAndKeywordsShowWhatWindowsShowsAndNameDisagreeingCopies() {

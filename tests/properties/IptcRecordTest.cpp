@@ -34,12 +34,18 @@ std::string Payload(const std::string& iim, const std::string& before = "", cons
 using Values = std::optional<std::vector<std::string>>;
 
 TEST(IptcRecord, anUnchangedRecordIsWrittenBackByteForByte) {
-  const std::string payload = Payload(
-      DataSet(2, 0, std::string("\0\4", 2)) + DataSet(2, 25, "sun") + DataSet(2, 25, "sea") + std::string(3, '\0'),
-      Resource(0x03ED, std::string(16, 'r')), Resource(0x040C, "odd"));
+  // A length written in the long form although it is short, and a pad byte
+  // that is not zero, stay as they were.
+  const std::string longForm = std::string("\x1C\x02\x69\x80\x01\x02", 6) + "hl";
+  std::string odd = Resource(0x040C, "odd");
+  odd.back() = '\x07';
+  const std::string payload = Payload(DataSet(2, 0, std::string("\0\4", 2)) + DataSet(2, 25, "sun") +
+                                          DataSet(2, 25, "sea") + longForm + std::string(3, '\0'),
+                                      Resource(0x03ED, std::string(16, 'r')), odd);
   IptcRecord record;
   ASSERT_TRUE(record.parse(payload));
   EXPECT_EQ(record.values(25), (Values{{"sun", "sea"}}));
+  EXPECT_EQ(record.values(105), (Values{{"hl"}}));
   EXPECT_EQ(record.values(5), std::nullopt);
   EXPECT_EQ(record.payload(), payload);
 }
