@@ -70,25 +70,31 @@ void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t po
   state.output += "<![CDATA[";
   // "]]>" would end the section early, and a carriage return would come back
   // from the parser as a line feed: both are written outside the section.
+  // Packets run to many kilobytes and hold few of either: both are looked
+  // for with find, which scans many bytes at a time.
   std::size_t from = 0;
+  std::size_t bracket = text.find(']');
+  std::size_t cr = text.find('\r');
   for (;;) {
-    std::size_t at = from;
-    while (at < text.size() && text[at] != ']' && text[at] != '\r') ++at;
-    if (at == text.size()) {
+    const std::size_t at = std::min(bracket, cr);
+    if (at == std::string::npos) {
       state.output.append(text, from, std::string::npos);
       break;
     }
-    if (text[at] == '\r') {
+    if (at == cr) {
       state.output.append(text, from, at - from);
       state.output += "]]>&#13;<![CDATA[";
       from = at + 1;
+      cr = text.find('\r', from);
     } else if (text.compare(at, 3, "]]>") == 0) {
       state.output.append(text, from, at + 2 - from);
       state.output += "]]><![CDATA[>";
       from = at + 3;
+      bracket = text.find(']', from);
     } else {
       state.output.append(text, from, at + 1 - from);
       from = at + 1;
+      bracket = text.find(']', from);
     }
   }
   state.output += "]]></Exif1>";
