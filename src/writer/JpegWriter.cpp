@@ -90,4 +90,8 @@ void JpegWriter::WriteString(std::string_view text, bool wide) {
   if (!put(bytes)) report("Temp file write string");
 }
 
+void JpegWriter::WriteTextBytes(std::string_view bytes) {
+  if (!put(bytes)) report("Temp file write string");
+}
+
 }  // namespace tessaly

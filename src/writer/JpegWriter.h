@@ -49,6 +49,9 @@ class JpegWriter {
   // four bytes in all; 16-bit code units, unchanged, with two zero bytes, four
   // for "". "Temp file write string" on failure.
   void WriteString(std::string_view text, bool wide);
+  // Bytes of a text as they are, without a terminator; "Temp file write
+  // string" on failure.
+  void WriteTextBytes(std::string_view bytes);
 
   // Raw bytes for the copy of the image data and the fixed byte sequences;
   // false when this write failed (the failure is raised, not reported). After

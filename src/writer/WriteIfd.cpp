@@ -66,7 +66,7 @@ void WriteIfdValue(JpegWriter& writer, std::string_view text, std::string_view d
       writer.WriteString(text, false);
       break;
     case ValueKind::UndefinedText:
-      if (!writer.writeBytes(AnsiBytes(text))) writer.report("Temp file write string");
+      writer.WriteTextBytes(AnsiBytes(text));
       break;
     case ValueKind::Short: {
       std::size_t items = SplitItems(text).size();

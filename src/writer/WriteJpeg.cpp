@@ -83,7 +83,7 @@ void WriteSegmentElement(JpegWriter& writer, XmlNode element, int oldFile) {
     std::string text = AnsiBytes(Exif1Text(element));
     writer.WriteHexString("FFE1");
     writer.WriteInteger(static_cast<std::int64_t>(ns.size() + text.size()) + 4);
-    if (!writer.writeBytes(ns + '\0' + text + '\0')) writer.report("Temp file write string");
+    writer.WriteTextBytes(ns + '\0' + text + '\0');
   } else if (name == "APP1") {
     std::string id = element.getAttribute("id");
     if (!IsMarker(id)) {
