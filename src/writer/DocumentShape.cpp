@@ -8,6 +8,7 @@
 
 #include "common/Hex.h"
 #include "common/NodeAccess.h"
+#include "writer/ElementWalk.h"
 #include "writer/EntryValue.h"
 
 namespace tessaly {
@@ -40,16 +41,8 @@ bool WritesSegment(const std::string& name) {
 
 // The first element below root (in document order) whose hex text is not hex.
 XmlNode BadHexElement(XmlNode root) {
-  XmlNode node = root.firstChild();
-  while (node) {
+  for (XmlNode node = root.firstChild(); node; node = NextInTree(node, root)) {
     if (node.isElement() && HoldsHex(node) && !IsHexText(node.text())) return node;
-    XmlNode child = node.isElement() ? node.firstChild() : XmlNode();
-    if (child) {
-      node = child;
-      continue;
-    }
-    while (node && node != root && !node.nextSibling()) node = node.parentNode();
-    node = node && node != root ? node.nextSibling() : XmlNode();
   }
   return XmlNode();
 }

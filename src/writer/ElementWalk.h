@@ -85,19 +85,20 @@ inline std::vector<DirectoryEntry> DirectoryEntries(XmlNode directory) {
   return entries;
 }
 
-// Every descendant element named name, in document order (".//IFD"). The walk
-// keeps no stack, so no depth of nesting can exhaust one.
+// The node after node in document order among the descendants of root
+// (an element's children first); none at the end. A walk with it keeps no
+// stack, so no depth of nesting can exhaust one.
+inline XmlNode NextInTree(XmlNode node, XmlNode root) {
+  XmlNode child = node.isElement() ? node.firstChild() : XmlNode();
+  if (child) return child;
+  while (node && node != root && !node.nextSibling()) node = node.parentNode();
+  return node && node != root ? node.nextSibling() : XmlNode();
+}
+
+// Every descendant element named name, in document order (".//IFD").
 inline void DescendantElements(XmlNode parent, std::string_view name, std::vector<XmlNode>& out) {
-  XmlNode node = parent.firstChild();
-  while (node) {
+  for (XmlNode node = parent.firstChild(); node; node = NextInTree(node, parent)) {
     if (node.isElement() && node.nodeName() == name) out.push_back(node);
-    XmlNode child = node.isElement() ? node.firstChild() : XmlNode();
-    if (child) {
-      node = child;
-      continue;
-    }
-    while (node && node != parent && !node.nextSibling()) node = node.parentNode();
-    node = node && node != parent ? node.nextSibling() : XmlNode();
   }
 }
 
