@@ -12,7 +12,7 @@ namespace tessaly {
 namespace {
 
 constexpr const char* kHexForm = "an even number of hexadecimal digits (0-9, A-F), two for each byte";
-constexpr const char* kTextForm = "text in the Windows-1252 character set";
+constexpr const char* kTextForm = "text without zero characters";
 constexpr const char* kShortForm = "a whole number from 0 to 65535 (several separated by commas)";
 constexpr const char* kLongForm = "a whole number from 0 to 4294967295 (several separated by commas)";
 constexpr const char* kRationalForm =
@@ -62,14 +62,10 @@ bool HexValue(std::string_view text) {
   return true;
 }
 
-// Single-byte text: every character has a byte in the code page.
-bool CodePageText(std::string_view text) {
-  for (std::size_t pos = 0; pos < text.size();) {
-    const char32_t c = cp1252::nextCodePoint(text, pos);
-    if (c == 0 || c == 0xFFFD || cp1252::fromUnicode(c) < 0) return false;
-  }
-  return true;
-}
+// Text of an ASCII or UNDEFINED value: any character (one outside ASCII is
+// written as UTF-8), but no zero, which would end the text, and nothing
+// that is no UTF-8 (it would come back as U+FFFD).
+bool ValueText(std::string_view text) { return text.find('\0') == std::string_view::npos && cp1252::isValidUtf8(text); }
 
 bool ShortValue(std::string_view text) {
   return EveryItem(text, [](std::string_view item) { return IsWholeNumber(item, 65535); });
@@ -167,7 +163,7 @@ Form KindForm(ValueKind kind) {
       return {HexValue, kHexForm};
     case ValueKind::Ascii:
     case ValueKind::UndefinedText:
-      return {CodePageText, kTextForm};
+      return {ValueText, kTextForm};
     case ValueKind::Short:
       return {ShortValue, kShortForm};
     case ValueKind::Long:

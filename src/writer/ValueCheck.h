@@ -2,9 +2,8 @@
 // Whether a typed text is a value the writer stores as the user means it. The
 // checks follow the writer's own reading of the texts (ValueText, EntryValue):
 // what passes here is encoded without a type mismatch, an overflow or a silent
-// change (a rounded fraction, a doubled lone hex digit, a "?" for a character
-// the code page lacks). The main window checks a value when the user leaves the
-// value box, the batch before it starts; the command line can do the same.
+// change (a rounded fraction, a doubled lone hex digit, a text cut at a zero). The main window checks a value when the
+// user leaves the value box, the batch before it starts; the command line can do the same.
 //
 // An empty text always passes: it is what a newly added property holds.
 #include <string>

@@ -237,8 +237,6 @@ class BatchFormTest : public QObject {
     QTest::newRow("beyond a short") << "Orientation"
                                     << "70000"
                                     << "a whole number from 0 to 65535 (several separated by commas)";
-    QTest::newRow("beyond the code page")
-        << "Image Description" << QString::fromUtf8("\u6771\u4eac") << "text in the Windows-1252 character set";
   }
   void aValueThePropertyCannotHoldIsRefusedBeforeAnyFile() {
     QFETCH(QString, label);

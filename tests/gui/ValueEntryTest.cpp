@@ -63,11 +63,8 @@ class ValueEntryTest : public QObject {
         << "Date taken: \"01.07.2024 08:30\" is not a value this property can hold.\r\nExpected a date and time "
            "\"YYYY:MM:DD HH:MM:SS\", such as 2024:06:30 14:05:09.";
     // Without a definition the property is named by its element and tag.
-    QTest::newRow("text beyond the code page")
-        << description << false << QString::fromUtf8("\u6771\u4eac")
-        << QString::fromUtf8(
-               "IFD 010E: \"\u6771\u4eac\" is not a value this property can hold.\r\nExpected text in "
-               "the Windows-1252 character set.");
+    // Text beyond the code page is written as UTF-8.
+    QTest::newRow("text beyond the code page") << description << false << QString::fromUtf8("\u6771\u4eac") << "";
     QTest::newRow("hex digits") << comment << true << "41424344"
                                 << "";
     QTest::newRow("odd hex digits") << comment << true << "414"

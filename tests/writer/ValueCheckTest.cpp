@@ -11,7 +11,7 @@ struct CheckCase {
   const char* format;  // the definition's format attribute
   const char* id;
   const char* d;
-  const char* text;
+  std::string text;
   const char* expectedStart;  // the start of the form named; "" when the text passes
 };
 
@@ -49,11 +49,14 @@ TEST(ExpectedValueForm, acceptsWhatTheWriterStoresAsMeantAndNamesTheFormOtherwis
       {"", "FFE0", "1", "4A4", "an even number of hexadecimal digits"},
       {"", "FFE0", "6", "4A 46", "an even number of hexadecimal digits"},
       {"", "A300", "7", "0G", "an even number of hexadecimal digits"},
-      // Single-byte text: the characters of the code page.
+      // Text: any character (beyond ASCII written as UTF-8), but no zero.
       {"", "010E", "2", "Caf\xC3\xA9 \xE2\x82\xAC", ""},
-      {"", "010E", "2", "\xE6\x9D\xB1\xE4\xBA\xAC", "text in the Windows-1252 character set"},
+      {"", "010E", "2", "\xE6\x9D\xB1\xE4\xBA\xAC", ""},
+      {"", "010E", "129", "\xE6\x9D\xB1", ""},
       {"", "9000", "7", "0230", ""},
-      {"", "9286", "7", "\xE2\x98\x83", "text in the Windows-1252 character set"},
+      {"", "9286", "7", "\xE2\x98\x83", ""},
+      {"", "010E", "2", std::string("a\0b", 3), "text without zero characters"},
+      {"", "9286", "7", "\xE9t\xE9", "text without zero characters"},
       // Dates: the tags with a form of their own.
       {"date-time", "0132", "2", "2024:02:29 23:59:59", ""},
       {"date-time", "9003", "2", "    :  :     :  :  ", ""},
