@@ -377,8 +377,8 @@ void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile) {
   };
   std::vector<Piece> pieces;
   auto directoryPiece = [&](XmlNode directory) {
-    pieces.push_back(
-        {NumberAttr(directory, "o"), DirectorySize(directory), [&writer, directory] { WriteIfd(writer, directory); }});
+    pieces.push_back({NumberAttr(directory, "o"), DirectorySize(directory),
+                      [&writer, directory, &old] { WriteIfd(writer, directory, old ? &*old : nullptr); }});
   };
   directoryPiece(exif);
   for (const ExifDirectoryRow& row : kExifDirectories) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/ExifTags.h"
 #include "writer/ElementWalk.h"
 #include "writer/EntryValue.h"
 #include "writer/ValueText.h"
@@ -47,6 +48,19 @@ bool WriteRational(JpegWriter& writer, std::string_view item) {
 // The integer of "0" followed by the attribute, so that a missing one counts as 0.
 std::int64_t AttributeNumber(JpegWriter& writer, XmlNode element, const char* name) {
   return Number(writer, "0" + element.getAttribute(name)).value_or(0);
+}
+
+// The field type written: FieldType's, or UNDEFINED for a hex value (d 1)
+// that the old file held, bytes unchanged, as UNDEFINED.
+std::int64_t WrittenType(const std::string& directoryName, std::uint16_t tag, std::int64_t type, XmlNode entry,
+                         const OldExifBlock* old) {
+  const std::int64_t written = FieldType(directoryName, tag, type);
+  if (written != 1 || type != 1 || old == nullptr) return written;
+  const std::optional<ExifDirectory> directory = DirectoryOfElement(directoryName);
+  if (!directory) return written;
+  const auto found = old->entries.find({*directory, tag});
+  if (found == old->entries.end() || found->second.type != 7) return written;
+  return found->second.value == HexTextBytes(entry.text()) ? 7 : written;
 }
 
 }  // namespace
@@ -98,7 +112,7 @@ void WriteIfdValue(JpegWriter& writer, std::string_view text, std::string_view d
   }
 }
 
-void WriteIfd(JpegWriter& writer, XmlNode directory) {
+void WriteIfd(JpegWriter& writer, XmlNode directory, const OldExifBlock* old) {
   // Only failures of this directory stop it and are reported here; one that an
   // earlier directory had does not make every later one report as well.
   FailureScope scope(writer);
@@ -127,7 +141,7 @@ void WriteIfd(JpegWriter& writer, XmlNode directory) {
     std::int64_t type = Number(writer, d).value_or(0);
     std::int64_t count = AttributeNumber(writer, entry, "l");
     std::int64_t offset = AttributeNumber(writer, entry, "o");
-    writer.WriteInteger(FieldType(directoryName, static_cast<std::uint16_t>(item.tag), type));
+    writer.WriteInteger(WrittenType(directoryName, static_cast<std::uint16_t>(item.tag), type, entry, old));
     if (ClassifyEntry(item.id, d) == ValueKind::Raw) {
       // Count and value field exactly as they were; an entry without them
       // (made in the program) has count 0 and an empty value field.

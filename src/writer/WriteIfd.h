@@ -19,13 +19,17 @@
 
 #include "common/Dom.h"
 #include "writer/JpegWriter.h"
+#include "writer/OldExifBlock.h"
 
 namespace tessaly {
 
 // Writes the directory and its data area. A value that cannot be written is
 // reported as "Data format " + d + " error:" + text, and the rest of the
 // directory is left out; the rewrite's flag stays set.
-void WriteIfd(JpegWriter& writer, XmlNode directory);
+// old, the old file's block when at hand, gives an UNDEFINED entry that the
+// document keeps as hex (d 1) and that the table does not know its type 7
+// back, as long as its bytes are unchanged.
+void WriteIfd(JpegWriter& writer, XmlNode directory, const OldExifBlock* old = nullptr);
 
 // Writes the zero byte that follows a value of size bytes in the data area
 // when size is odd (see WordAligned).

@@ -143,6 +143,18 @@ TEST(ASave, keepsTheCountOfAnUnchangedTextWithRoomToSpare) {
   }
 }
 
+// An UNDEFINED value of a tag the Exif tables do not know, kept as hex (it
+// ends in zero bytes), goes back as UNDEFINED while its bytes are unchanged.
+TEST(ASave, keepsTheUndefinedTypeOfAnUnknownTagKeptAsHex) {
+  TiffBuilder tiff;
+  tiff.at(tiff.directory()).undefined(0x9999, std::string("ab\0\0\0", 5));
+  const Saved saved = SaveFile(JpegBuilder().exif(tiff).finish().bytes());
+  const std::string t = TiffOf(saved.after);
+  ASSERT_GE(t.size(), 8u + 2 + 12);
+  EXPECT_EQ(Hex(t.substr(10, 8)), Hex(le16(0x9999) + le16(kUndefined) + le32(5)));
+  EXPECT_EQ(TextAt(saved.reread, "/JPEG/Exif/IFD[@id='9999']"), "6162000000");
+}
+
 // An entry of a type the reader does not decode goes back with its tag, type,
 // count and value field, and never as the first entry of its directory:
 // other readers drop a directory that starts with one.
