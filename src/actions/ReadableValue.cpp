@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Cp1252.h"
+#include "common/TextEncoding.h"
 #include "writer/ValueText.h"
 
 namespace tessaly {
@@ -320,7 +321,9 @@ const std::vector<std::pair<std::string_view, Format>>& Formats() {
       {"text", [](const Rule& r) { return Plain(r.isHex() ? TrimmedText(HexTextBytes(r.stored)) : r.stored); }},
       {"size",
        [](const Rule& r) -> std::optional<ReadableValue> {
-         return ReadableValue{ByteCount(r.isHex() ? HexByteCount(r.stored) : CharCount(r.stored)), ReadableKind::Size};
+         // A text takes the bytes it is written as, UTF-8 or Windows-1252.
+         return ReadableValue{ByteCount(r.isHex() ? HexByteCount(r.stored) : TextBytes(r.element, r.stored).size()),
+                              ReadableKind::Size};
        }},
       {"image",
        [](const Rule& r) -> std::optional<ReadableValue> {

@@ -21,6 +21,13 @@ bool HoldsUnicodeText(XmlNode node) {
   return root && root.getAttribute(kTextAttribute) == kTextUnicode;
 }
 
+std::string TextBytes(XmlNode element, std::string_view text) {
+  if (!HoldsUnicodeText(element) || element.getAttribute(kWindows1252Attribute) == TextFingerprint(text)) {
+    return cp1252::utf8ToBytes(text);
+  }
+  return std::string(text);
+}
+
 std::string DecodeText(std::string_view bytes, bool& windows1252) {
   windows1252 = false;
   const bool ascii =

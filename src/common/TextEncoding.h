@@ -30,6 +30,11 @@ std::string TextFingerprint(std::string_view text);
 // Whether the document of node was made with the marks above.
 bool HoldsUnicodeText(XmlNode node);
 
+// The bytes a text of element goes back into: its Windows-1252 bytes in a
+// document of an earlier version or while it still has its cp1252
+// fingerprint, else its UTF-8 bytes.
+std::string TextBytes(XmlNode element, std::string_view text);
+
 // The text of a value read from bytes: as UTF-8 when they are valid UTF-8,
 // else as Windows-1252, in which case windows1252 tells whether a byte above
 // 7F was among them (the value then needs its cp1252 mark).

@@ -62,10 +62,16 @@ void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t po
     return;
   }
   const std::uint64_t k = idBytes.size() + 5;
-  const std::string text = state.bytes.ReadString(pointer + k, static_cast<std::int64_t>(markLen + 2 - k));
+  // A packet of UTF-8 (XMP always is) as its characters, anything else through Windows-1252.
+  bool windows1252 = false;
+  const std::string text =
+      DecodeText(cp1252::utf8ToBytes(state.bytes.ReadString(pointer + k, static_cast<std::int64_t>(markLen + 2 - k))),
+                 windows1252);
   state.output += "<Exif1 id=\"FFE1\"";
   state.output += xmlAtt("ns", identifier);
-  state.output += " d=\"2\">";
+  state.output += " d=\"2\"";
+  if (windows1252) state.output += xmlAtt(kWindows1252Attribute, TextFingerprint(text));
+  state.output += '>';
   state.output += kCrLf;
   state.output += "<![CDATA[";
   // "]]>" would end the section early, and a carriage return would come back

@@ -4,6 +4,7 @@
 
 #include "common/Cp1252.h"
 #include "common/Hex.h"
+#include "common/TextEncoding.h"
 #include "properties/IptcRecord.h"
 #include "properties/XmpPacket.h"
 #include "writer/ValueText.h"
@@ -47,7 +48,7 @@ XmlNode IptcElement(const XmlDocument& doc) {
 DocumentCopies::DocumentCopies(const XmlDocument& doc) {
   XmpPacket packet;
   XmlNode xmp = XmpElement(doc);
-  const bool hasXmp = xmp && packet.parse(AnsiBytes(Exif1Text(xmp)));
+  const bool hasXmp = xmp && packet.parse(TextBytes(xmp, Exif1Text(xmp)));
   IptcRecord record;
   XmlNode iptc = IptcElement(doc);
   const bool hasIptc = iptc && record.parse(HexTextBytes(iptc.text()));

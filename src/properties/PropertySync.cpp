@@ -5,6 +5,7 @@
 #include "common/Cp1252.h"
 #include "common/Hex.h"
 #include "common/HexText.h"
+#include "common/TextEncoding.h"
 #include "document/LoadJpeg.h"
 #include "properties/IptcRecord.h"
 #include "properties/PropertyCopies.h"
@@ -57,7 +58,7 @@ std::vector<Change> ExifChanges(XmlDocument& doc, const ExifTexts& before) {
 void SyncXmp(XmlDocument& doc, const std::vector<Change>& changes, ErrorReporter& reporter) {
   XmlNode element = XmpElement(doc);
   if (!element) return;
-  const std::string old = AnsiBytes(Exif1Text(element));
+  const std::string old = TextBytes(element, Exif1Text(element));
   XmpPacket packet;
   if (!packet.parse(old)) {
     reporter.show("The file's XMP packet cannot be read and is left as it is; " + Names(changes) +
@@ -81,7 +82,15 @@ void SyncXmp(XmlDocument& doc, const std::vector<Change>& changes, ErrorReporter
                   " changed in Exif only.");
     return;
   }
-  if (*bytes != old) element.setText(cp1252::bytesToUtf8(*bytes));
+  if (*bytes == old) return;
+  // The toolkit writes UTF-8; a document of an earlier version holds every
+  // packet byte as its Windows-1252 character.
+  if (HoldsUnicodeText(element)) {
+    element.removeAttribute(kWindows1252Attribute);
+    element.setText(*bytes);
+  } else {
+    element.setText(cp1252::bytesToUtf8(*bytes));
+  }
 }
 
 void SyncIptc(XmlDocument& doc, const std::vector<Change>& changes, ErrorReporter& reporter) {

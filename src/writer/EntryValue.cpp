@@ -39,13 +39,9 @@ ValueKind ClassifyEntry(std::string_view id, std::string_view d) {
 std::string EntryValueText(XmlNode entry) {
   std::string text = entry.text();
   const ValueKind kind = ClassifyEntry(entry.getAttribute("id"), entry.getAttribute("d"));
-  if (!HoldsUnicodeText(entry)) return kind == ValueKind::Unicode ? cp1252::withoutStandIns(text) : text;
-  if (kind != ValueKind::Ascii && kind != ValueKind::UndefinedText) return text;
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii) return text;
-  // Unchanged since it was read as Windows-1252: those bytes again.
-  if (entry.getAttribute(kWindows1252Attribute) == TextFingerprint(text)) return text;
-  return cp1252::bytesToUtf8(text);
+  if (kind == ValueKind::Ascii || kind == ValueKind::UndefinedText) return cp1252::bytesToUtf8(TextBytes(entry, text));
+  if (kind == ValueKind::Unicode && !HoldsUnicodeText(entry)) return cp1252::withoutStandIns(text);
+  return text;
 }
 
 std::optional<std::string> RawEntryBytes(std::string_view text) {

@@ -13,6 +13,7 @@
 #include "common/FileDescriptor.h"
 #include "common/Hex.h"
 #include "common/RegularFile.h"
+#include "common/TextEncoding.h"
 #include "document/JpegXml.h"
 #include "writer/DocumentShape.h"
 #include "writer/ElementWalk.h"
@@ -80,7 +81,7 @@ void WriteSegmentElement(JpegWriter& writer, XmlNode element, int oldFile) {
   } else if (name == "Exif1") {
     // Identifier, a zero byte, the text, a zero byte; the length counts exactly these.
     std::string ns = AnsiBytes(element.getAttribute("ns"));
-    std::string text = AnsiBytes(Exif1Text(element));
+    std::string text = TextBytes(element, Exif1Text(element));
     writer.WriteHexString("FFE1");
     writer.WriteInteger(static_cast<std::int64_t>(ns.size() + text.size()) + 4);
     writer.WriteTextBytes(ns + '\0' + text + '\0');

@@ -144,6 +144,27 @@ TEST_F(TextCases, typedTextIsWrittenAsUtf8AndReadBackByExiftoolAsTyped) {
   }
 }
 
+// An XMP packet is UTF-8: the document holds its characters, the search finds
+// them, and a save writes the packet's bytes again.
+TEST_F(TextCases, anXmpPacketIsReadAsUtf8AndWrittenBackAsItWas) {
+  const std::string packet = "<x:xmpmeta><dc:title>K\xC3\xB6ln \xE2\x80\x93 Dom</dc:title></x:xmpmeta>";
+  TiffBuilder tiff(false);
+  tiff.at(tiff.directory()).ascii(0x010F, "Canon");
+  const fs::path file = dir_ / "xmp.jpg";
+  writeFileBytes(file, JpegBuilder().app0().exif(tiff).app1("http://ns.adobe.com/xap/1.0/", packet).finish().bytes());
+  XmlDocument doc = Read(file);
+  EXPECT_EQ(Exif1Text(doc.selectSingleNode("/JPEG/Exif1")), packet);
+  SearchFields fields;
+  fields.SearchWords = "K\u00F6ln \u2013";
+  EXPECT_TRUE(ContentFilter(fields).check(file.string()).passes);
+  doc.selectSingleNode("/JPEG/Exif/IFD[@id='010F']").setText("Nikon");
+  PendingFailure failure;
+  WriteJpeg(doc, file.string(), reporter_, failure);
+  ASSERT_FALSE(failure) << failure.description();
+  EXPECT_NE(readFileBytes(file).find("http://ns.adobe.com/xap/1.0/" + std::string(1, '\0') + packet),
+            std::string::npos);
+}
+
 // A document exported before the texts held their characters: stand-ins
 // U+0080 ... U+009F for the bytes 80 to 9F, every text through Windows-1252.
 TEST_F(TextCases, aDocumentOfAnEarlierVersionWritesTheBytesItWroteBefore) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ReaderTestSupport.h"
+#include "common/TextEncoding.h"
 
 namespace tessaly {
 namespace {
@@ -167,10 +168,14 @@ TEST(Exif1Segment, TextPacketsBecomeExif1) {
     std::string element;
     std::string domText;  // what the DOM gives back
   } cases[] = {
-      {"XMP", "http://ns.adobe.com/xap/1.0/", "<x:xmpmeta>\n\t\xE9</x:xmpmeta>",
+      {"XMP, UTF-8 as its characters", "http://ns.adobe.com/xap/1.0/", "<x:xmpmeta>\n\t\xC3\xA9</x:xmpmeta>",
        "<Exif1 id=\"FFE1\" ns=\"http://ns.adobe.com/xap/1.0/\" d=\"2\">\r\n"
        "<![CDATA[<x:xmpmeta>\n\t\xC3\xA9</x:xmpmeta>]]></Exif1>\r\n",
        "\n<x:xmpmeta>\n\t\xC3\xA9</x:xmpmeta>"},
+      {"other text through Windows-1252, marked", "x", "caf\xE9 \x96",
+       "<Exif1 id=\"FFE1\" ns=\"x\" d=\"2\" cp1252=\"" + TextFingerprint("caf\xC3\xA9 \xE2\x80\x93") +
+           "\">\r\n<![CDATA[caf\xC3\xA9 \xE2\x80\x93]]></Exif1>\r\n",
+       "\ncaf\xC3\xA9 \xE2\x80\x93"},
       {"capital EXIF", "EXIF", "MM", "<Exif1 id=\"FFE1\" ns=\"EXIF\" d=\"2\">\r\n<![CDATA[MM]]></Exif1>\r\n", "\nMM"},
       {"trailing zeros", "ID&", std::string("text\0\0", 6),
        "<Exif1 id=\"FFE1\" ns=\"ID&amp;\" d=\"2\">\r\n<![CDATA[text]]></Exif1>\r\n", "\ntext"},
