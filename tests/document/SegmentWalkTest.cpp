@@ -108,6 +108,30 @@ TEST(SegmentWalk, EveryWalkFailureReachesTheCaller) {
   }
 }
 
+// Fill bytes before a marker and stray bytes that start no marker are passed
+// over, as JPEG decoders do: the document holds the segments found.
+TEST(SegmentWalk, PassesOverFillAndStrayBytesBetweenSegments) {
+  const std::string clean = JpegBuilder().app0().segment(0xFFDB, hexBytes("0001")).finish().bytes();
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"fill bytes", JpegBuilder().app0().raw(hexBytes("FFFF")).segment(0xFFDB, hexBytes("0001")).finish().bytes()},
+      {"stray bytes",
+       JpegBuilder().app0().raw(hexBytes("00 12 FF 00 34")).segment(0xFFDB, hexBytes("0001")).finish().bytes()},
+      {"stray bytes then fill",
+       JpegBuilder().app0().raw(hexBytes("77 FF FF")).segment(0xFFDB, hexBytes("0001")).finish().bytes()},
+  };
+  const std::string expected = readJpeg(clean).text;
+  for (const auto& c : cases) {
+    const auto r = readJpeg(c.bytes);
+    EXPECT_FALSE(r.failure.isPending()) << c.name << ": " << r.failure.description();
+    // The image data lies further on by the bytes passed over.
+    const std::size_t img = expected.find("<IMG");
+    EXPECT_EQ(r.text.substr(0, img), expected.substr(0, img)) << c.name;
+  }
+}
+
 TEST(SegmentWalk, UnreadablePayloadsOutsideTheStartOfScanAreAbsorbed) {
   const std::string bytes =
       JpegBuilder().segmentWithLength(0xFFE0, 2, "").segmentWithLength(0xFFFE, 2, "").finish().bytes();
