@@ -175,9 +175,10 @@ std::optional<OldExifBlock> ReadOldExifBlock(int fd) {
     if (b(1) == 0xDA) return std::nullopt;
     const std::int64_t length = b(2) << 8 | b(3);
     if (b(1) == 0xE1 && length >= 8 + 6) {
+      // The identifier as the reader takes it: "Exif" and its zero byte.
       std::string id;
-      if (!ReadAt(fd, at + 4, 6, id)) return std::nullopt;
-      if (id == std::string("Exif\0\0", 6)) {
+      if (!ReadAt(fd, at + 4, 5, id)) return std::nullopt;
+      if (id == std::string("Exif\0", 5)) {
         OldExifBlock block;
         if (!ReadAt(fd, at + 10, static_cast<std::size_t>(length - 8), block.tiff)) return std::nullopt;
         WalkOldBlock(block);

@@ -183,9 +183,13 @@ bool WriteJpegContent(JpegWriter& writer, XmlDocument& doc, int oldFile, const s
     writer.report("Write to " + tempName);
     return false;
   }
+  // The old file's Exif block is what the first Exif element was read from;
+  // a further one (a file with two) is laid out without it.
+  int oldExif = oldFile;
   for (XmlNode element : ChildElements(JpegElement(doc))) {
     writer.IntelOrder = false;
-    WriteSegmentElement(writer, element, oldFile);
+    WriteSegmentElement(writer, element, oldExif);
+    if (element.nodeName() == "Exif") oldExif = -1;
     if (writer.failed()) {
       writer.report(tempName + " write failed");
       return false;
