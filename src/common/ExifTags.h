@@ -9,10 +9,13 @@
 // deletions all read these tables. A new directory is a row in kExifDirectories
 // (and the rows of its pointer and special tags in kExifTags); the walks over
 // the directories follow the table order.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tessaly {
@@ -113,14 +116,50 @@ inline constexpr ExifTagRow kExifTags[] = {
     {ExifDirectory::Ifd1, 0x0117, kThumbLength | kStrips},
 };
 
+namespace exif_tags_detail {
+
+struct TagTraitsRow {
+  std::uint16_t tag = 0xFFFF;
+  std::uint16_t traits = 0;
+};
+
+// The union of each tag's rows, sorted by tag, made when compiling: the
+// reader looks up every entry it reads.
+constexpr std::array<TagTraitsRow, std::size(kExifTags)> SortedTagTraits() {
+  std::array<TagTraitsRow, std::size(kExifTags)> rows{};
+  std::size_t used = 0;
+  for (const ExifTagRow& row : kExifTags) {
+    std::size_t at = 0;
+    while (at < used && rows[at].tag != row.tag) ++at;
+    if (at == used) rows[used++] = {row.tag, 0};
+    rows[at].traits = static_cast<std::uint16_t>(rows[at].traits | row.traits);
+  }
+  for (std::size_t i = 1; i < used; ++i) {
+    for (std::size_t j = i; j > 0 && rows[j - 1].tag > rows[j].tag; --j) std::swap(rows[j - 1], rows[j]);
+  }
+  return rows;  // the unused rows at the end keep tag FFFF and no traits
+}
+
+inline constexpr auto kSortedTagTraits = SortedTagTraits();
+
+}  // namespace exif_tags_detail
+
 // The traits of the tag in any directory (the union of its rows).
 constexpr std::uint16_t TagTraits(std::uint16_t tag) {
-  std::uint16_t traits = 0;
-  for (const ExifTagRow& row : kExifTags) {
-    if (row.tag == tag) traits |= row.traits;
+  const auto& rows = exif_tags_detail::kSortedTagTraits;
+  std::size_t low = 0, high = rows.size();
+  while (low < high) {
+    const std::size_t middle = (low + high) / 2;
+    if (rows[middle].tag < tag) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
   }
-  return traits;
+  return low < rows.size() && rows[low].tag == tag ? rows[low].traits : 0;
 }
+static_assert(TagTraits(0xA300) == (kKeptAsHex | kOneByte | kUndefined) &&
+              TagTraits(0x0117) == (kThumbLength | kStrips) && TagTraits(0x1234) == 0);
 
 // The traits of the tag in that directory.
 constexpr std::uint16_t TagTraits(ExifDirectory directory, std::uint16_t tag) {

@@ -57,12 +57,13 @@ class DirectoryDecoder {
 
   void directoryToXml(std::uint64_t offset, bool tagZeroIsEntry);
   // Entry rendering by field type; code may change (UNDEFINED kept as hex).
-  std::string entryText(std::uint64_t e, std::uint32_t tag, std::uint32_t type, std::uint64_t count,
+  std::string entryText(std::uint64_t e, std::uint16_t traits, std::uint32_t type, std::uint64_t count,
                         std::uint32_t& code);
   std::string undefinedText(std::uint64_t position, std::uint64_t count, bool inlineValue, std::uint32_t& code);
   // The text as the file meant it, escaped; marks a Windows-1252 text.
   std::string meant(std::string_view bytes);
-  void recordPosition(std::uint32_t tag, const std::string& text, std::uint64_t e, std::uint64_t count);
+  void recordPosition(std::uint32_t tag, std::uint16_t traits, const std::string& text, std::uint64_t e,
+                      std::uint64_t count);
   void blobElement(std::string_view element, std::uint64_t at, std::uint64_t length);
 
   ReadState& state_;
@@ -137,7 +138,8 @@ void DirectoryDecoder::directoryToXml(std::uint64_t offset, bool tagZeroIsEntry)
     if (state_.spent()) return;
     const std::uint64_t e = D + 2 + 12 * std::uint64_t{i - 1};
     const std::uint32_t tag = integer(e);
-    if (!state_.options.makerNotes && HasTrait(static_cast<std::uint16_t>(tag), kMakerNote)) {
+    const std::uint16_t traits = TagTraits(static_cast<std::uint16_t>(tag));
+    if (!state_.options.makerNotes && (traits & kMakerNote)) {
       state_.changesMade = true;
       continue;
     }
@@ -148,10 +150,10 @@ void DirectoryDecoder::directoryToXml(std::uint64_t offset, bool tagZeroIsEntry)
     const std::uint64_t count = longAt(e + 4);
     std::uint32_t code = type;
     windows1252Mark_.clear();
-    const std::string text = entryText(e, tag, type, count, code);
+    const std::string text = entryText(e, traits, type, count, code);
     out_ += "<IFD";
     out_ += xmlAtt("id", hextext::word(tag));
-    recordPosition(tag, text, e, count);
+    recordPosition(tag, traits, text, e, count);
     out_ += xmlAtt("d", std::to_string(code));
     if (!windows1252Mark_.empty()) out_ += xmlAtt(kWindows1252Attribute, windows1252Mark_);
     out_ += '>';
@@ -160,9 +162,8 @@ void DirectoryDecoder::directoryToXml(std::uint64_t offset, bool tagZeroIsEntry)
   }
 }
 
-std::string DirectoryDecoder::entryText(std::uint64_t e, std::uint32_t tag, std::uint32_t type, std::uint64_t count,
+std::string DirectoryDecoder::entryText(std::uint64_t e, std::uint16_t traits, std::uint32_t type, std::uint64_t count,
                                         std::uint32_t& code) {
-  const std::uint16_t traits = TagTraits(static_cast<std::uint16_t>(tag));
   const auto atOffset = [&] { return base_ + longAt(e + 8); };
   const auto length = [](std::uint64_t n) { return static_cast<std::int64_t>(n); };
   // A list of numbers stops at the first item whose first byte lies beyond the
@@ -260,9 +261,8 @@ std::string DirectoryDecoder::meant(std::string_view bytes) {
   return XMLSanitize(text);
 }
 
-void DirectoryDecoder::recordPosition(std::uint32_t tag, const std::string& text, std::uint64_t e,
+void DirectoryDecoder::recordPosition(std::uint32_t tag, std::uint16_t traits, const std::string& text, std::uint64_t e,
                                       std::uint64_t count) {
-  const std::uint16_t traits = TagTraits(static_cast<std::uint16_t>(tag));
   std::uint64_t v = 0;
   if (traits & kPointer) {
     if (asNumber(text, v))
