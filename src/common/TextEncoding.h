@@ -23,6 +23,10 @@ namespace tessaly {
 inline constexpr const char* kTextAttribute = "text";
 inline constexpr const char* kTextUnicode = "unicode";
 inline constexpr const char* kWindows1252Attribute = "cp1252";
+// On an Exif1 text packet: how many zero bytes end it in the file, where that
+// is not the one zero a new packet gets (none, or padding of several), so a
+// save gives the segment back at its old length.
+inline constexpr const char* kPacketEndZerosAttribute = "zeros";
 
 // Eight hex digits that change with any change of the text.
 std::string TextFingerprint(std::string_view text);

@@ -51,9 +51,10 @@ void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t po
   const std::uint64_t zeroAt = pointer + 4 + idBytes.size();
   bool binary = zeroAt >= segmentEnd;
   for (unsigned char b : idBytes) binary = binary || b < 32;
+  std::size_t endZeros = 0;  // zero bytes after the text, up to the end of the segment
   if (!binary) {
     std::string data = state.bytes.bytesAt(zeroAt + 1, segmentEnd - (zeroAt + 1));
-    while (!data.empty() && data.back() == '\0') data.pop_back();
+    while (!data.empty() && data.back() == '\0') data.pop_back(), ++endZeros;
     binary = std::any_of(data.begin(), data.end(),
                          [](char c) { return c == 0 || !KeptByReadString(static_cast<std::uint8_t>(c)); });
   }
@@ -71,6 +72,7 @@ void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t po
   state.output += xmlAtt("ns", identifier);
   state.output += " d=\"2\"";
   if (windows1252) state.output += xmlAtt(kWindows1252Attribute, TextFingerprint(text));
+  if (endZeros != 1) state.output += xmlAtt(kPacketEndZerosAttribute, std::to_string(endZeros));
   state.output += '>';
   state.output += kCrLf;
   state.output += "<![CDATA[";

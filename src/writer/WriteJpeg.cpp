@@ -60,6 +60,14 @@ XmlNode JpegElement(const XmlDocument& doc) {
   return root && root.nodeName() == "JPEG" ? root : XmlNode();
 }
 
+// The zero bytes that end a text packet's segment: as many as the file had,
+// one for a packet without the mark (a new one, or an earlier document). A
+// mark that is no number, or more than a segment holds, counts as absent.
+std::size_t PacketEndZeros(XmlNode exif1) {
+  const std::optional<std::int64_t> zeros = ParseNumber(exif1.getAttribute(kPacketEndZerosAttribute));
+  return zeros && *zeros >= 0 && *zeros <= 0xFFFF ? static_cast<std::size_t>(*zeros) : 1;
+}
+
 // Whether id names a segment marker: four hex digits from FF01 to FFFF.
 bool IsMarker(const std::string& id) {
   if (id.size() != 4 || (id[0] != 'F' && id[0] != 'f') || (id[1] != 'F' && id[1] != 'f')) return false;
@@ -79,12 +87,14 @@ void WriteSegmentElement(JpegWriter& writer, XmlNode element, int oldFile) {
   } else if (name == "Exif") {
     WriteExif(writer, element, oldFile);
   } else if (name == "Exif1") {
-    // Identifier, a zero byte, the text, a zero byte; the length counts exactly these.
+    // Identifier, a zero byte, the text, and the zero bytes that ended it in
+    // the file (one for a new packet); the length counts exactly these.
     std::string ns = AnsiBytes(element.getAttribute("ns"));
     std::string text = TextBytes(element, Exif1Text(element));
     writer.WriteHexString("FFE1");
-    writer.WriteInteger(static_cast<std::int64_t>(ns.size() + text.size()) + 4);
-    writer.WriteTextBytes(ns + '\0' + text + '\0');
+    const std::size_t endZeros = PacketEndZeros(element);
+    writer.WriteInteger(static_cast<std::int64_t>(ns.size() + text.size() + endZeros) + 3);
+    writer.WriteTextBytes(ns + '\0' + text + std::string(endZeros, '\0'));
   } else if (name == "APP1") {
     std::string id = element.getAttribute("id");
     if (!IsMarker(id)) {

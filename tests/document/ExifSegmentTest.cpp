@@ -169,23 +169,27 @@ TEST(Exif1Segment, TextPacketsBecomeExif1) {
     std::string domText;  // what the DOM gives back
   } cases[] = {
       {"XMP, UTF-8 as its characters", "http://ns.adobe.com/xap/1.0/", "<x:xmpmeta>\n\t\xC3\xA9</x:xmpmeta>",
-       "<Exif1 id=\"FFE1\" ns=\"http://ns.adobe.com/xap/1.0/\" d=\"2\">\r\n"
+       "<Exif1 id=\"FFE1\" ns=\"http://ns.adobe.com/xap/1.0/\" d=\"2\" zeros=\"0\">\r\n"
        "<![CDATA[<x:xmpmeta>\n\t\xC3\xA9</x:xmpmeta>]]></Exif1>\r\n",
        "\n<x:xmpmeta>\n\t\xC3\xA9</x:xmpmeta>"},
       {"other text through Windows-1252, marked", "x", "caf\xE9 \x96",
        "<Exif1 id=\"FFE1\" ns=\"x\" d=\"2\" cp1252=\"" + TextFingerprint("caf\xC3\xA9 \xE2\x80\x93") +
-           "\">\r\n<![CDATA[caf\xC3\xA9 \xE2\x80\x93]]></Exif1>\r\n",
+           "\" zeros=\"0\">\r\n<![CDATA[caf\xC3\xA9 \xE2\x80\x93]]></Exif1>\r\n",
        "\ncaf\xC3\xA9 \xE2\x80\x93"},
-      {"capital EXIF", "EXIF", "MM", "<Exif1 id=\"FFE1\" ns=\"EXIF\" d=\"2\">\r\n<![CDATA[MM]]></Exif1>\r\n", "\nMM"},
+      {"capital EXIF", "EXIF", "MM",
+       "<Exif1 id=\"FFE1\" ns=\"EXIF\" d=\"2\" zeros=\"0\">\r\n<![CDATA[MM]]></Exif1>\r\n", "\nMM"},
       {"trailing zeros", "ID&", std::string("text\0\0", 6),
-       "<Exif1 id=\"FFE1\" ns=\"ID&amp;\" d=\"2\">\r\n<![CDATA[text]]></Exif1>\r\n", "\ntext"},
+       "<Exif1 id=\"FFE1\" ns=\"ID&amp;\" d=\"2\" zeros=\"2\">\r\n<![CDATA[text]]></Exif1>\r\n", "\ntext"},
       {"end of section in the text", "x", "a]]>b]]]>c",
-       "<Exif1 id=\"FFE1\" ns=\"x\" d=\"2\">\r\n<![CDATA[a]]]]><![CDATA[>b]]]]]><![CDATA[>c]]></Exif1>\r\n",
+       "<Exif1 id=\"FFE1\" ns=\"x\" d=\"2\" zeros=\"0\">\r\n<![CDATA[a]]]]><![CDATA[>b]]]]]><![CDATA[>c]]></Exif1>\r\n",
        "\na]]>b]]]>c"},
       {"carriage returns", "x", "a\r\nb\r",
-       "<Exif1 id=\"FFE1\" ns=\"x\" d=\"2\">\r\n<![CDATA[a]]>&#13;<![CDATA[\nb]]>&#13;<![CDATA[]]></Exif1>\r\n",
+       "<Exif1 id=\"FFE1\" ns=\"x\" d=\"2\" "
+       "zeros=\"0\">\r\n<![CDATA[a]]>&#13;<![CDATA[\nb]]>&#13;<![CDATA[]]></Exif1>\r\n",
        "\na\r\nb\r"},
-      {"empty data", "x", "", "<Exif1 id=\"FFE1\" ns=\"x\" d=\"2\">\r\n<![CDATA[]]></Exif1>\r\n", "\n"},
+      {"one zero, as a new packet ends", "x", std::string("text\0", 5),
+       "<Exif1 id=\"FFE1\" ns=\"x\" d=\"2\">\r\n<![CDATA[text]]></Exif1>\r\n", "\ntext"},
+      {"empty data", "x", "", "<Exif1 id=\"FFE1\" ns=\"x\" d=\"2\" zeros=\"0\">\r\n<![CDATA[]]></Exif1>\r\n", "\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -92,6 +92,17 @@ TEST(ASave, keepsEveryByteFromTheImageDataToTheEndOfTheFile) {
   }
 }
 
+TEST(ASave, keepsTheZeroBytesThatEndATextPacket) {
+  const std::string packet = "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>";
+  for (std::size_t zeros : {0, 1, 3}) {
+    SCOPED_TRACE(zeros);
+    const std::string file =
+        JpegBuilder().app0().app1("http://ns.adobe.com/xap/1.0/", packet + std::string(zeros, '\0')).finish().bytes();
+    const Saved saved = SaveFile(file);
+    EXPECT_EQ(Hex(saved.after), Hex(file));
+  }
+}
+
 // Each file holds one entry in the Exif directory; the save must give its
 // value back as it was, with its count.
 TEST(ASave, keepsShortAndZeroEndedUndefinedValues) {

@@ -1,5 +1,6 @@
 // The command-line verbs rewrite and apply, run as the user runs them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -13,6 +14,11 @@ namespace tessaly::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+ino_t InodeOf(const std::string& file) {
+  struct stat st {};
+  return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+}
 
 class TheRewriteVerbs : public testing::Test {
  protected:
@@ -51,11 +57,11 @@ TEST_F(TheRewriteVerbs, rewriteReportsAFileThatFailsAndGoesOnWithTheOthers) {
   std::string good = copy("Nikon_D70.jpg");
   std::string notJpeg = (dir_ / "notes.jpg").string();
   writeFileBytes(notJpeg, "plain text");
-  std::string before = readFileBytes(good);
+  const ino_t inodeBefore = InodeOf(good);
   CliRun run = cli("rewrite " + quoted(notJpeg) + " " + quoted(good));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "\n-2147221503 : Not a JPEG file - hFFD8 expected at start of file " + notJpeg + "\n");
-  EXPECT_NE(readFileBytes(good), before);
+  EXPECT_NE(InodeOf(good), inodeBefore);  // a new file took the name: the good one was rewritten
   EXPECT_EQ(readFileBytes(notJpeg), "plain text");
 }
 
