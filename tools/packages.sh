@@ -18,6 +18,7 @@ packages=(
   lintian             # checks the Debian package
   librsvg2-bin        # rsvg-convert: tools/make-icons.sh renders the icon's PNG sizes
   libexempi-dev       # XMP packets read and rewritten by Adobe's XMP toolkit
+  nettle-dev          # the MD5 digest Photoshop keeps of an IPTC record
   python3  # the command line's JSON checked by Python's JSON parser
   time     # /usr/bin/time: peak memory and CPU time in the bench/ scripts
   xdotool  # drives the real window for the screenshots in docs/ (tools/screenshots.sh)
