@@ -77,8 +77,8 @@ std::string QualifiedTagName(XmlNode definition) {
   return directory.empty() ? TagName(definition) : directory + ":" + TagName(definition);
 }
 
-std::vector<XmlNode> FindTagDefinitions(const XmlDocument& definitions, std::string_view spec) {
-  std::string directory, name = Lower(spec);
+std::vector<XmlNode> FindTagDefinitions(const XmlDocument& definitions, std::string_view tagName) {
+  std::string directory, name = Lower(tagName);
   if (const std::size_t colon = name.find(':'); colon != std::string::npos) {
     directory = name.substr(0, colon);
     name = name.substr(colon + 1);
@@ -93,8 +93,8 @@ std::vector<XmlNode> FindTagDefinitions(const XmlDocument& definitions, std::str
   return found;
 }
 
-std::vector<std::string> CloseTagNames(const XmlDocument& definitions, std::string_view spec, std::size_t max) {
-  std::string wanted = Lower(spec);
+std::vector<std::string> CloseTagNames(const XmlDocument& definitions, std::string_view tagName, std::size_t max) {
+  std::string wanted = Lower(tagName);
   if (const std::size_t colon = wanted.find(':'); colon != std::string::npos) wanted = wanted.substr(colon + 1);
   std::vector<std::pair<std::size_t, std::string>> scored;  // (distance, qualified name)
   if (wanted.empty()) return {};

@@ -25,17 +25,17 @@ std::string TagDirectory(XmlNode definition);
 // "DIRECTORY:NAME", the form that names one definition in every case.
 std::string QualifiedTagName(XmlNode definition);
 
-// The definitions a name stands for, in document order. spec is NAME or
+// The definitions a name stands for, in document order. tagName is NAME or
 // DIRECTORY:NAME; NAME matches a definition's name or one of its aliases,
 // DIRECTORY matches the directory's element name, name or aliases (so IFD0,
 // Exif, ExifIFD and IFDE all work). Empty when nothing matches; more than one
 // when the name is used in several directories.
-std::vector<XmlNode> FindTagDefinitions(const XmlDocument& definitions, std::string_view spec);
+std::vector<XmlNode> FindTagDefinitions(const XmlDocument& definitions, std::string_view tagName);
 
-// Up to max qualified names close to spec, closest first, for the message
+// Up to max qualified names close to tagName, closest first, for the message
 // about a name that matches nothing: names that contain it or that differ from
 // it by a few letters.
-std::vector<std::string> CloseTagNames(const XmlDocument& definitions, std::string_view spec, std::size_t max = 5);
+std::vector<std::string> CloseTagNames(const XmlDocument& definitions, std::string_view tagName, std::size_t max = 5);
 
 // Every definition that has a name, in document order (the list the tags verb
 // prints); only those of the directory given when directory is not empty

@@ -14,9 +14,9 @@ namespace {
 
 const XmlDocument& definitions() { return test::ProgramDefinitions(); }
 
-std::vector<std::string> PathsOf(const std::string& spec) {
+std::vector<std::string> PathsOf(const std::string& tagName) {
   std::vector<std::string> paths;
-  for (XmlNode definition : FindTagDefinitions(definitions(), spec)) paths.push_back(NodePath(definition));
+  for (XmlNode definition : FindTagDefinitions(definitions(), tagName)) paths.push_back(NodePath(definition));
   return paths;
 }
 
