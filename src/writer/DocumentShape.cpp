@@ -1,7 +1,5 @@
 #include "writer/DocumentShape.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
@@ -10,6 +8,7 @@
 #include "common/NodeAccess.h"
 #include "writer/ElementWalk.h"
 #include "writer/EntryValue.h"
+#include "writer/SegmentHeaders.h"
 
 namespace tessaly {
 
@@ -53,21 +52,10 @@ std::string Excerpt(const std::string& text) { return text.size() <= 40 ? text :
 
 std::set<int> DecoderSegmentsOf(int fd) {
   std::set<int> found;
-  // 2 bytes FF D8, then segments: FF, marker byte, 16-bit big-endian length
-  // counting itself; fill bytes FF may stand before a marker.
-  off_t p = 2;
-  for (int segments = 0; segments < 4096; ++segments) {
-    unsigned char head[4];
-    if (::pread(fd, head, 4, p) != 4 || head[0] != 0xFF) break;
-    if (head[1] == 0xFF) {
-      ++p;
-      continue;
-    }
-    const int marker = 0xFF00 | head[1];
-    if (marker == 0xFFDA || marker == 0xFFD9) break;
+  ForEachSegmentHeader(fd, [&](int marker, std::int64_t, int) {
     if (IsDecoderSegment(marker)) found.insert(marker);
-    p += 2 + (head[2] << 8 | head[3]);
-  }
+    return true;
+  });
   return found;
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "common/ExifTags.h"
+#include "writer/SegmentHeaders.h"
 
 namespace tessaly {
 
@@ -160,34 +161,22 @@ void WalkOldBlock(OldExifBlock& block) {
 }
 
 std::optional<OldExifBlock> ReadOldExifBlock(int fd) {
-  // Segments from the start of the file: FF, marker, 16-bit big-endian length
-  // counting itself; the walk ends at the start of scan.
-  std::string head;
-  std::int64_t at = 2;
-  for (int segments = 0; segments < 1000; ++segments) {
-    if (!ReadAt(fd, at, 4, head)) return std::nullopt;
-    const auto b = [&](std::size_t i) { return static_cast<std::uint8_t>(head[i]); };
-    if (b(0) != 0xFF) return std::nullopt;
-    if (b(1) == 0xFF) {  // a fill byte
-      ++at;
-      continue;
+  // The first FF E1 segment whose identifier is "Exif" and its zero byte, as
+  // the reader takes it: 2 length bytes, "Exif" 00 00, then the TIFF block.
+  std::optional<OldExifBlock> found;
+  ForEachSegmentHeader(fd, [&](int marker, std::int64_t at, int length) {
+    if (marker != 0xFFE1 || length < 8 + 6) return true;
+    std::string id;
+    if (!ReadAt(fd, at + 4, 5, id)) return false;
+    if (id != std::string("Exif\0", 5)) return true;
+    OldExifBlock block;
+    if (ReadAt(fd, at + 10, static_cast<std::size_t>(length - 8), block.tiff)) {
+      WalkOldBlock(block);
+      found = std::move(block);
     }
-    if (b(1) == 0xDA) return std::nullopt;
-    const std::int64_t length = b(2) << 8 | b(3);
-    if (b(1) == 0xE1 && length >= 8 + 6) {
-      // The identifier as the reader takes it: "Exif" and its zero byte.
-      std::string id;
-      if (!ReadAt(fd, at + 4, 5, id)) return std::nullopt;
-      if (id == std::string("Exif\0", 5)) {
-        OldExifBlock block;
-        if (!ReadAt(fd, at + 10, static_cast<std::size_t>(length - 8), block.tiff)) return std::nullopt;
-        WalkOldBlock(block);
-        return block;
-      }
-    }
-    at += 2 + length;
-  }
-  return std::nullopt;
+    return false;
+  });
+  return found;
 }
 
 }  // namespace tessaly
