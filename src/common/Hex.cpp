@@ -41,4 +41,8 @@ std::int32_t HexWord(std::string_view s) {
   return value;
 }
 
+bool IsHexText(std::string_view text) {
+  return text.size() % 2 == 0 && text.find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos;
+}
+
 }  // namespace tessaly

@@ -19,4 +19,8 @@ int HexByte(std::string_view s);
 // missing character counts as 0, so "12" is 4608.
 std::int32_t HexWord(std::string_view s);
 
+// Whether text is bytes as the document writes them: an even number of hex
+// digits (either case) and nothing else; "" is no bytes and passes.
+bool IsHexText(std::string_view text);
+
 }  // namespace tessaly

@@ -21,10 +21,6 @@ bool IsDecoderSegment(int marker) {
   return marker == 0xFFDB || marker == 0xFFDD;
 }
 
-bool IsHexText(std::string_view text) {
-  return text.size() % 2 == 0 && text.find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos;
-}
-
 // The elements whose text the writer turns into bytes digit pair by digit pair.
 bool HoldsHex(XmlNode element) {
   const std::string name = element.nodeName();

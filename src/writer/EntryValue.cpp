@@ -5,6 +5,7 @@
 
 #include "common/Cp1252.h"
 #include "common/ExifTags.h"
+#include "common/Hex.h"
 #include "common/TextEncoding.h"
 #include "writer/ValueText.h"
 
@@ -45,7 +46,7 @@ std::string EntryValueText(XmlNode entry) {
 }
 
 std::optional<std::string> RawEntryBytes(std::string_view text) {
-  if (text.size() != 16 || text.find_first_not_of("0123456789ABCDEFabcdef") != std::string_view::npos) {
+  if (text.size() != 16 || !IsHexText(text)) {
     return std::nullopt;
   }
   return HexTextBytes(text);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/Cp1252.h"
+#include "common/Hex.h"
 #include "writer/EntryValue.h"
 #include "writer/ValueText.h"
 
@@ -52,15 +53,6 @@ bool EveryItem(std::string_view text, Item item) {
 }
 
 // --- one check per kind of value the writer tells apart ---
-
-bool HexValue(std::string_view text) {
-  if (text.size() % 2 != 0) return false;
-  for (char c : text) {
-    const bool hex = IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-    if (!hex) return false;
-  }
-  return true;
-}
 
 // Text of an ASCII or UNDEFINED value: any character (one outside ASCII is
 // written as UTF-8), but no zero, which would end the text, and nothing
@@ -160,7 +152,7 @@ Form KindForm(ValueKind kind) {
     case ValueKind::Bytes:
     case ValueKind::SpecialHex:
     case ValueKind::Raw:
-      return {HexValue, kHexForm};
+      return {IsHexText, kHexForm};
     case ValueKind::Ascii:
     case ValueKind::UndefinedText:
       return {ValueText, kTextForm};
