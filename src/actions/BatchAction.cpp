@@ -14,13 +14,6 @@ namespace tessaly {
 
 namespace {
 
-bool HasChildElement(XmlNode node) {
-  for (XmlNode child = node.firstChild(); child; child = child.nextSibling()) {
-    if (child.isElement()) return true;
-  }
-  return false;
-}
-
 // Reads file with every decode option on into doc. A failure the reader
 // leaves stays in failure; a text that does not load is reported and gives
 // false.
@@ -45,10 +38,7 @@ XmlNodeList BatchDefinitions(const XmlDocument& definitions, bool showTechnical)
 
 std::string SetRefusal(DefinitionNode def) {
   if (def.attribute("d").empty()) return kNoDataTypeMessage;
-  for (DefinitionNode child = def.firstChild(); child; child = child.nextSibling()) {
-    if (child.isElement()) return kContainerValueMessage;
-  }
-  return "";
+  return def.hasChildElement() ? kContainerValueMessage : "";
 }
 
 std::string BatchRefusal(BatchKind kind, DefinitionNode def) {

@@ -73,7 +73,7 @@ int runGet(const std::vector<std::string>& args) {
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
   XmlNode definition = ChosenDefinition("get", definitions, choice);
   if (!definition) return 2;
-  if (definition.selectSingleNode("*")) {
+  if (HasChildElement(definition)) {
     // A directory's value is the text of all its entries run together.
     std::cerr << "tessaly-cli get: " << (choice.tag.empty() ? choice.path : choice.tag)
               << " is a directory; 'tessaly-cli show --tag " << QualifiedTagName(definition)

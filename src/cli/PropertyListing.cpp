@@ -9,13 +9,6 @@ namespace {
 
 constexpr std::size_t kBracketedLength = 64;
 
-bool HasChildElements(XmlNode element) {
-  for (XmlNode child : element.childNodes()) {
-    if (child.isElement()) return true;
-  }
-  return false;
-}
-
 void ListBelow(XmlNode element, int depth, const XmlDocument& definitions, std::vector<Property>& out) {
   for (XmlNode child : element.childNodes()) {
     if (!child.isElement()) continue;
@@ -46,7 +39,7 @@ Property DescribeProperty(XmlNode element, XmlNode definition, int depth) {
   property.element = element;
   property.definition = definition;
   property.depth = depth;
-  property.isHeading = HasChildElements(element);
+  property.isHeading = HasChildElement(element);
   property.label = definition ? definition.getAttribute("label") : "";
   if (property.label.empty()) property.label = element.getAttribute("id");
   property.name = definition ? TagName(definition) : "";

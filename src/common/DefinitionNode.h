@@ -26,6 +26,8 @@ class DefinitionNode {
   // The element path that ties the definition to the file's document (NodePath).
   std::string path() const { return NodePath(node_); }
   bool hasChildNodes() const { return node_.hasChildNodes(); }
+  // Whether the definition holds other definitions (a directory or segment).
+  bool hasChildElement() const { return HasChildElement(node_); }
 
   DefinitionNode parentNode() const { return node_.parentNode(); }
   DefinitionNode firstChild() const { return node_.firstChild(); }

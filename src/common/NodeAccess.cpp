@@ -57,4 +57,11 @@ std::string NodePath(XmlNode node) {
   return path;
 }
 
+bool HasChildElement(XmlNode node) {
+  for (XmlNode child = node.firstChild(); child; child = child.nextSibling()) {
+    if (child.isElement()) return true;
+  }
+  return false;
+}
+
 }  // namespace tessaly

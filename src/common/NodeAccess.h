@@ -42,4 +42,8 @@ void SetAttributeText(XmlNode element, const std::string& name, const std::strin
 // between the apostrophes unchanged.
 std::string NodePath(XmlNode node);
 
+// Whether node has an element among its children: a directory or the root
+// rather than a value.
+bool HasChildElement(XmlNode node);
+
 }  // namespace tessaly

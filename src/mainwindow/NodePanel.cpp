@@ -24,13 +24,6 @@
 namespace tessaly {
 namespace {
 
-bool HasChildElements(XmlNode element) {
-  for (XmlNode child : element.childNodes()) {
-    if (child.isElement()) return true;
-  }
-  return false;
-}
-
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The value as the file holds it. A text block's packet is shown without the
@@ -100,7 +93,7 @@ void NodePanel::Clear() {
 void NodePanel::ShowReadable(XmlNode definition) {
   if (!w_.NodeReadable) return;
   QString text;
-  if (CurrentNode && !HasChildElements(CurrentNode)) {
+  if (CurrentNode && !HasChildElement(CurrentNode)) {
     const ReadableValue readable = ReadableOf(CurrentNode, definition);
     if (readable.kind != ReadableKind::Text || readable.text != CurrentNode.text()) text = ReadableText(readable);
   }
@@ -143,7 +136,7 @@ void NodePanel::NodeClick(QTreeWidgetItem* node) {
   // be every value below it run together (for the root, the whole header as
   // bytes). It shows only its help. Storing a value in it would replace
   // everything below it by the typed text: it is never edited.
-  const bool container = HasChildElements(CurrentNode);
+  const bool container = HasChildElement(CurrentNode);
   const bool isByte = code == 1 && !container;
   w_.NodeText->setReadOnly(CurrentProt > 0 || container);
   w_.ViewHexOpt->setVisible(isByte);
@@ -183,14 +176,14 @@ void NodePanel::ShowThumbnail(const std::string& hex) {
 }
 
 void NodePanel::ShowNodeValue() {
-  if (!CurrentNode || HasChildElements(CurrentNode)) return;
+  if (!CurrentNode || HasChildElement(CurrentNode)) return;
   DisplayBusy_ = true;
   const std::string text = CurrentNode.text();
   if (w_.ViewHexOpt->isChecked()) {
     // The picture would cover the digits.
     w_.Image2->hide();
     SetNodeText(Text(text));
-    w_.NodeText->setReadOnly(CurrentProt > 0 || HasChildElements(CurrentNode));
+    w_.NodeText->setReadOnly(CurrentProt > 0 || HasChildElement(CurrentNode));
     w_.NodeText->show();
   } else if (CurrentNode.nodeName() == "THUM") {
     // The box keeps its content behind the picture.
