@@ -1,7 +1,5 @@
 #include "properties/FileProperty.h"
 
-#include "common/HexText.h"
-
 namespace tessaly {
 
 const FileProperty* FilePropertyOfTag(std::uint16_t tag) {
@@ -10,8 +8,6 @@ const FileProperty* FilePropertyOfTag(std::uint16_t tag) {
   }
   return nullptr;
 }
-
-std::string Ifd0EntryPath(std::uint16_t tag) { return "/JPEG/Exif/IFD[@id='" + hextext::word(tag) + "']"; }
 
 std::vector<std::string> ExifItems(const FileProperty& property, std::string_view text) {
   if (!property.listed) return text.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::string(text)};

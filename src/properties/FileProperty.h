@@ -85,9 +85,6 @@ inline constexpr std::array<FileProperty, 5> kFileProperties = {{
 // The property whose first Exif tag is tag; nullptr for any other tag.
 const FileProperty* FilePropertyOfTag(std::uint16_t tag);
 
-// The element path of an IFD0 entry: /JPEG/Exif/IFD[@id='9C9B'].
-std::string Ifd0EntryPath(std::uint16_t tag);
-
 // The values of an Exif text: for a listed property the pieces between ";",
 // without the blanks around them and without empty ones; otherwise the text.
 std::vector<std::string> ExifItems(const FileProperty& property, std::string_view text);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/Cp1252.h"
+#include "common/ExifTags.h"
 #include "common/Hex.h"
 #include "common/TextEncoding.h"
 #include "properties/IptcRecord.h"
@@ -22,7 +23,8 @@ std::size_t IndexOf(const FileProperty& property) {
 std::optional<std::string> ExifCopy(const XmlDocument& doc, const FileProperty& property) {
   for (std::uint16_t tag : property.exifTags) {
     if (tag == 0) continue;
-    if (XmlNode entry = doc.selectSingleNode(Ifd0EntryPath(tag))) return cp1252::withoutStandIns(entry.text());
+    if (XmlNode entry = doc.selectSingleNode(EntryXPath(ExifDirectory::Ifd0, tag)))
+      return cp1252::withoutStandIns(entry.text());
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/Cp1252.h"
+#include "common/ExifTags.h"
 #include "common/Hex.h"
 #include "common/HexText.h"
 #include "common/TextEncoding.h"
@@ -48,7 +49,8 @@ std::vector<Change> ExifChanges(XmlDocument& doc, const ExifTexts& before) {
     if (!changed) continue;
     for (std::size_t t = 0; t < property.exifTags.size(); ++t) {
       if (property.exifTags[t] == 0 || now.texts[p][t] == changed) continue;
-      if (XmlNode entry = doc.selectSingleNode(Ifd0EntryPath(property.exifTags[t]))) entry.setText(*changed);
+      if (XmlNode entry = doc.selectSingleNode(EntryXPath(ExifDirectory::Ifd0, property.exifTags[t])))
+        entry.setText(*changed);
     }
     changes.push_back(Change{&property, ExifItems(property, cp1252::withoutStandIns(*changed))});
   }
@@ -117,7 +119,7 @@ ExifTexts TakeExifTexts(const XmlDocument& doc) {
     for (std::size_t t = 0; t < kFileProperties[p].exifTags.size(); ++t) {
       const std::uint16_t tag = kFileProperties[p].exifTags[t];
       if (tag == 0) continue;
-      if (XmlNode entry = doc.selectSingleNode(Ifd0EntryPath(tag))) texts.texts[p][t] = entry.text();
+      if (XmlNode entry = doc.selectSingleNode(EntryXPath(ExifDirectory::Ifd0, tag))) texts.texts[p][t] = entry.text();
     }
   }
   return texts;
