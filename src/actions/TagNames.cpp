@@ -63,6 +63,19 @@ std::size_t EditDistance(const std::string& a, const std::string& b, bool anywhe
   return anywhere ? *std::min_element(row.begin(), row.end()) : row[b.size()];
 }
 
+// "DIRECTORY:NAME" or "NAME" in lower case, taken apart.
+struct AskedName {
+  std::string directory;  // "" when none is given
+  std::string name;
+};
+
+AskedName SplitTagName(std::string_view tagName) {
+  std::string name = Lower(tagName);
+  const std::size_t colon = name.find(':');
+  if (colon == std::string::npos) return {"", name};
+  return {name.substr(0, colon), name.substr(colon + 1)};
+}
+
 }  // namespace
 
 std::string TagName(XmlNode definition) { return definition.getAttribute("name"); }
@@ -78,11 +91,7 @@ std::string QualifiedTagName(XmlNode definition) {
 }
 
 std::vector<XmlNode> FindTagDefinitions(const XmlDocument& definitions, std::string_view tagName) {
-  std::string directory, name = Lower(tagName);
-  if (const std::size_t colon = name.find(':'); colon != std::string::npos) {
-    directory = name.substr(0, colon);
-    name = name.substr(colon + 1);
-  }
+  const auto [directory, name] = SplitTagName(tagName);
   std::vector<XmlNode> found;
   if (name.empty()) return found;
   for (XmlNode definition : AllDefinitions(definitions)) {
@@ -94,8 +103,7 @@ std::vector<XmlNode> FindTagDefinitions(const XmlDocument& definitions, std::str
 }
 
 std::vector<std::string> CloseTagNames(const XmlDocument& definitions, std::string_view tagName, std::size_t max) {
-  std::string wanted = Lower(tagName);
-  if (const std::size_t colon = wanted.find(':'); colon != std::string::npos) wanted = wanted.substr(colon + 1);
+  const std::string wanted = SplitTagName(tagName).name;
   std::vector<std::pair<std::size_t, std::string>> scored;  // (distance, qualified name)
   if (wanted.empty()) return {};
   for (XmlNode definition : AllDefinitions(definitions)) {
