@@ -92,37 +92,38 @@ void CurrentFile::FileSelect() {
 
   s.CurrentFileName = name;
   s.ChangesMade = false;
-  s.DisplayBusy = true;
 
   LoadedJpeg loaded = LoadJpegDocument(FilePathBytes(name), hooks_.decodeOptions());
   if (const QString problem = UnshowableReason(name, loaded); !problem.isEmpty()) {
     // One message in the user's words; nothing of the file is shown or can be
     // edited or saved. The arrows still step on to the next file.
-    s.JpegDoc = XmlDocument();
-    s.ChangesMade = false;
-    hideSaveWarning();
-    s.DisplayBusy = false;
+    {
+      const BusyDisplay busy(s.DisplayBusy);
+      s.JpegDoc = XmlDocument();
+      hideSaveWarning();
+    }
     dialogs_.message(problem, QStringLiteral("Tessaly"), Dialogs::Icon::Warning);
     for (QWidget* arrow : {w_.FilePickerPrev, w_.FilePickerNext}) arrow->setEnabled(true);
     return;
   }
-  if (loaded.changesMade) hooks_.MarkChanged();
-  if (loaded.failure) {
-    reporter_.ReportError("", loaded.failure);
-    const QRectF design = DesignedPlace(QStringLiteral("Image1"));
-    const Twips twips = Twips::of(*w_.Image1);
-    w_.Image1->resize(twips.toPixels(design.width()), twips.toPixels(design.height()));
+  {
+    const BusyDisplay busy(s.DisplayBusy);
+    if (loaded.changesMade) hooks_.MarkChanged();
+    if (loaded.failure) {
+      reporter_.ReportError("", loaded.failure);
+      const QRectF design = DesignedPlace(QStringLiteral("Image1"));
+      const Twips twips = Twips::of(*w_.Image1);
+      w_.Image1->resize(twips.toPixels(design.width()), twips.toPixels(design.height()));
+    }
+    s.JpegDoc = std::move(loaded.doc);
+    if (!loaded.loaded()) reporter_.ReportError(loaded.parseError, PendingFailure());
+
+    tree_.ReloadTree();
+    hooks_.showPicture();
+
+    hooks_.EnableFileControls(true);
+    w_.NodeTree->setFocus();
   }
-  s.JpegDoc = std::move(loaded.doc);
-  if (!loaded.loaded()) reporter_.ReportError(loaded.parseError, PendingFailure());
-
-  s.DisplayBusy = true;
-  tree_.ReloadTree();
-  hooks_.showPicture();
-
-  hooks_.EnableFileControls(true);
-  w_.NodeTree->setFocus();
-  s.DisplayBusy = false;
   if (hooks_.documentSettled) hooks_.documentSettled();
 }
 

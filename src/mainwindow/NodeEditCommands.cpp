@@ -38,13 +38,12 @@ void NodeEditCommands::AddNode() {
   if (added.empty()) return;
 
   tree_.SelectedPath = added;
-  state_.DisplayBusy = true;
+  const BusyDisplay busy(state_.DisplayBusy);
   // The rebuild numbers the nodes anew.
   for (XmlNode key : state_.JpegDoc.selectNodes("//@leafIndex")) key.ownerElement().removeAttribute("leafIndex");
   tree_.ReloadTree();
   if (hooks_.showPicture) hooks_.showPicture();
   if (hooks_.MarkChanged) hooks_.MarkChanged();
-  state_.DisplayBusy = false;
 }
 
 void NodeEditCommands::DeleteNode() {
