@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
-#include <filesystem>
 
 #include "common/ErrorReporter.h"
 #include "common/RegularFile.h"
@@ -37,7 +36,6 @@ bool FitPicture(QLabel& box, const QString& path, int maxWidth, int maxHeight, E
   PendingFailure failure;
   // Opened by its bytes: Qt cannot open a name that is not valid UTF-8 itself.
   const std::string name = FilePathBytes(path);
-  std::error_code error;
   QFile file;
   if (RegularFile opened = OpenRegularFile(name); opened.isOpen()) {
     file.open(opened.fd.release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
@@ -45,7 +43,7 @@ bool FitPicture(QLabel& box, const QString& path, int maxWidth, int maxHeight, E
   QImageReader reader(&file);
   reader.setAutoTransform(false);
   QImage image;
-  if (!std::filesystem::is_regular_file(name, error) || !file.isOpen()) {
+  if (!file.isOpen()) {  // missing, or no regular file
     failure.raise(kFailureFile, "File not found: " + name);
   } else if (!reader.canRead()) {
     failure.raise(kFailureFile, "Invalid picture");
