@@ -35,7 +35,7 @@ bench_require_tools() {
 
 # Prints the JPEG files of the sample corpus, one a line, sorted.
 bench_corpus_files() {
-  find "$here/tests/corpus" -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) | sort
+  bench_tree_files "$here/tests/corpus"
 }
 
 # Sets the array `files` to the arguments, or to the corpus files when there

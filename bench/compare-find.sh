@@ -37,7 +37,7 @@ ours=(find "$dir" --subfolders --words "$word")
 theirs=(exiftool -q -r -if "\$Make =~ /$word/i" -p '$Directory/$FileName' "$dir")
 
 # The warm-up runs give the counts and bring the files into the page cache.
-file_count=$(find "$dir" -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) | wc -l)
+file_count=$(bench_tree_files "$dir" | wc -l)
 found_ours=$("$cli" "${ours[@]}" 2> /dev/null | wc -l)
 found_theirs=$("${theirs[@]}" 2> /dev/null | wc -l)
 
