@@ -4,6 +4,7 @@
 // say what to keep, and ChangesMade tells whether an option left something
 // out. The reader keeps nothing after the read apart from the one failure it
 // left pending.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,14 @@
 #include "document/DecodeOptions.h"
 
 namespace tessaly {
+
+// Where the document's IMG element puts the image data (from the start of the
+// scan's entropy-coded data up to the last two bytes of the file); -1 for a
+// text without IMG.
+struct ImageData {
+  std::int64_t offset = -1;
+  std::int64_t length = -1;
+};
 
 class JpegXml {
  public:
@@ -23,9 +32,12 @@ class JpegXml {
 
   // The one failure the last read left pending.
   const PendingFailure& failure() const { return failure_; }
+  // Where the text of the last read put the image data.
+  const ImageData& imageData() const { return image_; }
 
  private:
   PendingFailure failure_;
+  ImageData image_;
 };
 
 }  // namespace tessaly

@@ -9,6 +9,7 @@
 
 #include "document/ByteReader.h"
 #include "document/DecodeOptions.h"
+#include "document/JpegXml.h"
 
 namespace tessaly {
 
@@ -25,6 +26,8 @@ struct ReadState {
   DecodeOptions options;
   std::string output;
   bool changesMade = false;
+  // Where the IMG element puts the image data; -1 while the text has none.
+  ImageData image;
   std::uint64_t budget = std::numeric_limits<std::uint64_t>::max();
   bool overBudget = false;
 };

@@ -214,6 +214,7 @@ std::string WalkSegments(ReadState& state, const std::string& picFile, PendingFa
         failure.raise(kFailureFormat, "No StartOfStream marker found " + picFile);
       } else {
         const std::int64_t length = static_cast<std::int64_t>(size) - static_cast<std::int64_t>(p) - 2;
+        state.image = ImageData{static_cast<std::int64_t>(p), length};
         state.output += "<IMG";
         state.output += xmlAtt("offset", std::to_string(p));
         state.output += xmlAtt("length", std::to_string(length));

@@ -25,28 +25,6 @@ namespace tessaly {
 
 namespace {
 
-// Where the IMG element of a document text puts the image data; -1 for what
-// it does not say. The reader writes it as <IMG offset="…" length="…".
-struct ImageSpan {
-  std::int64_t offset = -1;
-  std::int64_t length = -1;
-};
-
-ImageSpan ImageSpanOfText(const std::string& text) {
-  ImageSpan span;
-  const std::size_t img = text.rfind("<IMG ");
-  if (img == std::string::npos) return span;
-  auto number = [&](const std::string& name) -> std::int64_t {
-    const std::size_t at = text.find(" " + name + "=\"", img);
-    if (at == std::string::npos) return -1;
-    const std::size_t start = at + name.size() + 3;
-    return ParseNumber(text.substr(start, text.find('"', start) - start)).value_or(-1);
-  };
-  span.offset = number("offset");
-  span.length = number("length");
-  return span;
-}
-
 // The image data go from the old file to the new one in blocks of this size.
 constexpr std::size_t kCopyBlock = 1 << 20;
 
@@ -270,8 +248,8 @@ void PreparedRewrite::checkReadBack() {
   JpegXml reader;
   bool changes = false;
   // Only where the image data lie matters here: nothing optional is decoded.
-  const std::string text = reader.XMLtranslate(temp_.path(), DecodeOptions{false, false, false}, changes);
-  const ImageSpan found = ImageSpanOfText(text);
+  reader.XMLtranslate(temp_.path(), DecodeOptions{false, false, false}, changes);
+  const ImageData& found = reader.imageData();
   if (!reader.failure() && found.offset == imageOffset_ && found.length == plannedLength_) return;
   std::string what = reader.failure() ? reader.failure().description()
                      : found.offset < 0
