@@ -1,11 +1,11 @@
 #include "mainwindow/ValueDisplay.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include "actions/ReadableValue.h"
 #include "common/Cp1252.h"
 #include "common/Hex.h"
+#include "common/desktop/ExifTimeFormat.h"
 
 namespace tessaly {
 
@@ -53,10 +53,8 @@ QString ReadableText(const ReadableValue& value, const QLocale& locale) {
     case ReadableKind::DateTime: {
       const QDateTime when = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
       if (!when.isValid()) return text;
-      QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-      timeFormat.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?")));
       return locale.toString(when.date(), QLocale::LongFormat) + QLatin1Char(' ') +
-             locale.toString(when.time(), timeFormat.trimmed());
+             locale.toString(when.time(), LongTimeFormatWithoutZone(locale));
     }
     case ReadableKind::Date: {
       const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));

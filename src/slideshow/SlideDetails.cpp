@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/Dom.h"
+#include "common/desktop/ExifTimeFormat.h"
 
 namespace tessaly {
 
@@ -14,20 +15,6 @@ std::optional<QString> ElementText(const XmlDocument& doc, const char* xpath) {
   const XmlNode node = doc.selectSingleNode(xpath);
   if (!node) return std::nullopt;
   return QString::fromStdString(node.text());
-}
-
-// The locale's long time format names a time zone, but an Exif date has none:
-// showing the computer's zone would claim something the file does not say.
-QString LongTimeFormatWithoutZone(const QLocale& locale) {
-  const QString format = locale.timeFormat(QLocale::LongFormat);
-  QString out;
-  bool quoted = false;
-  for (const QChar c : format) {
-    if (c == QLatin1Char('\'')) quoted = !quoted;
-    if (!quoted && c == QLatin1Char('t')) continue;
-    out += c;
-  }
-  return out.trimmed();
 }
 
 // Joins one part to the line, with " -- " when both sides have text.
