@@ -8,6 +8,7 @@
 
 #include "actions/Report.h"
 #include "common/Cp1252.h"
+#include "support/Exiftool.h"
 #include "support/JpegBuilder.h"
 #include "support/TestPaths.h"
 
@@ -263,16 +264,11 @@ TEST(ReportOverTheCorpus, hasOneRowPerFileWithTheValuesExiftoolReads) {
   EXPECT_NE(html.find("<p>" + std::to_string(files.size()) + " files</p>"), std::string::npos);
 
   // A few files' date taken and model, as exiftool reads them.
+  ASSERT_TRUE(test::HaveExiftool()) << "exiftool does not run";
   int checked = 0;
   for (const std::string& file : files) {
     if (checked == 4) break;
-    const std::string command = "exiftool -s3 -n -DateTimeOriginal -Model '" + file + "' 2>/dev/null";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string answer;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) answer += buffer;
-    pclose(pipe);
+    const std::string answer = test::Exiftool("-s3 -n -DateTimeOriginal -Model", file);
     const std::size_t lineEnd = answer.find('\n');
     if (lineEnd == std::string::npos || answer.find('\n', lineEnd + 1) == std::string::npos) continue;
     const std::string taken = answer.substr(0, lineEnd);

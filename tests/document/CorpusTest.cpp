@@ -3,11 +3,11 @@
 // exiftool.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <sstream>
 
 #include "ReaderTestSupport.h"
+#include "support/Exiftool.h"
 #include "support/TestPaths.h"
 
 namespace tessaly {
@@ -49,16 +49,6 @@ std::vector<std::string> attributeValues(const std::string& text, const std::str
     values.push_back(text.substr(start, text.find('"', start) - start));
   }
   return values;
-}
-
-std::string runCommand(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-  pclose(pipe);
-  return out;
 }
 
 std::string read(const std::filesystem::path& file, PendingFailure* failure = nullptr) {
@@ -103,11 +93,11 @@ TEST(Corpus, BigEndianWindowsTitleReadsAsWritten) {
 }
 
 TEST(Corpus, ValuesAgreeWithExiftool) {
-  if (std::system("exiftool -ver > /dev/null 2>&1") != 0) GTEST_SKIP() << "exiftool is not installed";
-  const std::string table = runCommand(
-      "exiftool -T -n -r -q -q -ext jpg -ext jpeg -Directory -FileName -IFD0:Make -IFD0:Model -ExifIFD:ISO "
-      "-ExifIFD:DateTimeOriginal -IFD1:ThumbnailLength -GPS:GPSLatitudeRef -GPS:GPSVersionID '" +
-      corpusDir().string() + "' 2>/dev/null");
+  if (!HaveExiftool()) GTEST_SKIP() << "exiftool is not installed";
+  const std::string table = Exiftool(
+      "-T -n -r -q -q -ext jpg -ext jpeg -Directory -FileName -IFD0:Make -IFD0:Model -ExifIFD:ISO "
+      "-ExifIFD:DateTimeOriginal -IFD1:ThumbnailLength -GPS:GPSLatitudeRef -GPS:GPSVersionID",
+      corpusDir());
   std::istringstream lines(table);
   int files = 0, gpsFiles = 0;
   for (std::string line; std::getline(lines, line);) {

@@ -33,11 +33,6 @@ namespace {
 
 const QString kMakePath = QStringLiteral("/JPEG/Exif[@id='FFE1']/IFD[@id='010F']");
 
-QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The text of the first element the XPath selects in the document the reader gives for the file now.
 std::string valueOnDisk(const QString& path, const std::string& xpath) {
   XmlDocument doc;
@@ -55,7 +50,7 @@ QByteArray imageData(const QString& path) {
   if (!doc.loadXML(MainWindowFixture::readDocument(path))) return {};
   const XmlNode img = doc.selectSingleNode("/JPEG/IMG");
   if (!img) return {};
-  return fileBytes(path).mid(std::stoll(img.getAttribute("offset")) - 1);
+  return MainWindowFixture::fileBytes(path).mid(std::stoll(img.getAttribute("offset")) - 1);
 }
 
 }  // namespace
@@ -148,7 +143,7 @@ void ControlFormFileTest::fileThatCannotBeShownGetsOneMessageAndNothingToEdit() 
   c.menuFileSave->trigger();
   c.menuFileSaveXML->trigger();
   QCOMPARE(w.dialogs().shown().size(), size_t(0));
-  QCOMPARE(fileBytes(path), bytes);
+  QCOMPARE(MainWindowFixture::fileBytes(path), bytes);
   QVERIFY(!QFile::exists(path + QStringLiteral(".XML")));
 
   // The next file is one step away, and shows as usual.
@@ -269,7 +264,7 @@ void ControlFormFileTest::leavingAChangedFileAsksWhetherToSave() {
   QFETCH(bool, yes);
   MainWindowFixture w;
   const QStringList files = w.listCopies({"Canon_40D.jpg", "Nikon_D70.jpg"});
-  const QByteArray before = fileBytes(files[0]);
+  const QByteArray before = MainWindowFixture::fileBytes(files[0]);
   QVERIFY(w.clickNode(kMakePath));
   w.editValue(QStringLiteral("Changed"));
 
@@ -282,7 +277,7 @@ void ControlFormFileTest::leavingAChangedFileAsksWhetherToSave() {
   if (yes) {
     QCOMPARE(valueOnDisk(files[0], kMakeXPath), std::string("Changed"));
   } else {
-    QCOMPARE(fileBytes(files[0]), before);
+    QCOMPARE(MainWindowFixture::fileBytes(files[0]), before);
   }
   // The same node stays in view in the next file.
   QCOMPARE(w.controls().NodeText->toPlainText(), QStringLiteral("NIKON CORPORATION"));
@@ -334,7 +329,7 @@ void ControlFormFileTest::failedSaveKeepsTheChangedFileOnDisplay() {
 void ControlFormFileTest::resetRestoresTheValuesFromTheFileWithoutAsking() {
   MainWindowFixture w;
   const QString file = w.listCopies({"Canon_40D.jpg"})[0];
-  const QByteArray before = fileBytes(file);
+  const QByteArray before = MainWindowFixture::fileBytes(file);
   QVERIFY(w.clickNode(kMakePath));
   w.editValue(QStringLiteral("Changed"));
   QTest::mouseClick(w.controls().FileReset, Qt::LeftButton);
@@ -343,7 +338,7 @@ void ControlFormFileTest::resetRestoresTheValuesFromTheFileWithoutAsking() {
   QVERIFY(w.controls().SaveWarning->isHidden());
   QCOMPARE(w.state().JpegDoc.selectSingleNode(kMakeXPath).text(), std::string("Canon"));
   QCOMPARE(w.controls().NodeText->toPlainText(), QStringLiteral("Canon"));
-  QCOMPARE(fileBytes(file), before);
+  QCOMPARE(MainWindowFixture::fileBytes(file), before);
 }
 
 void ControlFormFileTest::uncheckedDecodeOptionMarksTheNextLoadChanged_data() {

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -29,10 +28,7 @@ namespace {
 const QStringList kFiles{QStringLiteral("gps/DSCN0010.jpg"), QStringLiteral("gps/DSCN0021.jpg")};
 
 QString Exiftool(const QString& tag, const QString& file) {
-  QProcess tool;
-  tool.start(QStringLiteral("exiftool"), {QStringLiteral("-s3"), "-" + tag, file});
-  if (!tool.waitForFinished(30000)) return QStringLiteral("<exiftool did not finish>");
-  return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+  return QString::fromStdString(tessaly::test::Exiftool("-s3 -" + tag.toStdString(), file.toStdString())).trimmed();
 }
 
 // What exiftool reads from the file, one "Tag: value" line per tag.

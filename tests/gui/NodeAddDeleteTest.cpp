@@ -2,19 +2,17 @@
 // addition, the elements deleted together, the protected nodes, and what a
 // save after a deletion writes.
 #include <QAction>
-#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "common/desktop/PictureBox.h"
 #include "dialogs/NodeAddForm.h"
 #include "mainwindow/NodePanel.h"
 #include "mainwindow/PropertyTree.h"
+#include "support/Exiftool.h"
 #include "support/MainWindowFixture.h"
 
 using tessaly::test::MainWindowFixture;
@@ -33,21 +31,8 @@ struct Window : MainWindowFixture {
     copies = listCopies(files);
   }
   tessaly::XmlNode Element(const QString& xpath) { return state().JpegDoc.selectSingleNode(xpath.toStdString()); }
-  // Clicks NodeAdder and, in the dialog it shows, OK on the entry whose tooltip is the path (or Cancel).
-  void AddThroughDialog(const QString& path, bool cancel = false) {
-    tessaly::NodeAddForm& dialog = form().nodeAddForm();
-    QTimer::singleShot(0, &dialog, [&dialog, path, cancel] {
-      QComboBox* list = dialog.NodeList;
-      list->setCurrentIndex(list->findData(path, Qt::ToolTipRole));
-      (cancel ? dialog.FormCanceller : dialog.NodeAdder)->click();
-    });
-    controls().NodeAdder->click();
-  }
-  static QString Exiftool(const QStringList& arguments) {
-    QProcess tool;
-    tool.start(QStringLiteral("exiftool"), arguments);
-    if (!tool.waitForFinished(30000)) return QStringLiteral("<exiftool did not finish>");
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+  static QString Exiftool(const std::string& options, const QString& file) {
+    return QString::fromStdString(tessaly::test::Exiftool(options, file.toStdString())).trimmed();
   }
   QStringList copies;
 };
@@ -61,7 +46,7 @@ class NodeAddDeleteTest : public QObject {
   void addingAPropertyTheFileHasChangesNothing() {
     Window w;
     QTreeWidgetItem* first = w.controls().NodeTree->topLevelItem(0);
-    w.AddThroughDialog(kExposure);
+    w.addThroughDialog(kExposure);
     QVERIFY(!w.form().nodeAddForm().isVisible());
     QVERIFY(!w.state().ChangesMade);
     // The tree was not rebuilt.
@@ -80,7 +65,7 @@ class NodeAddDeleteTest : public QObject {
     QVERIFY(!w.Element(QStringLiteral("//IFDE")));
     QVERIFY(!w.Element(QStringLiteral("/JPEG/Exif/IFD[@id='8769']")));
 
-    w.AddThroughDialog(kExposure);
+    w.addThroughDialog(kExposure);
     const tessaly::XmlNode entry = w.Element(QStringLiteral("/JPEG/Exif/IFDE/IFD[@id='829A']"));
     QVERIFY(entry);
     QCOMPARE(w.Element(QStringLiteral("/JPEG/Exif/IFD[@id='8769']")).text(), std::string("9999"));
@@ -100,7 +85,7 @@ class NodeAddDeleteTest : public QObject {
   void cancelledDialogAddsNothing() {
     Window w;
     const std::string before = w.state().JpegDoc.xml();
-    w.AddThroughDialog(QStringLiteral("/JPEG/Exif[@id='FFE1']/IFD[@id='9C9B']"), true);
+    w.addThroughDialog(QStringLiteral("/JPEG/Exif[@id='FFE1']/IFD[@id='9C9B']"), true);
     QCOMPARE(w.state().JpegDoc.xml(), before);
     QVERIFY(!w.state().ChangesMade);
   }
@@ -220,12 +205,12 @@ class NodeAddDeleteTest : public QObject {
     const bool saved = w.form().SaveFile();
     QVERIFY2(saved, qPrintable(w.dialogs().messages().join(" | ")));
     const QString file = w.copies[0];
-    QCOMPARE(Window::Exiftool({"-s3", "-ExposureTime", "-ISO", file}), QString());
-    QCOMPARE(Window::Exiftool({"-s3", "-Make", file}), QStringLiteral("NIKON"));
+    QCOMPARE(Window::Exiftool("-s3 -ExposureTime -ISO", file), QString());
+    QCOMPARE(Window::Exiftool("-s3 -Make", file), QStringLiteral("NIKON"));
     // The GPS directory and the thumbnail are still there.
-    QVERIFY(!Window::Exiftool({"-s3", "-GPSLatitude", file}).isEmpty());
-    QVERIFY(!Window::Exiftool({"-s3", "-ThumbnailLength", file}).isEmpty());
-    QCOMPARE(Window::Exiftool({"-s3", "-Warning", file}), QString());
+    QVERIFY(!Window::Exiftool("-s3 -GPSLatitude", file).isEmpty());
+    QVERIFY(!Window::Exiftool("-s3 -ThumbnailLength", file).isEmpty());
+    QCOMPARE(Window::Exiftool("-s3 -Warning", file), QString());
   }
 };
 

@@ -2,23 +2,22 @@
 // rules of the program's definitions file: a table of tag, stored value and the
 // text shown, dates in the user's locale; nothing shown where the value reads
 // as stored, and the text follows an edit.
-#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "support/TestPaths.h"
+#include "support/ProgramDefinitions.h"
 #include "support/TreePanelFixture.h"
 
 using namespace tessaly;
 
 namespace {
 
-std::string ProgramDefinitions() {
-  QFile file(QString::fromStdString((test::binDir() / "RozeRiri.xml").string()));
-  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read the definitions file");
-  return file.readAll().toStdString();
+// The program's definitions file as text, for the fixture.
+std::string DefinitionsText() {
+  if (!test::ProgramDefinitions().documentElement()) qFatal("cannot read the definitions file");
+  return test::ProgramDefinitions().xml();
 }
 
 // A document with one entry (and the entries given before it) in the named
@@ -135,7 +134,7 @@ class ReadableValueDisplayTest : public QObject {
     QFETCH(QString, stored);
     QFETCH(QString, siblings);
     QFETCH(QString, readable);
-    test::TreePanelFixture f(ProgramDefinitions());
+    test::TreePanelFixture f(DefinitionsText());
     f.showTechnical = true;
     f.window.show();
     QVERIFY(f.Load(DocumentWith(directory, id, d, stored, siblings)));
@@ -151,7 +150,7 @@ class ReadableValueDisplayTest : public QObject {
   }
 
   void theReadableTextFollowsAnEditAndLeavesWithTheNode() {
-    test::TreePanelFixture f(ProgramDefinitions());
+    test::TreePanelFixture f(DefinitionsText());
     f.window.show();
     QVERIFY(f.Load(DocumentWith(QStringLiteral("IFDE"), QStringLiteral("829A"), QStringLiteral("5"),
                                 QStringLiteral("1/250"), QString())));

@@ -27,11 +27,6 @@ namespace {
 const QString kMakePath = QStringLiteral("/JPEG/Exif[@id='FFE1']/IFD[@id='010F']");
 constexpr const char* kMakeXPath = "/JPEG/Exif/IFD[@id='010F']";
 
-QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 using Command = std::function<void(MainWindowFixture&)>;
 
 }  // namespace
@@ -78,7 +73,7 @@ class SaveQuestionTest : public QObject {
     QFETCH(int, questions);
     MainWindowFixture w;
     const QStringList files = w.listCopies({"Canon_40D.jpg", "Nikon_D70.jpg"});
-    const QByteArray before = fileBytes(files[0]);
+    const QByteArray before = MainWindowFixture::fileBytes(files[0]);
     QVERIFY(w.clickNode(kMakePath));
     w.editValue(QStringLiteral("Changed"));
     QVERIFY(w.state().ChangesMade);
@@ -105,7 +100,7 @@ class SaveQuestionTest : public QObject {
     QCOMPARE(w.state().JpegDoc.selectSingleNode(kMakeXPath).text(), std::string("Changed"));
     QCOMPARE(w.controls().NodeText->toPlainText(), QStringLiteral("Changed"));
     QVERIFY(w.controls().NodeText->isEnabled());
-    QCOMPARE(fileBytes(files[0]), before);
+    QCOMPARE(MainWindowFixture::fileBytes(files[0]), before);
     QVERIFY(!QFile::exists(files[0] + QStringLiteral(".XML")));
   }
 
@@ -118,7 +113,7 @@ class SaveQuestionTest : public QObject {
     w.controls().FilesFoundList->setCurrentIndex(1);
     QCOMPARE(w.state().CurrentFileName, files[1]);
     QVERIFY(!w.state().ChangesMade);
-    QVERIFY(fileBytes(files[0]).contains("Changed"));
+    QVERIFY(MainWindowFixture::fileBytes(files[0]).contains("Changed"));
   }
 };
 

@@ -9,11 +9,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 
-#include "dialogs/NodeAddForm.h"
 #include "mainwindow/EditHistory.h"
 #include "mainwindow/NodePanel.h"
 #include "support/MainWindowFixture.h"
@@ -37,15 +35,6 @@ QString Document(MainWindowFixture& w) {
 std::string Text(MainWindowFixture& w, const char* xpath) {
   const XmlNode node = w.state().JpegDoc.selectSingleNode(xpath);
   return node ? node.text() : "<none>";
-}
-
-void AddThroughDialog(MainWindowFixture& w, const QString& path) {
-  NodeAddForm& dialog = w.form().nodeAddForm();
-  QTimer::singleShot(0, &dialog, [&dialog, path] {
-    dialog.NodeList->setCurrentIndex(dialog.NodeList->findData(path, Qt::ToolTipRole));
-    dialog.NodeAdder->click();
-  });
-  w.controls().NodeAdder->click();
 }
 
 using Change = std::function<void(MainWindowFixture&)>;
@@ -100,7 +89,7 @@ class UndoTest : public QObject {
       w.state().PrevKeywords = QStringLiteral("sun sea");
       w.controls().FilePropPaster->click();
     });
-    QTest::newRow("added node") << Change([](MainWindowFixture& w) { AddThroughDialog(w, kArtistPath); });
+    QTest::newRow("added node") << Change([](MainWindowFixture& w) { w.addThroughDialog(kArtistPath); });
     QTest::newRow("deleted directory") << Change([](MainWindowFixture& w) {
       QVERIFY(w.clickNode(kGpsPath));
       w.dialogs().answerYes();

@@ -16,6 +16,7 @@
 #include "support/CliRun.h"
 #include "support/Exiftool.h"
 #include "support/JpegBuilder.h"
+#include "support/ProgramDefinitions.h"
 #include "support/TestPaths.h"
 
 namespace tessaly {
@@ -99,21 +100,18 @@ class PropertySyncTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!HaveExiftool()) GTEST_SKIP() << "exiftool is not installed";
-    PendingFailure failure;
-    LoadDocument(definitions_, (binDir() / "RozeRiri.xml").string(), failure);
-    ASSERT_FALSE(failure) << failure.description();
+    ASSERT_TRUE(ProgramDefinitions().documentElement()) << "the definitions file did not load";
   }
 
   // Runs the batch action "set" over the files.
   BatchResult Set(const std::string& path, const std::string& value, const std::vector<std::string>& files) {
-    BatchAction action{BatchKind::Set, definitions_.selectSingleNode(path), value};
+    BatchAction action{BatchKind::Set, ProgramDefinitions().selectSingleNode(path), value};
     EXPECT_TRUE(action.definition) << path;
     NullProgress none;
     return RunBatch(files, action, none, reporter_);
   }
 
   TempDir dir_;
-  XmlDocument definitions_;
   RecordingErrorReporter reporter_;
 };
 

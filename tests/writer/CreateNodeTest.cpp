@@ -3,11 +3,11 @@
 // a new Exif, and a missing pointer definition.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "common/NodeAccess.h"
 #include "document/JpegXml.h"
+#include "support/Exiftool.h"
 #include "support/TestPaths.h"
 #include "writer/CreateNode.h"
 #include "writer/WriteExif.h"
@@ -185,19 +185,6 @@ namespace tessaly::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool HaveExiftool() { return std::system("exiftool -ver > /dev/null 2>&1") == 0; }
-
-// What exiftool prints for the file with these options.
-std::string Exiftool(const std::string& options, const fs::path& file) {
-  std::string out;
-  if (FILE* pipe = ::popen(("exiftool " + options + " '" + file.string() + "' 2>&1").c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    ::pclose(pipe);
-  }
-  return out;
-}
 
 // A writable copy of a camera file of the corpus, read into its document.
 XmlDocument ReadCopy(const fs::path& file, const fs::path& original) {

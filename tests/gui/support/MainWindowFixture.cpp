@@ -1,14 +1,18 @@
 #include "support/MainWindowFixture.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include "common/desktop/FilePath.h"
+#include "dialogs/NodeAddForm.h"
 #include "document/JpegXml.h"
 #include "mainwindow/NodePanel.h"
 #include "mainwindow/PropertyTree.h"
@@ -71,10 +75,25 @@ void MainWindowFixture::editValue(const QString& text) {
   form_->panel().NodeTextLeft();
 }
 
+void MainWindowFixture::addThroughDialog(const QString& path, bool cancel) {
+  NodeAddForm& dialog = form_->nodeAddForm();
+  QTimer::singleShot(0, &dialog, [&dialog, path, cancel] {
+    QComboBox* list = dialog.NodeList;
+    list->setCurrentIndex(list->findData(path, Qt::ToolTipRole));
+    (cancel ? dialog.FormCanceller : dialog.NodeAdder)->click();
+  });
+  controls().NodeAdder->click();
+}
+
 std::string MainWindowFixture::readDocument(const QString& path) {
   JpegXml reader;
   bool changes = false;
   return reader.XMLtranslate(FilePathBytes(path), DecodeOptions{}, changes);
+}
+
+QByteArray MainWindowFixture::fileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace tessaly::test

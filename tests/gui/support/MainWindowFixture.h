@@ -2,6 +2,7 @@
 // A main window for tests: scripted dialogs, a temporary settings store, the
 // build's program folder (with the definitions file), and copies of picture
 // files in a temporary folder that the tests may change.
+#include <QByteArray>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
@@ -40,9 +41,14 @@ class MainWindowFixture {
   bool clickNode(const QString& path);
   // Types a value into NodeText for the clicked node and leaves the box.
   void editValue(const QString& text);
+  // Clicks NodeAdder and, in the dialog it shows, OK on the entry whose tooltip
+  // is the path (or Cancel).
+  void addThroughDialog(const QString& path, bool cancel = false);
 
   // The document text the reader gives for a file on disk now (all options on).
   static std::string readDocument(const QString& path);
+  // The bytes of a file on disk now (empty when it cannot be read).
+  static QByteArray fileBytes(const QString& path);
 
  private:
   QTemporaryDir dir_;
