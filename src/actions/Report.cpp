@@ -220,6 +220,17 @@ std::string ReportFolder(const std::string& programFolder, const std::string& us
   return userDataFolder;
 }
 
+bool CollectIntoTree(const std::vector<std::string>& files, const DecodeOptions& options, Progress& progress,
+                     XmlDocument& collection, const std::function<void(std::string_view text)>& alsoTo) {
+  collection.setValidateOnParse(true);
+  XmlPartsLoader loader(collection);
+  CollectDocuments(files, options, progress, [&](std::string_view text) {
+    if (alsoTo) alsoTo(text);
+    loader.add(text);
+  });
+  return loader.finish();
+}
+
 // --- the whole report ---
 
 std::string MakeReport(const ReportJob& job, Progress& progress, ErrorReporter& reporter, const ReportHooks& hooks) {
@@ -234,8 +245,7 @@ std::string MakeReport(const ReportJob& job, Progress& progress, ErrorReporter& 
   // Each text goes into the file and into the collection's tree as it comes,
   // so that the collection is held once, as a tree, and never read back.
   XmlDocument collected;
-  collected.setValidateOnParse(true);
-  XmlPartsLoader loader(collected);
+  bool loaded = false;
   {
     // The window comes back however the loop ends.
     struct LoopScope {
@@ -247,11 +257,8 @@ std::string MakeReport(const ReportJob& job, Progress& progress, ErrorReporter& 
         if (hooks.loopEnded) hooks.loopEnded();
       }
     } scope(hooks);
-    CollectDocuments(job.files, job.options, progress, [&](std::string_view text) {
-      if (created) {
-        collection.write(text);
-        loader.add(text);
-      }
+    loaded = CollectIntoTree(job.files, job.options, progress, collected, [&](std::string_view text) {
+      if (created) collection.write(text);
     });
   }
   if (created && !collection.close()) {
@@ -259,7 +266,7 @@ std::string MakeReport(const ReportJob& job, Progress& progress, ErrorReporter& 
     return "";
   }
   if (!created) return "";
-  if (!loader.finish()) {
+  if (!loaded) {
     PendingFailure failure;
     RaiseLoadFailure(collectionPath, collected.parseError(), failure);
     reporter.ReportError(collectionPath, failure);

@@ -45,6 +45,13 @@ struct CollectResult {
 CollectResult CollectDocuments(const std::vector<std::string>& files, const DecodeOptions& options, Progress& progress,
                                const std::function<void(std::string_view text)>& write);
 
+// The documents of files as one tree in collection (validated on parse),
+// parsed as their texts come so that the collection is held once; each text
+// also goes to alsoTo when one is given. False when the collection does not
+// load: its parse error says why.
+bool CollectIntoTree(const std::vector<std::string>& files, const DecodeOptions& options, Progress& progress,
+                     XmlDocument& collection, const std::function<void(std::string_view text)>& alsoTo = {});
+
 // The encodings a report's files are stored in, each with its byte-order mark.
 enum class TextEncoding { Utf8, Utf16 };
 

@@ -95,11 +95,9 @@ int runReport(const std::vector<std::string>& args) {
   // Each file's text goes into the collection's tree as it is read, so the
   // collection is held once.
   XmlDocument collection;
-  collection.setValidateOnParse(true);
-  XmlPartsLoader loader(collection);
-  CollectDocuments(files, options, progress, [&](std::string_view part) { loader.add(part); });
+  const bool loaded = CollectIntoTree(files, options, progress, collection);
   progress.clear();
-  if (!loader.finish()) {
+  if (!loaded) {
     const XmlParseError& e = collection.parseError();
     std::cerr << "tessaly-cli report: the collection does not load: " << e.reason << " line:" << e.line
               << " pos:" << e.linepos << "\n";
