@@ -101,17 +101,15 @@ int runGet(const std::vector<std::string>& args) {
       std::cerr << "tessaly-cli get: " << file << " has no " << name << "\n";
       anyMissing = true;
     }
+    std::vector<Property> found;
+    if (element) found.push_back(DescribeProperty(element, definition, 0));
     if (asJson) {
-      json.beginObject().key("file").string(file).key("properties").beginArray();
-      if (element) WritePropertyJson(json, DescribeProperty(element, definition, 0));
-      json.endArray().endObject();
+      WriteFileJson(json, file, found);
       continue;
     }
     if (!element) continue;
-    const Property property = DescribeProperty(element, definition, 0);
     std::string line = several ? file + "\t" : "";
-    const bool sizeOnly = property.readable.kind == ReadableKind::Size;
-    line += (raw && !sizeOnly ? property.stored : property.readable.text) + "\n";
+    line += ShownValue(found.front(), raw) + "\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
   }
   if (asJson && several) json.endArray();

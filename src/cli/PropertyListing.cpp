@@ -66,8 +66,8 @@ std::string PropertyLine(const Property& property, bool raw, int indent) {
   if (property.isHeading) return line;
   line += ": ";
   const bool sizeOnly = property.readable.kind == ReadableKind::Size;
-  if (raw && !sizeOnly) return line + OneLine(property.stored);
-  line += OneLine(property.readable.text);
+  line += OneLine(ShownValue(property, raw));
+  if (raw && !sizeOnly) return line;
   if (!sizeOnly && property.readable.text != property.stored) {
     // The brackets are a reminder of the stored form; --raw and get --raw give it whole.
     std::string stored = OneLine(property.stored);
@@ -75,6 +75,10 @@ std::string PropertyLine(const Property& property, bool raw, int indent) {
     line += " [" + stored + "]";
   }
   return line;
+}
+
+std::string ShownValue(const Property& property, bool raw) {
+  return raw && property.readable.kind != ReadableKind::Size ? property.stored : property.readable.text;
 }
 
 void WritePropertyJson(JsonWriter& json, const Property& property) {
@@ -88,6 +92,14 @@ void WritePropertyJson(JsonWriter& json, const Property& property) {
   property.readable.kind == ReadableKind::Size ? json.null() : json.string(property.stored);
   json.key("readable").string(property.readable.text);
   json.endObject();
+}
+
+void WriteFileJson(JsonWriter& json, const std::string& file, const std::vector<Property>& properties) {
+  json.beginObject().key("file").string(file).key("properties").beginArray();
+  for (const Property& property : properties) {
+    if (!property.isHeading) WritePropertyJson(json, property);
+  }
+  json.endArray().endObject();
 }
 
 }  // namespace tessaly::cli

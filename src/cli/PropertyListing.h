@@ -39,8 +39,16 @@ std::vector<Property> ListProperties(const XmlDocument& doc, const XmlDocument& 
 // Line breaks inside a value are written as "\n".
 std::string PropertyLine(const Property& property, bool raw, int indent);
 
+// The value shown for the property: its stored text when raw, except for
+// bytes shown by their size, else its readable value.
+std::string ShownValue(const Property& property, bool raw);
+
 // The property as a JSON object: name, label, directory, type, value (the
 // stored text; null where only the size is shown) and readable.
 void WritePropertyJson(JsonWriter& json, const Property& property);
+
+// One file as a JSON object: {"file": file, "properties": [...]}, with every
+// property that is no heading.
+void WriteFileJson(JsonWriter& json, const std::string& file, const std::vector<Property>& properties);
 
 }  // namespace tessaly::cli

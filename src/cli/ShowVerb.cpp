@@ -135,11 +135,7 @@ int runShow(const std::vector<std::string>& args) {
     std::vector<Property> properties = ListProperties(doc, definitions);
     if (!options.tags.empty()) properties = Selected(properties, wanted);
     if (options.json) {
-      json.beginObject().key("file").string(file).key("properties").beginArray();
-      for (const Property& property : properties) {
-        if (!property.isHeading) WritePropertyJson(json, property);
-      }
-      json.endArray().endObject();
+      WriteFileJson(json, file, properties);
       continue;
     }
     std::string text;
