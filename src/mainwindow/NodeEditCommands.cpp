@@ -40,7 +40,6 @@ void NodeEditCommands::AddNode() {
   tree_.SelectedPath = added;
   const BusyDisplay busy(state_.DisplayBusy);
   // The rebuild numbers the nodes anew.
-  for (XmlNode key : state_.JpegDoc.selectNodes("//@leafIndex")) key.ownerElement().removeAttribute("leafIndex");
   tree_.ReloadTree();
   if (hooks_.showPicture) hooks_.showPicture();
   if (hooks_.MarkChanged) hooks_.MarkChanged();

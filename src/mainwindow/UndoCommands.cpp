@@ -57,7 +57,6 @@ void UndoCommands::show(const EditHistory::State& state) {
     doc.loadXML(state.document);
     state_.JpegDoc = std::move(doc);
     // The rebuild numbers the nodes anew and shows the node in view again (SelectedPath).
-    for (XmlNode key : state_.JpegDoc.selectNodes("//@leafIndex")) key.ownerElement().removeAttribute("leafIndex");
     tree_.ReloadTree();
     if (hooks_.showPicture) hooks_.showPicture();
   }
