@@ -8,6 +8,7 @@
 #include "cli/CliDefinitions.h"
 #include "cli/CliVerb.h"
 #include "cli/JsonWriter.h"
+#include "writer/ValueText.h"
 
 namespace tessaly::cli {
 
@@ -73,11 +74,8 @@ int runTags(const std::vector<std::string>& args) {
     if (asJson) {
       json.beginObject().key("name").string(TagName(definition)).key("directory").string(TagDirectory(definition));
       json.key("label").string(definition.getAttribute("label")).key("type").string(type).key("aliases").beginArray();
-      for (std::size_t start = 0; start < aliases.size();) {
-        std::size_t end = aliases.find(' ', start);
-        if (end == std::string::npos) end = aliases.size();
-        if (end > start) json.string(aliases.substr(start, end - start));
-        start = end + 1;
+      for (std::string_view alias : SplitItems(aliases, ' ')) {
+        if (!alias.empty()) json.string(alias);
       }
       json.endArray().endObject();
       continue;
