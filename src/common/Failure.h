@@ -14,6 +14,16 @@ inline constexpr std::int32_t kFailureFile = -2147221504;
 // The number of a structural failure in a JPEG file.
 inline constexpr std::int32_t kFailureFormat = -2147221503;
 
+// The description of a failure to open, read or write a file: the system's
+// reason, two blanks, "file=" and the path.
+inline std::string FileFailureText(const std::string& reason, const std::string& path) {
+  return reason + "  file=" + path;
+}
+// The reason of such a description, without its path; all of it for any other.
+inline std::string FileFailureReason(const std::string& description) {
+  return description.substr(0, description.find("  file="));
+}
+
 struct Failure {
   std::int32_t number = 0;
   std::string description;

@@ -28,7 +28,7 @@ std::string JpegXml::XMLtranslate(const std::string& picFile, const DecodeOption
   image_ = ImageData();
   FileByteSource file;
   if (!file.open(picFile)) {
-    failure_.raise(kFailureFile, file.openError() + "  file=" + picFile);
+    failure_.raise(kFailureFile, FileFailureText(file.openError(), picFile));
     return {};
   }
   return Translate(file, picFile, options, ChangesMade, failure_, image_);

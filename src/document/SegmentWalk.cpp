@@ -202,7 +202,7 @@ std::string WalkSegments(ReadState& state, const std::string& picFile, PendingFa
   } else if (bytes.source().failed()) {
     // A read error is no end of file: the text may miss data, so it gets no IMG
     // and cannot be written back.
-    failure.raise(kFailureFile, std::string(std::strerror(bytes.source().errorNumber())) + "  file=" + picFile);
+    failure.raise(kFailureFile, FileFailureText(std::strerror(bytes.source().errorNumber()), picFile));
   } else if (sosFound) {
     if (sosReadFailed) {
       failure.raise(bytes.readFailure().failure());

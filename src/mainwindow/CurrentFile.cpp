@@ -38,8 +38,8 @@ QString UnshowableReason(const QString& name, const LoadedJpeg& loaded) {
   const XmlNode root = loaded.doc.documentElement();
   if (!root) {
     if (loaded.failure.failure().number == kFailureFile) {
-      const std::string& why = loaded.failure.failure().description;
-      return name + QStringLiteral(" cannot be read: ") + QString::fromStdString(why.substr(0, why.find("  file=")));
+      const std::string why = FileFailureReason(loaded.failure.failure().description);
+      return name + QStringLiteral(" cannot be read: ") + QString::fromStdString(why);
     }
     return name + QStringLiteral(" is not a JPEG file: it does not start with the JPEG start marker.");
   }

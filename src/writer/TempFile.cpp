@@ -23,7 +23,7 @@ TempFile::~TempFile() {
 
 bool TempFile::failWith(int errorNumber) {
   failed_ = true;
-  error_ = Failure{kFailureFile, std::string(std::strerror(errorNumber)) + "  file=" + path_};
+  error_ = Failure{kFailureFile, FileFailureText(std::strerror(errorNumber), path_)};
   return false;
 }
 

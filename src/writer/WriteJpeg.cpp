@@ -29,7 +29,7 @@ namespace {
 constexpr std::size_t kCopyBlock = 1 << 20;
 
 std::string SystemError(int errorNumber, const std::string& path) {
-  return std::string(std::strerror(errorNumber)) + "  file=" + path;
+  return FileFailureText(std::strerror(errorNumber), path);
 }
 
 // The document's JPEG element; none when the document holds another one.
@@ -205,7 +205,7 @@ std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::str
   FileDescriptor& old = rewrite->oldFile_;
   RegularFile opened = OpenRegularFile(fileName);
   if (!opened.isOpen()) {
-    writer.fail(kFailureFile, opened.error + "  file=" + fileName);
+    writer.fail(kFailureFile, FileFailureText(opened.error, fileName));
     writer.report(fileName);
     return rewrite;
   }
