@@ -160,6 +160,14 @@ void WalkOldBlock(OldExifBlock& block) {
   block.unclaimed = std::move(unclaimed);
 }
 
+const OldEntry* FindOldEntry(const OldExifBlock* old, std::string_view directoryElement, std::uint16_t tag) {
+  if (old == nullptr) return nullptr;
+  const std::optional<ExifDirectory> directory = DirectoryOfElement(directoryElement);
+  if (!directory) return nullptr;
+  const auto found = old->entries.find({*directory, tag});
+  return found == old->entries.end() ? nullptr : &found->second;
+}
+
 std::optional<OldExifBlock> ReadOldExifBlock(int fd) {
   // The first FF E1 segment whose identifier is "Exif" and its zero byte, as
   // the reader takes it: 2 length bytes, "Exif" 00 00, then the TIFF block.

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct OldExifBlock {
   // The first entry of each tag in each directory.
   std::map<std::pair<ExifDirectory, std::uint16_t>, OldEntry> entries;
 };
+
+// The old file's entry of the same tag in the same directory as a document
+// entry; nullptr when there is no old block or it has none.
+const OldEntry* FindOldEntry(const OldExifBlock* old, std::string_view directoryElement, std::uint16_t tag);
 
 // The first Exif segment of the open file fd, found by walking its segments
 // from the start of the file up to the start of scan; none when there is none

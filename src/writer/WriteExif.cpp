@@ -146,12 +146,10 @@ EntrySize KeepOldTextCount(EntrySize size, XmlNode entry, const OldExifBlock* ol
   if (old == nullptr || ClassifyEntry(entry.getAttribute("id"), entry.getAttribute("d")) != ValueKind::Ascii) {
     return size;
   }
-  const std::optional<ExifDirectory> directory = DirectoryOfElement(entry.parentNode().nodeName());
   const std::optional<std::uint16_t> tag = TagOfId(entry.getAttribute("id"));
-  if (!directory || !tag) return size;
-  const auto found = old->entries.find({*directory, *tag});
-  if (found == old->entries.end()) return size;
-  const OldEntry& was = found->second;
+  const OldEntry* found = tag ? FindOldEntry(old, entry.parentNode().nodeName(), *tag) : nullptr;
+  if (found == nullptr) return size;
+  const OldEntry& was = *found;
   const std::string bytes = AnsiBytes(EntryValueText(entry));
   if (was.type != 2 || was.count <= size.count || was.value.size() != static_cast<std::size_t>(was.count) ||
       was.value.compare(0, bytes.size(), bytes) != 0 ||

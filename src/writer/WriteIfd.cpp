@@ -55,12 +55,10 @@ std::int64_t AttributeNumber(JpegWriter& writer, XmlNode element, const char* na
 std::int64_t WrittenType(const std::string& directoryName, std::uint16_t tag, std::int64_t type, XmlNode entry,
                          const OldExifBlock* old) {
   const std::int64_t written = FieldType(directoryName, tag, type);
-  if (written != 1 || type != 1 || old == nullptr) return written;
-  const std::optional<ExifDirectory> directory = DirectoryOfElement(directoryName);
-  if (!directory) return written;
-  const auto found = old->entries.find({*directory, tag});
-  if (found == old->entries.end() || found->second.type != 7) return written;
-  return found->second.value == HexTextBytes(entry.text()) ? 7 : written;
+  if (written != 1 || type != 1) return written;
+  const OldEntry* found = FindOldEntry(old, directoryName, tag);
+  if (found == nullptr || found->type != 7) return written;
+  return found->value == HexTextBytes(entry.text()) ? 7 : written;
 }
 
 }  // namespace
