@@ -48,8 +48,7 @@ int RunBatchVerb(BatchKind kind, const std::vector<std::string>& args, const cha
   }
   if (kind == BatchKind::Set) {
     // A value no file could hold as meant is refused before any file is touched.
-    const std::string expected = ExpectedValueForm(AttributeText(definition, "id"), AttributeText(definition, "d"),
-                                                   AttributeText(definition, "format"), *value);
+    const std::string expected = ExpectedValueForm(definition, *value);
     if (!expected.empty()) {
       std::cerr << "tessaly-cli set: " << NodePath(definition) << ": \"" << *value
                 << "\" is not a value this property can hold; expected " << expected << ".\nNo file was changed.\n";

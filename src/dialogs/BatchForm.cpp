@@ -178,8 +178,7 @@ void BatchForm::startBatch() {
   }
   if (set) {
     // A value no file could take is refused before any file is touched.
-    const std::string expected =
-        ExpectedValueForm(AttributeText(def, "id"), AttributeText(def, "d"), AttributeText(def, "format"), value);
+    const std::string expected = ExpectedValueForm(def, value);
     if (!expected.empty()) {
       dialogs_.message(QString::fromStdString(ValueRefusal(label.toStdString(), value, expected)) +
                        QStringLiteral("\r\nNo file was changed."));

@@ -184,6 +184,10 @@ std::string ExpectedValueForm(std::string_view id, std::string_view d, std::stri
   return form.fits(text) ? "" : form.expected;
 }
 
+std::string ExpectedValueForm(DefinitionNode definition, std::string_view text) {
+  return ExpectedValueForm(definition.attribute("id"), definition.attribute("d"), definition.attribute("format"), text);
+}
+
 std::string ValueRefusal(std::string_view property, std::string_view text, std::string_view expected) {
   return std::string(property) + ": \"" + std::string(text) + "\" is not a value this property can hold.\r\n" +
          "Expected " + std::string(expected) + ".";

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/DefinitionNode.h"
+
 namespace tessaly {
 
 // The form a value of that element must have, in words for the user ("a whole
@@ -18,6 +20,9 @@ namespace tessaly {
 // dates ("date-time", "date") have a text form of their own. A data type the
 // writer stores no bytes for takes any text.
 std::string ExpectedValueForm(std::string_view id, std::string_view d, std::string_view format, std::string_view text);
+// The same for a property by its definition alone (its id, d and format), as
+// the batch sets it in every file.
+std::string ExpectedValueForm(DefinitionNode definition, std::string_view text);
 
 // The message for a refused value: the property, the text as typed and the form expected.
 std::string ValueRefusal(std::string_view property, std::string_view text, std::string_view expected);
