@@ -171,7 +171,7 @@ bool LoadStylesheet(XmlDocument& stylesheet, const std::string& path, ErrorRepor
   return false;
 }
 
-std::optional<XsltOutput> TransformCollection(const XmlDocument& collection, const XmlDocument& stylesheet,
+std::optional<XsltOutput> TransformCollection(const XmlCollection& collection, const XmlDocument& stylesheet,
                                               ErrorReporter& reporter) {
   PendingFailure failure;
   XsltOutput output = collection.transform(stylesheet, failure);
@@ -221,14 +221,12 @@ std::string ReportFolder(const std::string& programFolder, const std::string& us
 }
 
 bool CollectIntoTree(const std::vector<std::string>& files, const DecodeOptions& options, Progress& progress,
-                     XmlDocument& collection, const std::function<void(std::string_view text)>& alsoTo) {
-  collection.setValidateOnParse(true);
-  XmlPartsLoader loader(collection);
+                     XmlCollection& collection, const std::function<void(std::string_view text)>& alsoTo) {
   CollectDocuments(files, options, progress, [&](std::string_view text) {
     if (alsoTo) alsoTo(text);
-    loader.add(text);
+    collection.add(text);
   });
-  return loader.finish();
+  return collection.finish();
 }
 
 // --- the whole report ---
@@ -244,37 +242,38 @@ std::string MakeReport(const ReportJob& job, Progress& progress, ErrorReporter& 
 
   // Each text goes into the file and into the collection's tree as it comes,
   // so that the collection is held once, as a tree, and never read back.
-  XmlDocument collected;
-  bool loaded = false;
+  std::optional<XsltOutput> output;
   {
-    // The window comes back however the loop ends.
-    struct LoopScope {
-      const ReportHooks& hooks;
-      explicit LoopScope(const ReportHooks& h) : hooks(h) {
-        if (hooks.loopStarting) hooks.loopStarting();
-      }
-      ~LoopScope() {
-        if (hooks.loopEnded) hooks.loopEnded();
-      }
-    } scope(hooks);
-    loaded = CollectIntoTree(job.files, job.options, progress, collected, [&](std::string_view text) {
-      if (created) collection.write(text);
-    });
-  }
-  if (created && !collection.close()) {
-    reporter.ReportError(collectionPath, collection.failure());
-    return "";
-  }
-  if (!created) return "";
-  if (!loaded) {
-    PendingFailure failure;
-    RaiseLoadFailure(collectionPath, collected.parseError(), failure);
-    reporter.ReportError(collectionPath, failure);
-    return "";
-  }
-
-  std::optional<XsltOutput> output = TransformCollection(collected, stylesheet, reporter);
-  collected = XmlDocument();  // the collection's memory back before the report is written
+    XmlCollection collected;
+    bool loaded = false;
+    {
+      // The window comes back however the loop ends.
+      struct LoopScope {
+        const ReportHooks& hooks;
+        explicit LoopScope(const ReportHooks& h) : hooks(h) {
+          if (hooks.loopStarting) hooks.loopStarting();
+        }
+        ~LoopScope() {
+          if (hooks.loopEnded) hooks.loopEnded();
+        }
+      } scope(hooks);
+      loaded = CollectIntoTree(job.files, job.options, progress, collected, [&](std::string_view text) {
+        if (created) collection.write(text);
+      });
+    }
+    if (created && !collection.close()) {
+      reporter.ReportError(collectionPath, collection.failure());
+      return "";
+    }
+    if (!created) return "";
+    if (!loaded) {
+      PendingFailure failure;
+      RaiseLoadFailure(collectionPath, collected.parseError(), failure);
+      reporter.ReportError(collectionPath, failure);
+      return "";
+    }
+    output = TransformCollection(collected, stylesheet, reporter);
+  }  // the collection's memory back before the report is written
   if (!output) return "";
 
   const std::string reportPath = JoinFolder(job.folder, ReportFileName(output->text));

@@ -22,6 +22,7 @@
 #include "common/Dom.h"
 #include "common/ErrorReporter.h"
 #include "common/Failure.h"
+#include "common/XmlCollection.h"
 #include "document/DecodeOptions.h"
 
 namespace tessaly {
@@ -45,12 +46,12 @@ struct CollectResult {
 CollectResult CollectDocuments(const std::vector<std::string>& files, const DecodeOptions& options, Progress& progress,
                                const std::function<void(std::string_view text)>& write);
 
-// The documents of files as one tree in collection (validated on parse),
-// parsed as their texts come so that the collection is held once; each text
-// also goes to alsoTo when one is given. False when the collection does not
-// load: its parse error says why.
+// The documents of files as one tree in collection, parsed as their texts
+// come so that the collection is held once; each text also goes to alsoTo when
+// one is given. False when the collection does not load: its parse error says
+// why.
 bool CollectIntoTree(const std::vector<std::string>& files, const DecodeOptions& options, Progress& progress,
-                     XmlDocument& collection, const std::function<void(std::string_view text)>& alsoTo = {});
+                     XmlCollection& collection, const std::function<void(std::string_view text)>& alsoTo = {});
 
 // The encodings a report's files are stored in, each with its byte-order mark.
 enum class TextEncoding { Utf8, Utf16 };
@@ -88,7 +89,7 @@ bool LoadStylesheet(XmlDocument& stylesheet, const std::string& path, ErrorRepor
 
 // The stylesheet's output over a loaded collection; reports "Transform XML"
 // and gives nothing when the transformation fails.
-std::optional<XsltOutput> TransformCollection(const XmlDocument& collection, const XmlDocument& stylesheet,
+std::optional<XsltOutput> TransformCollection(const XmlCollection& collection, const XmlDocument& stylesheet,
                                               ErrorReporter& reporter);
 
 // The report file's extension: the three characters after a leading "<", else

@@ -94,17 +94,19 @@ int runReport(const std::vector<std::string>& args) {
 
   // Each file's text goes into the collection's tree as it is read, so the
   // collection is held once.
-  XmlDocument collection;
-  const bool loaded = CollectIntoTree(files, options, progress, collection);
-  progress.clear();
-  if (!loaded) {
-    const XmlParseError& e = collection.parseError();
-    std::cerr << "tessaly-cli report: the collection does not load: " << e.reason << " line:" << e.line
-              << " pos:" << e.linepos << "\n";
-    return 1;
+  std::optional<XsltOutput> output;
+  {
+    XmlCollection collection;
+    const bool loaded = CollectIntoTree(files, options, progress, collection);
+    progress.clear();
+    if (!loaded) {
+      const XmlParseError& e = collection.parseError();
+      std::cerr << "tessaly-cli report: the collection does not load: " << e.reason << " line:" << e.line
+                << " pos:" << e.linepos << "\n";
+      return 1;
+    }
+    output = TransformCollection(collection, stylesheet, reporter);
   }
-  std::optional<XsltOutput> output = TransformCollection(collection, stylesheet, reporter);
-  collection = XmlDocument();
   if (!output) return 1;
   const std::string& text = output->text;
 

@@ -269,7 +269,7 @@ class XmlDocument {
   void keepDetached(_xmlNode* node);
 
  private:
-  friend class XmlPartsLoader;
+  friend class XmlCollection;
   void reset();
   // The libxml2 options of a load with the current settings.
   int parseOptions() const;
@@ -286,40 +286,6 @@ class XmlDocument {
   XmlParseError parseError_;
   bool validateOnParse_ = true;
   bool preserveWhiteSpace_ = false;
-};
-
-// Loads a UTF-8 text that comes in parts into a document, parsing each part
-// as it arrives, so that the whole text is never held beside its tree (the
-// report's collection of thousands of documents is built this way). The
-// result is what loadXML of the joined parts gives, with the target's
-// settings; white space the settings drop goes as soon as each child of the
-// root element is complete, so it never piles up.
-class XmlPartsLoader {
- public:
-  // The target's tree goes at once; it gets the new one at finish.
-  explicit XmlPartsLoader(XmlDocument& target);
-  ~XmlPartsLoader();
-  XmlPartsLoader(const XmlPartsLoader&) = delete;
-  XmlPartsLoader& operator=(const XmlPartsLoader&) = delete;
-
-  // Parses the next part; false once the text can no longer be well formed
-  // (later parts are then passed over).
-  bool add(std::string_view part);
-  // Ends the text: true when the target holds the document; false with the
-  // details in the target's parseError() and the target empty.
-  bool finish();
-
- private:
-  void keep(const xmllib::ErrorScope& scope);
-  void dropWhiteSpace(bool complete);
-
-  XmlDocument& target_;
-  _xmlParserCtxt* context_ = nullptr;
-  std::vector<xmllib::CollectedError> errors_;
-  std::string refusal_;
-  _xmlNode* unpruned_ = nullptr;  // the first child of the root element not yet rid of its white space
-  bool failed_ = false;
-  bool finished_ = false;
 };
 
 }  // namespace tessaly

@@ -131,7 +131,7 @@ void XmlDocument::reset() {
   }
   for (xmlNodePtr node : roots) xmlFreeNode(node);
   detached_.clear();
-  if (doc_ != nullptr) xmlFreeDoc(doc_);
+  xmllib::freeDocument(doc_);
   doc_ = nullptr;
 }
 
@@ -204,7 +204,7 @@ bool XmlDocument::adopt(xmlDocPtr doc, bool wellFormed, bool valid, const std::v
   bool ok = doc != nullptr && wellFormed && (!validateOnParse_ || !hasDtd || valid);
   if (refusal.empty() && ok) refusal = unreadEntity(doc);
   if (!ok || !refusal.empty()) {
-    if (doc != nullptr) xmlFreeDoc(doc);
+    xmllib::freeDocument(doc);
     doc_ = newEmptyDoc(this);
     if (!refusal.empty()) {
       parseError_.errorCode = XML_ERR_UNDECLARED_ENTITY;

@@ -273,6 +273,20 @@ void dropWhiteSpaceText(xmlNodePtr parent, xmlNodePtr first, xmlNodePtr stop) {
   }
 }
 
+void freeDocument(xmlDocPtr doc) {
+  if (doc == nullptr) return;
+  for (xmlNodePtr node = xmlDocGetRootElement(doc); node != nullptr; node = nextInTree(node)) {
+    if (node->type != XML_ELEMENT_NODE) continue;
+    for (xmlAttrPtr attribute = node->properties; attribute != nullptr; attribute = attribute->next) {
+      xmlNodePtr value = attribute->children;
+      if (value != nullptr && value->parent == nullptr) {
+        attribute->children = attribute->last = nullptr;
+      }
+    }
+  }
+  xmlFreeDoc(doc);
+}
+
 bool readFile(const std::string& path, std::string& bytes, std::string& error) {
   RegularFile file = OpenRegularFile(path);
   if (!file.isOpen()) {

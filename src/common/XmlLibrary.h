@@ -100,6 +100,11 @@ bool isXmlText(const std::string& text);
 // document that does not preserve white space shows its text.
 void dropWhiteSpaceText(xmlNodePtr parent, xmlNodePtr first, xmlNodePtr stop);
 
+// Frees a document and its tree. The attributes of the report's collection may
+// share the text node of their value, which then has no parent (see
+// XmlCollection); they let go of it first, as the collection frees it.
+void freeDocument(xmlDocPtr doc);
+
 // Reads a whole local file; false with errno's text in error when it cannot.
 bool readFile(const std::string& path, std::string& bytes, std::string& error);
 
