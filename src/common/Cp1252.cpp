@@ -1,6 +1,8 @@
 #include "common/Cp1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace tessaly::cp1252 {
 
@@ -47,6 +49,20 @@ void appendUtf8(std::string& out, char32_t c) {
     out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   }
+}
+
+std::size_t asciiRun(std::string_view text, std::size_t pos) {
+  // Eight bytes at a time while none has its high bit set: texts are mostly ASCII.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  const std::size_t start = pos;
+  while (pos + 8 <= text.size()) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + pos, 8);
+    if ((word & kHighBits) != 0) break;
+    pos += 8;
+  }
+  while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+  return pos - start;
 }
 
 char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
@@ -97,7 +113,10 @@ std::string utf8ToBytes(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
-    out.push_back(static_cast<char>(ansiCode(nextCodePoint(text, pos))));
+    const std::size_t ascii = asciiRun(text, pos);
+    out.append(text, pos, ascii);
+    pos += ascii;
+    if (pos < text.size()) out.push_back(static_cast<char>(ansiCode(nextCodePoint(text, pos))));
   }
   return out;
 }
@@ -112,6 +131,8 @@ bool representable(std::string_view text) {
 bool isValidUtf8(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
+    pos += asciiRun(bytes, pos);
+    if (pos == bytes.size()) break;
     const std::size_t start = pos;
     const char32_t c = nextCodePoint(bytes, pos);
     const std::size_t length = pos - start;

@@ -30,6 +30,9 @@ void appendUtf8(std::string& out, char32_t c);
 // Appends the character of byte b, as UTF-8, to out.
 inline void appendByte(std::string& out, std::uint8_t b) { appendUtf8(out, toUnicode(b)); }
 
+// How many bytes from pos on are ASCII (below 0x80), up to the first that is not.
+std::size_t asciiRun(std::string_view text, std::size_t pos);
+
 // Decodes one code point of UTF-8 text at pos and moves pos past it. Malformed
 // sequences yield U+FFFD and advance by one byte.
 char32_t nextCodePoint(std::string_view text, std::size_t& pos);

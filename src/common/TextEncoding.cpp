@@ -1,6 +1,5 @@
 #include "common/TextEncoding.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "common/Cp1252.h"
@@ -30,9 +29,7 @@ std::string TextBytes(XmlNode element, std::string_view text) {
 
 std::string DecodeText(std::string_view bytes, bool& windows1252) {
   windows1252 = false;
-  const bool ascii =
-      std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii || cp1252::isValidUtf8(bytes)) return std::string(bytes);
+  if (cp1252::isValidUtf8(bytes)) return std::string(bytes);
   windows1252 = true;
   return cp1252::bytesToUtf8(bytes);
 }

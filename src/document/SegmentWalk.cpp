@@ -52,8 +52,10 @@ void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t po
   bool binary = zeroAt >= segmentEnd;
   for (unsigned char b : idBytes) binary = binary || b < 32;
   std::size_t endZeros = 0;  // zero bytes after the text, up to the end of the segment
+  // The packet's bytes: text when no byte of them is one a text cannot hold.
+  std::string data;
   if (!binary) {
-    std::string data = state.bytes.bytesAt(zeroAt + 1, segmentEnd - (zeroAt + 1));
+    data = state.bytes.bytesAt(zeroAt + 1, segmentEnd - (zeroAt + 1));
     while (!data.empty() && data.back() == '\0') data.pop_back(), ++endZeros;
     binary = std::any_of(data.begin(), data.end(),
                          [](char c) { return c == 0 || !KeptByReadString(static_cast<std::uint8_t>(c)); });
@@ -62,12 +64,9 @@ void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t po
     MarkerScan(state, 0xFFE1, markLen, "APP1", pointer);
     return;
   }
-  const std::uint64_t k = idBytes.size() + 5;
   // A packet of UTF-8 (XMP always is) as its characters, anything else through Windows-1252.
   bool windows1252 = false;
-  const std::string text =
-      DecodeText(cp1252::utf8ToBytes(state.bytes.ReadString(pointer + k, static_cast<std::int64_t>(markLen + 2 - k))),
-                 windows1252);
+  const std::string text = DecodeText(data, windows1252);
   state.output += "<Exif1 id=\"FFE1\"";
   state.output += xmlAtt("ns", identifier);
   state.output += " d=\"2\"";
