@@ -4,6 +4,7 @@
 #include "document/ByteReader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/Cp1252.h"
 #include "common/HexText.h"
@@ -67,6 +68,25 @@ std::uint64_t ByteReader::ReadLong(std::uint64_t Offset, ByteOrder order) {
     return std::uint64_t{b[0]} | std::uint64_t{b[1]} << 8 | std::uint64_t{b[2]} << 16 | std::uint64_t{b[3]} << 24;
   }
   return std::uint64_t{b[3]} | std::uint64_t{b[2]} << 8 | std::uint64_t{b[1]} << 16 | std::uint64_t{b[0]} << 24;
+}
+
+bool AllKeptByReadString(std::string_view bytes) {
+  // Eight bytes at a time: only a word with a byte below 32 needs a closer look.
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t pos = 0;
+  for (; pos + 8 <= bytes.size(); pos += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + pos, 8);
+    if (((word - 32 * kOnes) & ~word & kHighBits) == 0) continue;
+    for (std::size_t i = pos; i < pos + 8; ++i) {
+      if (!KeptByReadString(static_cast<std::uint8_t>(bytes[i]))) return false;
+    }
+  }
+  for (; pos < bytes.size(); ++pos) {
+    if (!KeptByReadString(static_cast<std::uint8_t>(bytes[pos]))) return false;
+  }
+  return true;
 }
 
 std::string ByteReader::ReadString(std::uint64_t Offset, std::int64_t Length) {

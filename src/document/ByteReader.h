@@ -7,6 +7,7 @@
 // zeros. Numbers are read in the byte order the caller passes.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/ByteOrder.h"
 #include "common/Failure.h"
@@ -16,6 +17,8 @@ namespace tessaly {
 
 // A byte that ReadString keeps: tab, line feed, carriage return and 32 upwards.
 inline bool KeptByReadString(std::uint8_t b) { return b == 9 || b == 10 || b == 13 || b >= 32; }
+// Whether ReadString keeps every one of the bytes (none is zero or another control byte).
+bool AllKeptByReadString(std::string_view bytes);
 
 class ByteReader {
  public:

@@ -57,8 +57,7 @@ void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t po
   if (!binary) {
     data = state.bytes.bytesAt(zeroAt + 1, segmentEnd - (zeroAt + 1));
     while (!data.empty() && data.back() == '\0') data.pop_back(), ++endZeros;
-    binary = std::any_of(data.begin(), data.end(),
-                         [](char c) { return c == 0 || !KeptByReadString(static_cast<std::uint8_t>(c)); });
+    binary = !AllKeptByReadString(data);
   }
   if (binary) {
     MarkerScan(state, 0xFFE1, markLen, "APP1", pointer);

@@ -1,14 +1,33 @@
 #include "document/XmlEscape.h"
 
+#include <array>
+
 #include "common/Cp1252.h"
 
 namespace tessaly {
+
+namespace {
+
+// The ASCII characters a document text holds as they are: 32 upwards but for
+// the five XML escapes.
+constexpr auto kPlainAscii = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 32; c < 128; ++c) plain[c] = c != '"' && c != '\'' && c != '<' && c != '>' && c != '&';
+  return plain;
+}();
+
+}  // namespace
 
 std::string XMLSanitize(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   std::size_t pos = 0;
   while (pos < text.size()) {
+    // Runs of ASCII that need no escaping go in at once.
+    const std::size_t plain = pos;
+    while (pos < text.size() && kPlainAscii[static_cast<unsigned char>(text[pos])]) ++pos;
+    out.append(text, plain, pos - plain);
+    if (pos == text.size()) break;
     const std::size_t start = pos;
     const char32_t c = cp1252::nextCodePoint(text, pos);
     switch (c) {
