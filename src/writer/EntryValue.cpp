@@ -37,6 +37,29 @@ ValueKind ClassifyEntry(std::string_view id, std::string_view d) {
   return ValueKind::Other;
 }
 
+const OldEntry* KeptNumberEntry(XmlNode entry, const OldExifBlock* old) {
+  if (old == nullptr) return nullptr;
+  const std::string d = entry.getAttribute("d");
+  if (d != "11" && d != "12") return nullptr;
+  // The tag rows win here too: a maker note or a value kept as hex is never a number.
+  const std::string id = entry.getAttribute("id");
+  const ValueKind kind = ClassifyEntry(id, d);
+  if ((kind != ValueKind::Unicode && kind != ValueKind::Other) || !entry.text().empty()) return nullptr;
+  const std::optional<std::uint16_t> tag = TagOfId(id);
+  const OldEntry* found = tag ? FindOldEntry(old, entry.parentNode().nodeName(), *tag) : nullptr;
+  if (found == nullptr || (found->type != 11 && found->type != 12)) return nullptr;
+  // A value that ran past the end of the old block is not there to keep.
+  const std::int64_t size = DataSize(found->type == 11 ? ValueKind::Float : ValueKind::Double, found->count);
+  return found->value.size() == static_cast<std::size_t>(size) ? found : nullptr;
+}
+
+ValueKind EntryKind(XmlNode entry, const OldExifBlock* old) {
+  if (const OldEntry* kept = KeptNumberEntry(entry, old)) {
+    return kept->type == 11 ? ValueKind::Float : ValueKind::Double;
+  }
+  return ClassifyEntry(entry.getAttribute("id"), entry.getAttribute("d"));
+}
+
 std::string EntryValueText(XmlNode entry) {
   std::string text = entry.text();
   const ValueKind kind = ClassifyEntry(entry.getAttribute("id"), entry.getAttribute("d"));
@@ -92,7 +115,10 @@ EntrySize SizeEntry(ValueKind kind, std::string_view text, std::int64_t makerNot
     case ValueKind::Unicode:
       return fits((static_cast<std::int64_t>(Utf16Units(text).size()) + 1) * 2, 4);
     case ValueKind::Raw:
-      // The count comes with the raw bytes.
+    case ValueKind::Float:
+    case ValueKind::Double:
+      // The count comes with the raw bytes, or with the old entry whose value
+      // the entry keeps (KeptNumberEntry), never with the text.
       return EntrySize{0, true};
     case ValueKind::Other:
       break;
@@ -106,8 +132,10 @@ std::int64_t DataSize(ValueKind kind, std::int64_t count) {
     case ValueKind::Short:
       return 2 * count;
     case ValueKind::Long:
+    case ValueKind::Float:
       return 4 * count;
     case ValueKind::Rational:
+    case ValueKind::Double:
       return 8 * count;
     case ValueKind::MakerNote:
     case ValueKind::Raw:

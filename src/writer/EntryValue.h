@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/Dom.h"
+#include "writer/OldExifBlock.h"
 
 namespace tessaly {
 
@@ -23,12 +24,27 @@ enum class ValueKind {
   UndefinedText,  // d 7: text, single bytes without a terminator
   Unicode,        // d 11: UTF-16 text, written as BYTE
   Raw,            // d 0 or above 12, a type the reader does not decode: the hex of count and value field
+  Float,          // a FLOAT entry of the old file the document holds no value of: its type, count and bytes
+  Double,         // the same for a DOUBLE entry
   Other,          // any other d: no value bytes
 };
 
 // The tag rows win over the type: the kind of an entry from its id and its d
 // (compared as text).
 ValueKind ClassifyEntry(std::string_view id, std::string_view d);
+
+// The old file's FLOAT or DOUBLE entry whose value a document entry keeps. The
+// reader gives such an entry d "11" or "12" and an empty text, as the document
+// holds no value of either type; while the text stays empty the rewrite writes
+// the old entry's type, count and value bytes again. None without an old block
+// (old nullptr), without an old entry of that tag in that directory, for an
+// old entry of another type, or once the user gave the entry a text.
+const OldEntry* KeptNumberEntry(XmlNode entry, const OldExifBlock* old);
+
+// The kind of a document entry in a rewrite: Float or Double for an entry that
+// keeps its old value (KeptNumberEntry), ClassifyEntry's otherwise. Sizing,
+// layout and writing all take an entry's kind from here.
+ValueKind EntryKind(XmlNode entry, const OldExifBlock* old);
 
 // The entry's text as the sizing and the value writer take it. For the text
 // kinds of a document that holds Unicode text (TextEncoding.h) every character

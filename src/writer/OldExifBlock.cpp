@@ -55,8 +55,7 @@ std::int64_t TypeSize(std::uint32_t type) {
 
 class ClaimWalk {
  public:
-  ClaimWalk(const std::string& tiff, std::map<std::pair<ExifDirectory, std::uint16_t>, OldEntry>& entries)
-      : tiff_(tiff), bigEndian_(tiff.size() >= 2 && tiff[0] == 'M' && tiff[1] == 'M'), entries_(entries) {}
+  explicit ClaimWalk(OldExifBlock& block) : tiff_(block.tiff), bigEndian_(block.bigEndian()), entries_(block.entries) {}
 
   std::vector<ByteRange> claimed() {
     claim(0, 8);
@@ -147,7 +146,7 @@ class ClaimWalk {
 
 void WalkOldBlock(OldExifBlock& block) {
   const std::string& tiff = block.tiff;
-  std::vector<ByteRange> claims = ClaimWalk(tiff, block.entries).claimed();
+  std::vector<ByteRange> claims = ClaimWalk(block).claimed();
   std::sort(claims.begin(), claims.end(), [](const ByteRange& a, const ByteRange& b) { return a.start < b.start; });
   std::vector<ByteRange> unclaimed;
   std::int64_t at = 0;

@@ -36,6 +36,9 @@ struct OldExifBlock {
   std::vector<ByteRange> unclaimed;  // in ascending order, none empty
   // The first entry of each tag in each directory.
   std::map<std::pair<ExifDirectory, std::uint16_t>, OldEntry> entries;
+
+  // The order of the block's numbers, as its header gives it ("MM").
+  bool bigEndian() const { return tiff.size() >= 2 && tiff[0] == 'M' && tiff[1] == 'M'; }
 };
 
 // The old file's entry of the same tag in the same directory as a document

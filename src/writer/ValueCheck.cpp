@@ -164,6 +164,8 @@ Form KindForm(ValueKind kind) {
     case ValueKind::Rational:
       return {RationalValue, kRationalForm};
     case ValueKind::Unicode:
+    case ValueKind::Float:  // only a rewrite with the old block at hand gives these two
+    case ValueKind::Double:
     case ValueKind::Other:
       break;
   }

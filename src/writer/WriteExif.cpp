@@ -111,12 +111,12 @@ class TiffSpace {
 };
 
 // The bytes a directory and its data area take (as CalcIfdOffsets lays them out).
-std::int64_t DirectorySize(XmlNode directory) {
+std::int64_t DirectorySize(XmlNode directory, const OldExifBlock* old) {
   std::vector<DirectoryEntry> entries = DirectoryEntries(directory);
   std::int64_t size = 12 * static_cast<std::int64_t>(entries.size()) + 6;
   for (const DirectoryEntry& item : entries) {
     if (item.entry.getAttribute("s") != "0") continue;
-    size += WordAligned(DataSize(ClassifyEntry(item.id, item.entry.getAttribute("d")), NumberAttr(item.entry, "l")));
+    size += WordAligned(DataSize(EntryKind(item.entry, old), NumberAttr(item.entry, "l")));
   }
   return size;
 }
@@ -132,11 +132,6 @@ std::optional<std::int64_t> KeptMakerNoteOffset(const ExifParts& parts, XmlNode 
   constexpr std::int64_t kMaxTiffSize = 65535 - 8;
   if (!offset || *offset == 9999 || *offset < 8 || *offset + parts.makeBytes > kMaxTiffSize) return std::nullopt;
   return offset;
-}
-
-EntrySize EntrySizeOf(XmlNode entry, std::int64_t makeBytes) {
-  std::string id = entry.getAttribute("id");
-  return SizeEntry(ClassifyEntry(id, entry.getAttribute("d")), EntryValueText(entry), makeBytes, IsOneByteTag(id));
 }
 
 // A text the old file gave more room than its characters and terminator
@@ -159,8 +154,18 @@ EntrySize KeepOldTextCount(EntrySize size, XmlNode entry, const OldExifBlock* ol
   return EntrySize{was.count, was.count <= 4};
 }
 
-void StoreSize(JpegWriter& writer, XmlNode entry, std::int64_t makeBytes, const OldExifBlock* old = nullptr) {
-  EntrySize size = KeepOldTextCount(EntrySizeOf(entry, makeBytes), entry, old);
+// The count and place of an entry: from its text, or from the old file's
+// entry (old, when at hand) for a value the entry keeps from there.
+EntrySize EntrySizeOf(XmlNode entry, std::int64_t makeBytes, const OldExifBlock* old) {
+  if (const OldEntry* kept = KeptNumberEntry(entry, old)) return EntrySize{kept->count, kept->value.size() <= 4};
+  std::string id = entry.getAttribute("id");
+  const EntrySize size =
+      SizeEntry(ClassifyEntry(id, entry.getAttribute("d")), EntryValueText(entry), makeBytes, IsOneByteTag(id));
+  return KeepOldTextCount(size, entry, old);
+}
+
+void StoreSize(JpegWriter& writer, XmlNode entry, std::int64_t makeBytes, const OldExifBlock* old) {
+  EntrySize size = EntrySizeOf(entry, makeBytes, old);
   SetAttr(writer, entry, "l", std::to_string(size.count));
   SetAttr(writer, entry, "s", size.inlined ? "1" : "0");
 }
@@ -169,8 +174,8 @@ void StoreSize(JpegWriter& writer, XmlNode entry, std::int64_t makeBytes, const 
 // its new value fits where the sizing put the old one. An inline value stays
 // inline with the count it had (a pointer of count 0 keeps it); a value in
 // the data area must keep its size.
-bool SizeHolds(XmlNode entry, std::int64_t makeBytes) {
-  EntrySize size = EntrySizeOf(entry, makeBytes);
+bool SizeHolds(XmlNode entry, std::int64_t makeBytes, const OldExifBlock* old) {
+  EntrySize size = EntrySizeOf(entry, makeBytes, old);
   bool inlined = entry.getAttribute("s") == "1";
   if (inlined || size.inlined) return inlined == size.inlined;
   return entry.getAttribute("l") == std::to_string(size.count);
@@ -180,13 +185,14 @@ bool SizeHolds(XmlNode entry, std::int64_t makeBytes) {
 // whose texts it set. False when a checkpoint stopped the layout.
 class Layout {
  public:
-  Layout(JpegWriter& writer, const ExifParts& parts, const TiffSpace& space, std::optional<std::int64_t> makeAt)
-      : writer_(writer), parts_(parts), space_(space), makeAt_(makeAt) {}
+  Layout(JpegWriter& writer, const ExifParts& parts, const TiffSpace& space, std::optional<std::int64_t> makeAt,
+         const OldExifBlock* old)
+      : writer_(writer), parts_(parts), space_(space), makeAt_(makeAt), old_(old) {}
 
   bool run(std::int64_t& offset) {
     assigned_.clear();
-    offset = space_.place(offset, DirectorySize(parts_.exif));
-    CalcIfdOffsets(writer_, offset, parts_.exif);
+    offset = space_.place(offset, DirectorySize(parts_.exif, old_));
+    CalcIfdOffsets(writer_, offset, parts_.exif, old_);
     if (writer_.failed()) return false;
     for (const ExifDirectoryRow& row : kExifDirectories) {
       if (!LinkedByPointer(row)) continue;
@@ -217,9 +223,9 @@ class Layout {
       SetAttr(writer_, parts_.exif, "lo", "0");
       return true;
     }
-    offset = space_.place(offset, DirectorySize(ifd1));
+    offset = space_.place(offset, DirectorySize(ifd1, old_));
     SetAttr(writer_, parts_.exif, "lo", std::to_string(offset));
-    CalcIfdOffsets(writer_, offset, ifd1);
+    CalcIfdOffsets(writer_, offset, ifd1, old_);
     if (writer_.failed()) return false;
     offset = space_.place(offset, WordAligned(parts_.thumBytes));
     thumbAt_ = offset;
@@ -252,9 +258,9 @@ class Layout {
   // directory, a pointer entry left over points to 0.
   bool linkDirectory(std::int64_t& offset, XmlNode directory, XmlNode pointer) {
     if (directory) {
-      offset = space_.place(offset, DirectorySize(directory));
+      offset = space_.place(offset, DirectorySize(directory, old_));
       setText(pointer, offset);
-      CalcIfdOffsets(writer_, offset, directory);
+      CalcIfdOffsets(writer_, offset, directory, old_);
       return !writer_.failed();
     }
     if (pointer) setText(pointer, 0);
@@ -275,6 +281,7 @@ class Layout {
   const ExifParts& parts_;
   const TiffSpace& space_;
   const std::optional<std::int64_t> makeAt_;
+  const OldExifBlock* old_;
   std::vector<XmlNode> assigned_;
   std::int64_t thumbAt_ = 0;
 };
@@ -284,7 +291,7 @@ class Layout {
 // A directory is 12 bytes per entry and 6 more, and each value's room is
 // word-aligned, so a directory that starts on a word boundary ends on one: from
 // the TIFF header's 8 bytes on, every directory and value offset is even.
-void CalcIfdOffsets(JpegWriter& writer, std::int64_t& offset, XmlNode directory) {
+void CalcIfdOffsets(JpegWriter& writer, std::int64_t& offset, XmlNode directory, const OldExifBlock* old) {
   SetAttr(writer, directory, "o", std::to_string(offset));
   std::vector<DirectoryEntry> entries = DirectoryEntries(directory);
   offset += 12 * static_cast<std::int64_t>(entries.size()) + 6;
@@ -292,7 +299,7 @@ void CalcIfdOffsets(JpegWriter& writer, std::int64_t& offset, XmlNode directory)
     XmlNode entry = item.entry;
     if (entry.getAttribute("s") != "0") continue;
     SetAttr(writer, entry, "o", std::to_string(offset));
-    offset += WordAligned(DataSize(ClassifyEntry(item.id, entry.getAttribute("d")), NumberAttr(entry, "l")));
+    offset += WordAligned(DataSize(EntryKind(entry, old), NumberAttr(entry, "l")));
   }
   if (writer.failed()) writer.report("Exif Offset Calculation failed");
 }
@@ -301,12 +308,13 @@ void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile) {
   ExifParts parts(exif);
   // What the old file held: the counts of its texts, and the bytes nothing
   // claimed, for a maker note kept in place.
-  const std::optional<OldExifBlock> old = oldFile >= 0 ? ReadOldExifBlock(oldFile) : std::nullopt;
+  const std::optional<OldExifBlock> oldBlock = oldFile >= 0 ? ReadOldExifBlock(oldFile) : std::nullopt;
+  const OldExifBlock* old = oldBlock ? &*oldBlock : nullptr;
 
   // Sizing: the count and place of every entry below the Exif element.
   std::vector<XmlNode> entries;
   DescendantElements(exif, "IFD", entries);
-  for (XmlNode entry : entries) StoreSize(writer, entry, parts.makeBytes, old ? &*old : nullptr);
+  for (XmlNode entry : entries) StoreSize(writer, entry, parts.makeBytes, old);
   if (writer.failed()) {
     writer.report("Exif section - calculate data length");
     return;
@@ -341,15 +349,15 @@ void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile) {
   std::int64_t thumbAt = 0;
   for (bool again = true; again;) {
     again = false;
-    Layout layout(writer, parts, space, makeAt);
+    Layout layout(writer, parts, space, makeAt, old);
     for (int pass = 1;; ++pass) {
       offset = 8;
       if (!layout.run(offset)) return;
       bool settled = true;
       for (XmlNode entry : layout.assigned()) {
-        if (SizeHolds(entry, parts.makeBytes)) continue;
+        if (SizeHolds(entry, parts.makeBytes, old)) continue;
         settled = false;
-        StoreSize(writer, entry, parts.makeBytes);
+        StoreSize(writer, entry, parts.makeBytes, old);
       }
       if (settled) break;
       if (pass == kLayoutPasses) {
@@ -375,8 +383,8 @@ void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile) {
   };
   std::vector<Piece> pieces;
   auto directoryPiece = [&](XmlNode directory) {
-    pieces.push_back({NumberAttr(directory, "o"), DirectorySize(directory),
-                      [&writer, directory, &old] { WriteIfd(writer, directory, old ? &*old : nullptr); }});
+    pieces.push_back({NumberAttr(directory, "o"), DirectorySize(directory, old),
+                      [&writer, directory, old] { WriteIfd(writer, directory, old); }});
   };
   directoryPiece(exif);
   for (const ExifDirectoryRow& row : kExifDirectories) {

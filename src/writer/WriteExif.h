@@ -1,9 +1,10 @@
 #pragma once
 // The Exif segment, rebuilt from the document's Exif element: every entry is
-// sized from its text, every directory and data area laid out afresh, the
-// layout stored in the document (l, s, o, lo, the pointer texts), and then the
-// segment written in the byte order byteSeq records ("MM" big-endian, anything
-// else little-endian):
+// sized from its text (a FLOAT or DOUBLE value, which the document cannot
+// hold, from the old file's entry: KeptNumberEntry), every directory and data
+// area laid out afresh, the layout stored in the document (l, s, o, lo, the
+// pointer texts), and then the segment written in the byte order byteSeq
+// records ("MM" big-endian, anything else little-endian):
 //
 //   FF E1, length (16 bits, big-endian: TIFF size + 8), "Exif" 00 00,
 //   TIFF header ("II" 2A 00 or "MM" 00 2A, then the offset of IFD0),
@@ -26,6 +27,7 @@
 
 #include "common/Dom.h"
 #include "writer/JpegWriter.h"
+#include "writer/OldExifBlock.h"
 
 namespace tessaly {
 
@@ -36,7 +38,7 @@ namespace tessaly {
 void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile = -1);
 
 // Gives the directory and its out-of-line values their offsets, starting at
-// offset, and moves offset past them.
-void CalcIfdOffsets(JpegWriter& writer, std::int64_t& offset, XmlNode directory);
+// offset, and moves offset past them; old is the old file's block, or nullptr.
+void CalcIfdOffsets(JpegWriter& writer, std::int64_t& offset, XmlNode directory, const OldExifBlock* old);
 
 }  // namespace tessaly

@@ -61,6 +61,20 @@ std::int64_t WrittenType(const std::string& directoryName, std::uint16_t tag, st
   return found->value == HexTextBytes(entry.text()) ? 7 : written;
 }
 
+// The value bytes of an entry that keeps its old FLOAT or DOUBLE value, in the
+// order of the block written: each number turned around when the old block
+// had the other order.
+std::string KeptNumberBytes(const OldEntry& kept, bool oldBigEndian, bool bigEndian) {
+  std::string bytes = kept.value;
+  if (oldBigEndian == bigEndian) return bytes;
+  const std::size_t itemSize = kept.type == 11 ? 4 : 8;
+  for (std::size_t at = 0; at + itemSize <= bytes.size(); at += itemSize) {
+    std::reverse(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                 bytes.begin() + static_cast<std::ptrdiff_t>(at + itemSize));
+  }
+  return bytes;
+}
+
 }  // namespace
 
 void WriteWordPadding(JpegWriter& writer, std::uint64_t size) {
@@ -105,6 +119,8 @@ void WriteIfdValue(JpegWriter& writer, std::string_view text, std::string_view d
       break;
     }
     case ValueKind::Raw:
+    case ValueKind::Float:
+    case ValueKind::Double:
     case ValueKind::Other:
       break;
   }
@@ -129,6 +145,15 @@ void WriteIfd(JpegWriter& writer, XmlNode directory, const OldExifBlock* old) {
     XmlNode entry;
     const std::string* id;
     std::string d;
+    const OldEntry* kept;
+  };
+  // The value bytes of an entry: its text's, or those it keeps from the old file.
+  auto writeValue = [&](XmlNode entry, const OldEntry* kept, std::string_view d, std::string_view id) {
+    if (kept) {
+      writer.writeBytes(KeptNumberBytes(*kept, old->bigEndian(), !writer.IntelOrder));
+    } else {
+      WriteIfdValue(writer, EntryValueText(entry), d, id);
+    }
   };
   std::vector<Deferred> deferred;
   std::string directoryName = directory.nodeName();
@@ -139,7 +164,9 @@ void WriteIfd(JpegWriter& writer, XmlNode directory, const OldExifBlock* old) {
     std::int64_t type = Number(writer, d).value_or(0);
     std::int64_t count = AttributeNumber(writer, entry, "l");
     std::int64_t offset = AttributeNumber(writer, entry, "o");
-    writer.WriteInteger(WrittenType(directoryName, static_cast<std::uint16_t>(item.tag), type, entry, old));
+    const OldEntry* kept = KeptNumberEntry(entry, old);
+    writer.WriteInteger(kept ? kept->type
+                             : WrittenType(directoryName, static_cast<std::uint16_t>(item.tag), type, entry, old));
     if (ClassifyEntry(item.id, d) == ValueKind::Raw) {
       // Count and value field exactly as they were; an entry without them
       // (made in the program) has count 0 and an empty value field.
@@ -152,13 +179,13 @@ void WriteIfd(JpegWriter& writer, XmlNode directory, const OldExifBlock* old) {
     if (entry.getAttribute("s") == "1") {
       std::string text = entry.text();
       std::uint64_t start = writer.bytesWritten();
-      WriteIfdValue(writer, EntryValueText(entry), d, item.id);
+      writeValue(entry, kept, d, item.id);
       std::uint64_t used = writer.bytesWritten() - start;
       if (used < 4) writer.writeBytes(std::string(4 - used, '\0'));
       if (!checkpoint(d, text)) return;
     } else {
       writer.WriteLong(offset);
-      deferred.push_back({entry, &item.id, std::move(d)});
+      deferred.push_back({entry, &item.id, std::move(d), kept});
     }
   }
   writer.WriteLong(link);
@@ -166,11 +193,11 @@ void WriteIfd(JpegWriter& writer, XmlNode directory, const OldExifBlock* old) {
   for (const Deferred& value : deferred) {
     std::string text = value.entry.text();
     std::uint64_t start = writer.bytesWritten();
-    WriteIfdValue(writer, EntryValueText(value.entry), value.d, *value.id);
+    writeValue(value.entry, value.kept, value.d, *value.id);
     if (!checkpoint(value.d, text)) return;
     // A text that keeps the larger count it had is followed by zero bytes up to it.
-    const std::uint64_t size = static_cast<std::uint64_t>(std::max<std::int64_t>(
-        0, DataSize(ClassifyEntry(*value.id, value.d), AttributeNumber(writer, value.entry, "l"))));
+    const std::uint64_t size = static_cast<std::uint64_t>(
+        std::max<std::int64_t>(0, DataSize(EntryKind(value.entry, old), AttributeNumber(writer, value.entry, "l"))));
     const std::uint64_t used = writer.bytesWritten() - start;
     if (used < size) writer.writeBytes(std::string(static_cast<std::size_t>(size - used), '\0'));
     WriteWordPadding(writer, std::max(used, size));

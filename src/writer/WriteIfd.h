@@ -5,7 +5,8 @@
 //
 //   entry count            16 bits
 //   per entry, by tag      tag 16, type 16 (11 written as 1, UNDEFINED tags
-//                          kept as hex as 7), count 32,
+//                          kept as hex as 7, a FLOAT or DOUBLE value kept
+//                          from the old file as it was), count 32,
 //                          value field 4: the value itself (s "1", padded with
 //                          zeros) or its offset o (s "0")
 //   next-directory link    32 bits: lo of the directory, 0 when it has none
@@ -28,7 +29,8 @@ namespace tessaly {
 // directory is left out; the rewrite's flag stays set.
 // old, the old file's block when at hand, gives an UNDEFINED entry that the
 // document keeps as hex (d 1) and that the table does not know its type 7
-// back, as long as its bytes are unchanged.
+// back, as long as its bytes are unchanged, and an entry that keeps its old
+// FLOAT or DOUBLE value (KeptNumberEntry) that value's type, count and bytes.
 void WriteIfd(JpegWriter& writer, XmlNode directory, const OldExifBlock* old = nullptr);
 
 // Writes the zero byte that follows a value of size bytes in the data area

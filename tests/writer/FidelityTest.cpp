@@ -184,6 +184,90 @@ TEST(ASave, writesEntriesOfUndecodedTypesBackExactly) {
   }
 }
 
+// One entry of a directory as a TIFF reader decodes it: type, count, value bytes.
+struct DecodedEntry {
+  std::uint16_t type = 0;
+  std::uint32_t count = 0;
+  std::string value;
+  bool operator==(const DecodedEntry&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const DecodedEntry& e) {
+  return out << "type " << e.type << " count " << e.count << " value " << Hex(e.value);
+}
+
+// The entry of that tag in IFD0 of a TIFF block, of type BYTE, FLOAT or
+// DOUBLE; type 0 when there is none.
+DecodedEntry DecodeIfd0Entry(const std::string& tiff, std::uint16_t tag) {
+  const bool bigEndian = tiff.compare(0, 2, "MM") == 0;
+  auto number = [&](std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < size; ++i) {
+      const std::uint32_t byte = static_cast<unsigned char>(tiff.at(at + i));
+      value |= bigEndian ? byte << (8 * (size - 1 - i)) : byte << (8 * i);
+    }
+    return value;
+  };
+  const std::size_t ifd0 = number(4, 4);
+  for (std::size_t i = 0, n = number(ifd0, 2); i < n; ++i) {
+    const std::size_t e = ifd0 + 2 + 12 * i;
+    if (number(e, 2) != tag) continue;
+    DecodedEntry entry{static_cast<std::uint16_t>(number(e + 2, 2)), number(e + 4, 4), {}};
+    const std::size_t size = entry.count * (entry.type == kByte ? 1 : entry.type == kFloat ? 4 : 8);
+    entry.value = tiff.substr(size <= 4 ? e + 8 : number(e + 8, 4), size);
+    return entry;
+  }
+  return {};
+}
+
+// The document holds no value of a FLOAT or DOUBLE entry (d 11 or 12, empty
+// text), so a save writes the old entry's type, count and bytes again, inline
+// or wherever the data area has moved to; the user's text replaces it.
+TEST(ASave, keepsFloatAndDoubleValuesTheDocumentHoldsNoTextOf) {
+  const DecodedEntry entries[] = {
+      {kFloat, 1, hexBytes("3F800000")},
+      {kFloat, 3, hexBytes("3F800000 40200000 C0400000")},
+      {kDouble, 1, hexBytes("3FF8000000000000")},
+      {kDouble, 2, hexBytes("3FF8000000000000 C004000000000000")},
+  };
+  const std::uint16_t firstTag = 0x0F01;
+  for (bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+    TiffBuilder tiff(bigEndian);
+    TiffBuilder::Directory& ifd0 = tiff.at(tiff.directory()).ascii(0x010F, "Cam");
+    for (std::uint16_t i = 0; i < std::size(entries); ++i) {
+      ifd0.entry(firstTag + i, entries[i].type, entries[i].count, entries[i].value);
+    }
+    const Saved saved = SaveFile(JpegBuilder().exif(tiff).finish().bytes(), [](XmlDocument& doc) {
+      doc.selectSingleNode("/JPEG/Exif/IFD[@id='010F']").setText("A camera name long enough to move the values");
+    });
+    for (std::uint16_t i = 0; i < std::size(entries); ++i) {
+      EXPECT_EQ(DecodeIfd0Entry(TiffOf(saved.after), firstTag + i), entries[i]);
+    }
+    // A second save changes no byte.
+    EXPECT_EQ(Hex(SaveFile(saved.after).after), Hex(saved.after));
+
+    // A text typed into the FLOAT entry is the user's: a UTF-16 text.
+    const Saved typed = SaveFile(
+        saved.after, [](XmlDocument& doc) { doc.selectSingleNode("/JPEG/Exif/IFD[@id='0F02']").setText("Hi"); });
+    EXPECT_EQ(DecodeIfd0Entry(TiffOf(typed.after), 0x0F02), (DecodedEntry{kByte, 6, utf16(u"Hi", false) + le16(0)}));
+    EXPECT_EQ(DecodeIfd0Entry(TiffOf(typed.after), 0x0F03), entries[2]);
+
+    // A block saved in the other order holds the same numbers in that order.
+    const Saved turned = SaveFile(saved.before, [&](XmlDocument& doc) {
+      doc.selectSingleNode("/JPEG/Exif").setAttribute("byteSeq", bigEndian ? "II" : "MM");
+    });
+    for (std::uint16_t i = 0; i < std::size(entries); ++i) {
+      DecodedEntry expected = entries[i];
+      const std::size_t itemSize = expected.type == kFloat ? 4 : 8;
+      for (std::size_t at = 0; at < expected.value.size(); at += itemSize) {
+        std::reverse(expected.value.begin() + at, expected.value.begin() + at + itemSize);
+      }
+      EXPECT_EQ(DecodeIfd0Entry(TiffOf(turned.after), firstTag + i), expected);
+    }
+  }
+}
+
 // A little-endian block with a maker note at offset 64 in the style of Canon:
 // a bare directory whose value offsets count from the TIFF header. Its entry
 // 0001 holds a text inside the note; its entry 0002 points past the note's
