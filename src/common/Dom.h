@@ -90,6 +90,8 @@ class XmlNode {
   std::string nodeName() const;
   // As nodeName, without a namespace prefix.
   std::string baseName() const;
+  // The namespace of an element or attribute; "" for none and for other nodes.
+  std::string namespaceURI() const;
 
   // The concatenated text of the node and its descendants (text and CDATA;
   // comments and processing instructions are left out). "" for none.

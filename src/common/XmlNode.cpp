@@ -251,6 +251,14 @@ std::string XmlNode::baseName() const {
   return nodeName();
 }
 
+std::string XmlNode::namespaceURI() const {
+  if (node_ != nullptr && (node_->type == XML_ELEMENT_NODE || node_->type == XML_ATTRIBUTE_NODE) &&
+      node_->ns != nullptr) {
+    return xmllib::toString(node_->ns->href);
+  }
+  return "";
+}
+
 std::string XmlNode::text() const {
   if (node_ == nullptr) return "";
   return xmllib::takeString(xmlNodeGetContent(node_));

@@ -75,6 +75,11 @@ void SyncXmp(XmlDocument& doc, const std::vector<Change>& changes, ErrorReporter
                   " changed in Exif only.");
     return;
   }
+  if (packet.losesLanguageText()) {
+    reporter.show("The file's XMP packet holds a second language's text that the XMP library would lose and is left "
+                  "as it is; " + Names(changes) + " changed in Exif only.");
+    return;
+  }
   for (const Change& c : changes) packet.setValues(*c.property, c.values);
   // Identifier and its zero byte, the packet, the zero byte the writer ends it with.
   const std::size_t room = kSegmentPayload - (element.getAttribute("ns").size() + 1) - 1;

@@ -38,6 +38,10 @@ class XmpPacket {
 
   // Whether the packet says that it continues in extended XMP segments.
   bool hasExtendedXmp() const;
+  // Whether a packet the toolkit writes would lose a text the parsed one
+  // holds: an alternative text of x-default and exactly one other language,
+  // whose own text the toolkit replaces by the x-default text.
+  bool losesLanguageText() const { return losesText_; }
 
   // The packet as bytes of exactly length bytes when it fits in them (the
   // padding shrinks or grows), else the shortest form with the usual padding
@@ -47,6 +51,7 @@ class XmpPacket {
  private:
   ::_Xmp* xmp_;
   bool wrapped_ = true;
+  bool losesText_ = false;
 };
 
 }  // namespace tessaly

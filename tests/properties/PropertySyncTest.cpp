@@ -224,6 +224,22 @@ std::string ExtendedXmpFile() {
   return JpegBuilder().app0().exif(tiff).app1("http://ns.adobe.com/xap/1.0/", packet).finish().bytes();
 }
 
+TEST_F(PropertySyncTest, aPacketWhoseSecondLanguageTheLibraryWouldLoseIsLeftAloneWithAMessage) {
+  // x-default and exactly one other language with a text of its own: the XMP
+  // library would write the x-default text into both.
+  const fs::path file = TaggedFile(dir_ / "a.jpg", true, true, " -XMP-dc:Description-de='Alte Beschreibung'");
+  const std::size_t packet = XmpPacketLength(file);
+  const std::string before = Exiftool("-b -XMP", file);
+  EXPECT_EQ(Set(kTitle, "New title", {file}).filesRewritten, 1u);
+  ASSERT_EQ(reporter_.messages.size(), 1u);
+  EXPECT_NE(reporter_.messages.front().find("second language"), std::string::npos) << reporter_.messages.front();
+  EXPECT_EQ(Exiftool("-b -XMP", file), before);
+  EXPECT_EQ(XmpPacketLength(file), packet);
+  const auto tags = Tags(kCopies, file);
+  EXPECT_EQ(tags.at("-IFD0:XPTitle"), "New title");
+  EXPECT_EQ(tags.at("-IPTC:ObjectName"), "New title");
+}
+
 TEST_F(PropertySyncTest, extendedXmpIsLeftAloneWithAMessage) {
   const fs::path file = dir_ / "a.jpg";
   writeFileBytes(file, ExtendedXmpFile());
