@@ -57,27 +57,34 @@ std::vector<Change> ExifChanges(XmlDocument& doc, const ExifTexts& before) {
   return changes;
 }
 
+// Where a change the XMP packet does not take is made: the IPTC record takes
+// it too when the file has one.
+std::string ChangedElsewhere(XmlDocument& doc, const std::vector<Change>& changes) {
+  return Names(changes) + (IptcElement(doc) ? " changed in Exif and IPTC only." : " changed in Exif only.");
+}
+
 void SyncXmp(XmlDocument& doc, const std::vector<Change>& changes, ErrorReporter& reporter) {
   XmlNode element = XmpElement(doc);
   if (!element) return;
   const std::string old = TextBytes(element, Exif1Text(element));
   XmpPacket packet;
   if (!packet.parse(old)) {
-    reporter.show("The file's XMP packet cannot be read and is left as it is; " + Names(changes) +
-                  " changed in Exif only.");
+    reporter.show("The file's XMP packet cannot be read and is left as it is; " + ChangedElsewhere(doc, changes));
     return;
   }
   const bool extended =
       packet.hasExtendedXmp() || doc.selectSingleNode("/JPEG/*[@ns='" + std::string(kExtendedXmpNamespace) + "']") ||
       doc.selectSingleNode("/JPEG/APP1[@id='FFE1'][starts-with(., '" + hextext::bytes(kExtendedXmpNamespace) + "')]");
   if (extended) {
-    reporter.show("The file's XMP packet continues in extended XMP segments and is left as it is; " + Names(changes) +
-                  " changed in Exif only.");
+    reporter.show("The file's XMP packet continues in extended XMP segments and is left as it is; " +
+                  ChangedElsewhere(doc, changes));
     return;
   }
   if (packet.losesLanguageText()) {
-    reporter.show("The file's XMP packet holds a second language's text that the XMP library would lose and is left "
-                  "as it is; " + Names(changes) + " changed in Exif only.");
+    reporter.show(
+        "The file's XMP packet holds a second language's text that the XMP library would lose and is left "
+        "as it is; " +
+        ChangedElsewhere(doc, changes));
     return;
   }
   for (const Change& c : changes) packet.setValues(*c.property, c.values);
@@ -85,8 +92,8 @@ void SyncXmp(XmlDocument& doc, const std::vector<Change>& changes, ErrorReporter
   const std::size_t room = kSegmentPayload - (element.getAttribute("ns").size() + 1) - 1;
   std::optional<std::string> bytes = packet.serialize(old.size(), room);
   if (!bytes) {
-    reporter.show("The file's XMP packet would no longer fit in its segment and is left as it is; " + Names(changes) +
-                  " changed in Exif only.");
+    reporter.show("The file's XMP packet would no longer fit in its segment and is left as it is; " +
+                  ChangedElsewhere(doc, changes));
     return;
   }
   if (*bytes == old) return;
@@ -110,7 +117,7 @@ void SyncIptc(XmlDocument& doc, const std::vector<Change>& changes, ErrorReporte
   const std::string payload = record.payload();
   if (payload.size() > kSegmentPayload) {
     reporter.show("The file's IPTC record would no longer fit in its segment and is left as it is; " + Names(changes) +
-                  " changed in Exif only.");
+                  " changed in the other copies only.");
     return;
   }
   if (payload != old) element.setText(hextext::bytes(payload));

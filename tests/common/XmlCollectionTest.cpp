@@ -79,7 +79,6 @@ TEST(XmlCollection, readsTheTextAsUtf8WhateverItsDeclarationSays) {
   EXPECT_EQ(collection.xml(), "<a>\xC3\xA9</a>\n");
 }
 
-
 // A stylesheet that reaches attribute values every way XSLT has: selection by
 // value, sorting, keys, copies of whole elements and of single attributes,
 // value templates, names and string values of every attribute.
@@ -107,8 +106,8 @@ const char* const kAttributeReader = R"(<xsl:stylesheet version="1.0" xmlns:xsl=
 std::string FileText(int i) {
   const std::string name = "f" + std::to_string(i) + (i % 3 == 0 ? "&amp;co" : "") + ".jpg";
   return "<JPEG d=\"1\" folder=\"/photos/\" fileName=\"" + name + "\">\n<IFD id=\"010F\" d=\"2\">Canon</IFD>\n" +
-         "<IFD id=\"0112\" d=\"3\" note=\"\">1</IFD>\n<IFD id=\"" + (i % 2 ? "9003" : "0132") +
-         "\" d=\"2\" long=\"" + std::string(40, 'x') + "\">2008:07:31</IFD>\n</JPEG>";
+         "<IFD id=\"0112\" d=\"3\" note=\"\">1</IFD>\n<IFD id=\"" + (i % 2 ? "9003" : "0132") + "\" d=\"2\" long=\"" +
+         std::string(40, 'x') + "\">2008:07:31</IFD>\n</JPEG>";
 }
 
 TEST(XmlCollection, readsAndTransformsAsTheWholeTextLoadedWouldThoughItsRepeatedValuesAreHeldOnce) {
