@@ -19,9 +19,9 @@ namespace tessaly {
 // child of the root element is complete. Attribute values that repeat, such as
 // the d="2" and id="010F" of every entry of every file, are held once: all the
 // attributes with that value share one text node. A change to such an
-// attribute would free or alter the value of all of them,
-// so the tree is only read: it is serialized and transformed, and no node of
-// it is handed out. The result is the tree loadXML gives for the joined parts.
+// attribute would free or alter the value of all of them, so the tree is only
+// read: it is serialized and transformed, and no node of it is handed out.
+// The result is the tree loadXML gives for the joined parts.
 class XmlCollection {
  public:
   explicit XmlCollection(bool preserveWhiteSpace = false);
