@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/Dom.h"
 #include "common/ErrorReporter.h"
 #include "common/desktop/DesktopErrorReporter.h"
 #include "common/desktop/Dialogs.h"
@@ -23,7 +22,7 @@
 #include "common/desktop/Picture.h"
 #include "common/desktop/QtDialogs.h"
 #include "common/desktop/Settings.h"
-#include "document/JpegXml.h"
+#include "document/LoadJpeg.h"
 #include "slideshow/SlideDetails.h"
 
 namespace tessaly {
@@ -172,15 +171,10 @@ void SlideForm::ShowSlide(int direction) {
 }
 
 void SlideForm::loadDetails() {
-  JpegXml reader;
-  bool changesMade = false;
-  const std::string text =
-      reader.XMLtranslate(FilePathBytes(currentFile_), DecodeOptions{false, false, false}, changesMade);
-  if (reader.failure()) return;  // no line; the picture is still shown
-  XmlDocument doc;
-  doc.setPreserveWhiteSpace(true);
-  if (!doc.loadXML(text)) return;
-  details_ = SlideDetailsLine(doc, QLocale());
+  const LoadedJpeg loaded = LoadJpegDocument(FilePathBytes(currentFile_), DecodeOptions{false, false, false});
+  // A file the reader rejects gets no line; the picture is still shown.
+  if (loaded.failure || !loaded.loaded()) return;
+  details_ = SlideDetailsLine(loaded.doc, QLocale());
 }
 
 void SlideForm::layoutPicture(Layout how) {
