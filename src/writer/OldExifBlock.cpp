@@ -55,7 +55,8 @@ std::int64_t TypeSize(std::uint32_t type) {
 
 class ClaimWalk {
  public:
-  explicit ClaimWalk(OldExifBlock& block) : tiff_(block.tiff), bigEndian_(block.bigEndian()), entries_(block.entries) {}
+  explicit ClaimWalk(OldExifBlock& block)
+      : tiff_(block.tiff), bigEndian_(block.bigEndian()), entries_(block.entries), thumbnail_(block.thumbnail) {}
 
   std::vector<ByteRange> claimed() {
     claim(0, 8);
@@ -128,14 +129,21 @@ class ClaimWalk {
   }
 
   void thumbnail() {
-    for (std::size_t i = 0; i < thumbOffsets_.size() && i < thumbLengths_.size(); ++i) {
+    const std::size_t n = std::min(thumbOffsets_.size(), thumbLengths_.size());
+    bool onePiece = n > 0 && thumbOffsets_[0] >= 8;
+    std::int64_t end = n > 0 ? thumbOffsets_[0] : 0;
+    for (std::size_t i = 0; i < n; ++i) {
       claim(thumbOffsets_[i], thumbLengths_[i]);
+      onePiece = onePiece && thumbOffsets_[i] == end && thumbLengths_[i] > 0;
+      end += thumbLengths_[i];
     }
+    if (onePiece && end <= size()) thumbnail_ = ByteRange{thumbOffsets_[0], end};
   }
 
   const std::string& tiff_;
   const bool bigEndian_;
   std::map<std::pair<ExifDirectory, std::uint16_t>, OldEntry>& entries_;
+  std::optional<ByteRange>& thumbnail_;
   std::vector<ByteRange> claims_;
   std::vector<std::pair<std::int64_t, ExifDirectory>> pending_;
   std::vector<std::int64_t> thumbOffsets_;

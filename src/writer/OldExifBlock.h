@@ -34,6 +34,10 @@ struct OldEntry {
 struct OldExifBlock {
   std::string tiff;                  // from the TIFF header to the end of the segment
   std::vector<ByteRange> unclaimed;  // in ascending order, none empty
+  // The thumbnail's bytes, as the last thumbnail offset and length entries
+  // give them, when they lie in one piece inside the block (one JPEG, or
+  // strips that follow each other).
+  std::optional<ByteRange> thumbnail;
   // The first entry of each tag in each directory.
   std::map<std::pair<ExifDirectory, std::uint16_t>, OldEntry> entries;
 

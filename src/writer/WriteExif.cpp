@@ -70,9 +70,9 @@ struct ExifParts {
 // The directories a pointer entry links, in table order (IFDE, IFDI, IFDG).
 bool LinkedByPointer(const ExifDirectoryRow& row) { return row.pointerTag != 0; }
 
-// Offsets of the TIFF block the layout leaves alone: a maker note kept at its
-// old place, and the bytes of the old block that nothing claimed, each with
-// what goes there.
+// Offsets of the TIFF block the layout leaves alone: a maker note or a
+// thumbnail kept at its old place, and the bytes of the old block that nothing
+// claimed, each with what goes there (and zero bytes after that to its end).
 struct Reserved {
   std::int64_t start = 0;
   std::int64_t end = 0;
@@ -134,6 +134,56 @@ std::optional<std::int64_t> KeptMakerNoteOffset(const ExifParts& parts, XmlNode 
   return offset;
 }
 
+// Where the thumbnail stays: its old offset, when the maker note stays in
+// place and the document's thumbnail is the old file's, byte for byte. Parts
+// laid out around a kept maker note and the old block's unclaimed bytes could
+// otherwise push it past them, and its old room would be left as zero bytes
+// that every later save keeps.
+std::optional<std::int64_t> KeptThumbnailOffset(const ExifParts& parts, const OldExifBlock* old,
+                                                std::optional<std::int64_t> makeAt) {
+  if (!makeAt || old == nullptr || !old->thumbnail || !parts.thum) return std::nullopt;
+  const ByteRange was = *old->thumbnail;
+  if (was.end - was.start != parts.thumBytes) return std::nullopt;
+  // A maker note the document lengthened may reach over it.
+  if (was.start < *makeAt + parts.makeBytes && *makeAt < WordAligned(was.end)) return std::nullopt;
+  const std::string_view oldBytes = std::string_view(old->tiff).substr(static_cast<std::size_t>(was.start),
+                                                                       static_cast<std::size_t>(parts.thumBytes));
+  if (HexTextBytes(parts.thumHex) != oldBytes) return std::nullopt;
+  return was.start;
+}
+
+// The parts that stay at their old offsets.
+struct KeptOffsets {
+  std::optional<std::int64_t> make;
+  std::optional<std::int64_t> thumbnail;
+};
+
+// The ranges the layout leaves alone. A maker note kept in place keeps the old
+// block's unclaimed bytes in place around it too: data it points to beyond its
+// counted bytes, padding.
+TiffSpace ReservedSpace(const ExifParts& parts, const OldExifBlock* old, const KeptOffsets& kept) {
+  TiffSpace space;
+  if (!kept.make) return space;
+  const Reserved make{*kept.make, *kept.make + parts.makeBytes, parts.makeHex, true};
+  space.reserve(make);
+  // The thumbnail with the zero byte after an odd one, as it was.
+  if (kept.thumbnail) {
+    space.reserve({*kept.thumbnail, *kept.thumbnail + WordAligned(parts.thumBytes), parts.thumHex, true});
+  }
+  for (const ByteRange& range : old ? old->unclaimed : std::vector<ByteRange>()) {
+    // Around the maker note: the document's note may be longer than the old one.
+    const std::string_view bytes(old->tiff);
+    for (const ByteRange& part : {ByteRange{range.start, std::min(range.end, make.start)},
+                                  ByteRange{std::max(range.start, make.end), range.end}}) {
+      if (part.end <= part.start) continue;
+      space.reserve(
+          {part.start, part.end,
+           bytes.substr(static_cast<std::size_t>(part.start), static_cast<std::size_t>(part.end - part.start)), false});
+    }
+  }
+  return space;
+}
+
 // A text the old file gave more room than its characters and terminator
 // (GPSImgDirectionRef of count 2 holding nothing) keeps that count, with zero
 // bytes after it, when it is unchanged: readers expect the standard's count.
@@ -185,9 +235,9 @@ bool SizeHolds(XmlNode entry, std::int64_t makeBytes, const OldExifBlock* old) {
 // whose texts it set. False when a checkpoint stopped the layout.
 class Layout {
  public:
-  Layout(JpegWriter& writer, const ExifParts& parts, const TiffSpace& space, std::optional<std::int64_t> makeAt,
+  Layout(JpegWriter& writer, const ExifParts& parts, const TiffSpace& space, const KeptOffsets& kept,
          const OldExifBlock* old)
-      : writer_(writer), parts_(parts), space_(space), makeAt_(makeAt), old_(old) {}
+      : writer_(writer), parts_(parts), space_(space), kept_(kept), old_(old) {}
 
   bool run(std::int64_t& offset) {
     assigned_.clear();
@@ -202,9 +252,9 @@ class Layout {
     }
 
     XmlNode makerNote = parts_.entry(ExifDirectory::Exif, TagWith(ExifDirectory::Exif, kMakerNote));
-    if (parts_.make && makeAt_) {
-      setText(makerNote, *makeAt_);
-      SetAttr(writer_, parts_.make, "o", std::to_string(*makeAt_));
+    if (parts_.make && kept_.make) {
+      setText(makerNote, *kept_.make);
+      SetAttr(writer_, parts_.make, "o", std::to_string(*kept_.make));
     } else if (parts_.make) {
       offset = space_.place(offset, WordAligned(parts_.makeBytes));
       setText(makerNote, offset);
@@ -227,25 +277,29 @@ class Layout {
     SetAttr(writer_, parts_.exif, "lo", std::to_string(offset));
     CalcIfdOffsets(writer_, offset, ifd1, old_);
     if (writer_.failed()) return false;
-    offset = space_.place(offset, WordAligned(parts_.thumBytes));
-    thumbAt_ = offset;
+    if (kept_.thumbnail) {
+      thumbAt_ = *kept_.thumbnail;
+    } else {
+      offset = space_.place(offset, WordAligned(parts_.thumBytes));
+      thumbAt_ = offset;
+      offset += WordAligned(parts_.thumBytes);
+    }
     // The thumbnail's location: as strips when the directory has them, else as
     // JPEG interchange format.
     XmlNode strips = parts_.entry(ExifDirectory::Ifd1, TagWith(ExifDirectory::Ifd1, kThumbOffset | kStrips));
     if (!strips) {
       if (parts_.thum) {
-        setText(parts_.entry(ExifDirectory::Ifd1, TagWith(ExifDirectory::Ifd1, kThumbOffset, kStrips)), offset);
+        setText(parts_.entry(ExifDirectory::Ifd1, TagWith(ExifDirectory::Ifd1, kThumbOffset, kStrips)), thumbAt_);
         setText(parts_.entry(ExifDirectory::Ifd1, TagWith(ExifDirectory::Ifd1, kThumbLength, kStrips)),
                 parts_.thumBytes);
       }
     } else {
-      setText(strips, offset);
+      setText(strips, thumbAt_);
       if (parts_.thum) {
         setText(parts_.entry(ExifDirectory::Ifd1, TagWith(ExifDirectory::Ifd1, kThumbLength | kStrips)),
                 parts_.thumBytes);
       }
     }
-    offset += WordAligned(parts_.thumBytes);
     return true;
   }
 
@@ -280,11 +334,37 @@ class Layout {
   JpegWriter& writer_;
   const ExifParts& parts_;
   const TiffSpace& space_;
-  const std::optional<std::int64_t> makeAt_;
+  const KeptOffsets kept_;
   const OldExifBlock* old_;
   std::vector<XmlNode> assigned_;
   std::int64_t thumbAt_ = 0;
 };
+
+// Lays the block out around the kept parts and gives the size of its TIFF
+// data and where the thumbnail goes; none when a step failed.
+std::optional<std::int64_t> SettledLayout(JpegWriter& writer, const ExifParts& parts, const TiffSpace& space,
+                                          const KeptOffsets& kept, const OldExifBlock* old, std::int64_t& thumbAt) {
+  Layout layout(writer, parts, space, kept, old);
+  for (int pass = 1;; ++pass) {
+    std::int64_t offset = 8;
+    if (!layout.run(offset)) return std::nullopt;
+    bool settled = true;
+    for (XmlNode entry : layout.assigned()) {
+      if (SizeHolds(entry, parts.makeBytes, old)) continue;
+      settled = false;
+      StoreSize(writer, entry, parts.makeBytes, old);
+    }
+    if (settled) {
+      thumbAt = layout.thumbAt();
+      return std::max(offset, space.end());
+    }
+    if (pass == kLayoutPasses) {
+      writer.fail(kFailureFormat, "The offsets of the pointer entries do not settle into one layout");
+      writer.report("Exif section - calculate data length");
+      return std::nullopt;
+    }
+  }
+}
 
 }  // namespace
 
@@ -320,60 +400,39 @@ void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile) {
     return;
   }
 
-  // A maker note kept in place keeps the old block's unclaimed bytes in place
-  // around it too: data it points to beyond its counted bytes, padding.
   XmlNode makerNote = parts.entry(ExifDirectory::Exif, TagWith(ExifDirectory::Exif, kMakerNote));
-  std::optional<std::int64_t> makeAt = KeptMakerNoteOffset(parts, makerNote);
-  TiffSpace space;
-  if (makeAt) {
-    const Reserved make{*makeAt, *makeAt + parts.makeBytes, parts.makeHex, true};
-    space.reserve(make);
-    for (const ByteRange& range : old ? old->unclaimed : std::vector<ByteRange>()) {
-      // Around the maker note: the document's note may be longer than the old one.
-      const std::string_view bytes(old->tiff);
-      for (const ByteRange& part : {ByteRange{range.start, std::min(range.end, make.start)},
-                                    ByteRange{std::max(range.start, make.end), range.end}}) {
-        if (part.end <= part.start) continue;
-        space.reserve(
-            {part.start, part.end,
-             bytes.substr(static_cast<std::size_t>(part.start), static_cast<std::size_t>(part.end - part.start)),
-             false});
-      }
-    }
-  }
+  KeptOffsets kept;
+  kept.make = KeptMakerNoteOffset(parts, makerNote);
+  kept.thumbnail = KeptThumbnailOffset(parts, old, kept.make);
 
-  // Offsets, from the end of the TIFF header on. The layout's result is the
-  // size of the TIFF data. A layout around a kept maker note that outgrows the
-  // segment is done again with the maker note placed like the rest.
-  std::int64_t offset = 8;
+  // Offsets, from the end of the TIFF header on. A thumbnail that can stay
+  // where it was stays when that gives the smaller block, that is the fewer
+  // zero bytes: kept, it may push the directories after it past reserved
+  // bytes; moved, it may be pushed past them itself and leave its old room
+  // empty. A layout around kept parts that outgrows the segment is done again
+  // with every part placed like the rest. The document holds the last layout.
+  TiffSpace space;
   std::int64_t thumbAt = 0;
-  for (bool again = true; again;) {
-    again = false;
-    Layout layout(writer, parts, space, makeAt, old);
-    for (int pass = 1;; ++pass) {
-      offset = 8;
-      if (!layout.run(offset)) return;
-      bool settled = true;
-      for (XmlNode entry : layout.assigned()) {
-        if (SizeHolds(entry, parts.makeBytes, old)) continue;
-        settled = false;
-        StoreSize(writer, entry, parts.makeBytes, old);
-      }
-      if (settled) break;
-      if (pass == kLayoutPasses) {
-        writer.fail(kFailureFormat, "The offsets of the pointer entries do not settle into one layout");
-        writer.report("Exif section - calculate data length");
-        return;
-      }
-    }
-    offset = std::max(offset, space.end());
-    thumbAt = layout.thumbAt();
-    if (makeAt && offset + 8 > 65535) {
-      makeAt.reset();
-      space = TiffSpace();
-      again = true;
+  auto layOut = [&](const KeptOffsets& with) {
+    space = ReservedSpace(parts, old, with);
+    return SettledLayout(writer, parts, space, with, old, thumbAt);
+  };
+  std::optional<std::int64_t> offset = layOut(kept);
+  if (offset && kept.thumbnail) {
+    const KeptOffsets moved{kept.make, std::nullopt};
+    const std::optional<std::int64_t> movedOffset = layOut(moved);
+    if (movedOffset && *movedOffset < *offset) {
+      kept = moved;
+      offset = movedOffset;
+    } else {
+      offset = movedOffset ? layOut(kept) : std::nullopt;
     }
   }
+  if (offset && kept.make && *offset + 8 > 65535) {
+    kept = KeptOffsets();
+    offset = layOut(kept);
+  }
+  if (!offset) return;
 
   // The parts in offset order, zero bytes in any gap between them.
   struct Piece {
@@ -390,7 +449,7 @@ void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile) {
   for (const ExifDirectoryRow& row : kExifDirectories) {
     if (LinkedByPointer(row) && parts.directory(row.directory)) directoryPiece(parts.directory(row.directory));
   }
-  if (parts.make && !makeAt) {
+  if (parts.make && !kept.make) {
     pieces.push_back({NumberAttr(parts.make, "o"), WordAligned(parts.makeBytes), [&writer, &parts] {
                         writer.WriteHexString(parts.makeHex);
                         WriteWordPadding(writer, static_cast<std::uint64_t>(parts.makeBytes));
@@ -398,7 +457,7 @@ void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile) {
   }
   if (XmlNode ifd1 = parts.directory(ExifDirectory::Ifd1)) {
     directoryPiece(ifd1);
-    if (parts.thum) {
+    if (parts.thum && !kept.thumbnail) {
       pieces.push_back({thumbAt, WordAligned(parts.thumBytes), [&writer, &parts] {
                           writer.WriteHexString(parts.thumHex);
                           WriteWordPadding(writer, static_cast<std::uint64_t>(parts.thumBytes));
@@ -407,10 +466,16 @@ void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile) {
   }
   for (const Reserved& range : space.reserved()) {
     pieces.push_back({range.start, range.end - range.start, [&writer, range] {
+                        const std::int64_t written = range.hex ? static_cast<std::int64_t>(HexByteCount(range.bytes))
+                                                               : static_cast<std::int64_t>(range.bytes.size());
                         if (range.hex) {
                           writer.WriteHexString(range.bytes);
                         } else {
                           writer.writeBytes(range.bytes);
+                        }
+                        if (range.end - range.start > written) {
+                          writer.writeBytes(
+                              std::string(static_cast<std::size_t>(range.end - range.start - written), '\0'));
                         }
                       }});
   }
@@ -418,7 +483,7 @@ void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile) {
 
   // Writing.
   writer.WriteHexString("FFE1");
-  writer.WriteInteger(offset + 8);
+  writer.WriteInteger(*offset + 8);
   // The block keeps the byte order it was read in: maker notes and UNDEFINED
   // values holding 16-bit numbers are in that order, and converting the
   // numbers around them would leave them wrong.
@@ -438,7 +503,7 @@ void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile) {
     piece.write();
     at = piece.offset + piece.size;
   }
-  if (at < offset) writer.writeBytes(std::string(static_cast<std::size_t>(offset - at), '\0'));
+  if (at < *offset) writer.writeBytes(std::string(static_cast<std::size_t>(*offset - at), '\0'));
   if (writer.failed()) writer.report("Exif write failed");
   writer.IntelOrder = false;
 }

@@ -7,6 +7,7 @@
 
 #include "WriterTestSupport.h"
 #include "common/ErrorReporter.h"
+#include "common/HexText.h"
 #include "document/LoadJpeg.h"
 #include "support/JpegBuilder.h"
 #include "support/TestPaths.h"
@@ -196,18 +197,21 @@ std::ostream& operator<<(std::ostream& out, const DecodedEntry& e) {
   return out << "type " << e.type << " count " << e.count << " value " << Hex(e.value);
 }
 
+// The number of size bytes at at in a TIFF block, in the block's byte order.
+std::uint32_t TiffNumber(const std::string& tiff, std::size_t at, int size) {
+  const bool bigEndian = tiff.compare(0, 2, "MM") == 0;
+  std::uint32_t value = 0;
+  for (int i = 0; i < size; ++i) {
+    const std::uint32_t byte = static_cast<unsigned char>(tiff.at(at + i));
+    value |= bigEndian ? byte << (8 * (size - 1 - i)) : byte << (8 * i);
+  }
+  return value;
+}
+
 // The entry of that tag in IFD0 of a TIFF block, of type BYTE, FLOAT or
 // DOUBLE; type 0 when there is none.
 DecodedEntry DecodeIfd0Entry(const std::string& tiff, std::uint16_t tag) {
-  const bool bigEndian = tiff.compare(0, 2, "MM") == 0;
-  auto number = [&](std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < size; ++i) {
-      const std::uint32_t byte = static_cast<unsigned char>(tiff.at(at + i));
-      value |= bigEndian ? byte << (8 * (size - 1 - i)) : byte << (8 * i);
-    }
-    return value;
-  };
+  auto number = [&](std::size_t at, int size) { return TiffNumber(tiff, at, size); };
   const std::size_t ifd0 = number(4, 4);
   for (std::size_t i = 0, n = number(ifd0, 2); i < n; ++i) {
     const std::size_t e = ifd0 + 2 + 12 * i;
@@ -338,6 +342,89 @@ TEST(ASave, leavesOutStrayBytesBetweenSegments) {
   EXPECT_EQ(TextAt(saved.reread, "/JPEG/APP1[@id='FFDB']"), "0001");
   EXPECT_EQ(Hex(saved.after.substr(0, 22)),
             Hex(JpegBuilder().app0().segment(0xFFDB, hexBytes("0001")).bytes().substr(0, 22)));
+}
+
+// A little-endian block whose maker note stays in place, with IFD1 and the
+// thumbnail (as strips or as JPEG interchange format) after the note, as
+// cameras lay them out, and with tail 4 bytes that nothing claims after the
+// thumbnail:
+//
+//   0 header | 8 IFD0: 010F "Cam", 8769 -> 38, next -> 64 | 38 IFDE: 927C |
+//   56 maker note (8) | 64 IFD1: 0103, thumbnail offset and length |
+//   106 thumbnail | "TAIL"
+std::string KeptThumbnailBlock(bool strips, const std::string& thumbnail, bool tail) {
+  std::string t = "II*" + std::string(1, '\0') + le32(8);
+  t += le16(2) + le16(0x010F) + le16(kAscii) + le32(4) + "Cam" + std::string(1, '\0');
+  t += le16(0x8769) + le16(kLong) + le32(1) + le32(38) + le32(64);
+  t += le16(1) + le16(0x927C) + le16(kUndefined) + le32(8) + le32(56) + le32(0);
+  t += "MAKENOTE";
+  t += le16(3) + le16(0x0103) + le16(kShort) + le32(1) + le16(strips ? 1 : 6) + le16(0);
+  t += le16(strips ? 0x0111 : 0x0201) + le16(kLong) + le32(1) + le32(106);
+  t += le16(strips ? 0x0117 : 0x0202) + le16(kLong) + le32(1) + le32(static_cast<std::uint32_t>(thumbnail.size()));
+  t += le32(0) + thumbnail;
+  if (tail) t += std::string(thumbnail.size() % 2, '\0') + "TAIL";
+  return t;
+}
+
+// The thumbnail of a TIFF block as its IFD1 entries give it: offset and bytes.
+std::pair<std::uint32_t, std::string> DecodeThumbnail(const std::string& tiff) {
+  auto number = [&](std::size_t at, int size) { return TiffNumber(tiff, at, size); };
+  const std::size_t ifd0 = number(4, 4);
+  const std::size_t ifd1 = number(ifd0 + 2 + 12 * number(ifd0, 2), 4);
+  std::uint32_t offset = 0, length = 0;
+  for (std::size_t i = 0, n = number(ifd1, 2); i < n; ++i) {
+    const std::size_t e = ifd1 + 2 + 12 * i;
+    const std::uint32_t tag = number(e, 2), value = number(e + 8, number(e + 2, 2) == kShort ? 2 : 4);
+    if (tag == 0x0111 || tag == 0x0201) offset = value;
+    if (tag == 0x0117 || tag == 0x0202) length = value;
+  }
+  if (offset + length > tiff.size()) return {offset, "(past the end)"};
+  return {offset, tiff.substr(offset, length)};
+}
+
+// An edit that lengthens IFD0 pushes IFDE past the maker note, and IFD1 with
+// it. An unchanged thumbnail in front of bytes that stay in place stays where
+// it was, and only IFD1 moves past them; with nothing after it, it moves up by
+// IFDE's 18 bytes rather than push IFD1 past itself. A changed one is placed
+// like any other part.
+TEST(ASave, keepsAnUnchangedThumbnailWhereItWasWhenThatAddsTheFewestBytes) {
+  std::string thumbnail;
+  for (int i = 0; i < 601; ++i) thumbnail += static_cast<char>(i * 7 + 1);
+  std::string changed = thumbnail;
+  changed[300] = 'X';
+  constexpr std::size_t kTailAt = 106 + 602;
+  const struct {
+    const char* name;
+    bool tail;
+    const std::string& now;
+    std::uint32_t thumbAt;
+    std::size_t growth;
+  } cases[] = {
+      {"in front of unclaimed bytes", true, thumbnail, 106, 42},
+      // IFDE's 18 bytes and the zero byte after the odd thumbnail.
+      {"with nothing after it", false, thumbnail, 124, 19},
+      {"changed", true, changed, kTailAt + 4, 602},
+  };
+  for (bool strips : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(strips ? "strips, " : "JPEG, ") + c.name);
+      const std::string file = JpegBuilder().exifBytes(KeptThumbnailBlock(strips, thumbnail, c.tail)).finish().bytes();
+      const Saved saved = SaveFile(file, [&](XmlDocument& doc) {
+        doc.selectSingleNode("/JPEG/Exif/IFD[@id='010F']").setText("Camera!!");
+        if (&c.now == &changed) doc.selectSingleNode("/JPEG/Exif/IFD1/THUM").setText(hextext::bytes(changed));
+      });
+      const std::string tiff = TiffOf(saved.after);
+      EXPECT_EQ(TextAt(saved.reread, "/JPEG/Exif/IFDE/IFD[@id='927C']"), "56");
+      EXPECT_EQ(tiff.substr(56, 8), "MAKENOTE");
+      if (c.tail) {
+        EXPECT_EQ(tiff.substr(kTailAt, 4), "TAIL");
+      }
+      EXPECT_EQ(DecodeThumbnail(tiff), std::make_pair(c.thumbAt, c.now));
+      EXPECT_EQ(saved.after.size(), saved.before.size() + c.growth);
+      // A second save changes no byte.
+      EXPECT_EQ(Hex(SaveFile(saved.after).after), Hex(saved.after));
+    }
+  }
 }
 
 }  // namespace
