@@ -231,7 +231,7 @@ bool SizeHolds(XmlNode entry, std::int64_t makeBytes, const OldExifBlock* old) {
   return entry.getAttribute("l") == std::to_string(size.count);
 }
 
-// Lays out everything after IFD0's own offset and records the pointer entries
+// Lays out every part, IFD0 first, and records the pointer entries
 // whose texts it set. False when a checkpoint stopped the layout.
 class Layout {
  public:
@@ -239,14 +239,17 @@ class Layout {
          const OldExifBlock* old)
       : writer_(writer), parts_(parts), space_(space), kept_(kept), old_(old) {}
 
-  bool run(std::int64_t& offset) {
+  // Gives the end of the last part laid out.
+  bool run(std::int64_t& end) {
     assigned_.clear();
-    offset = space_.place(offset, DirectorySize(parts_.exif, old_));
+    used_ = space_;
+    end_ = 8;
+    std::int64_t offset = take(DirectorySize(parts_.exif, old_));
     CalcIfdOffsets(writer_, offset, parts_.exif, old_);
     if (writer_.failed()) return false;
     for (const ExifDirectoryRow& row : kExifDirectories) {
       if (!LinkedByPointer(row)) continue;
-      if (!linkDirectory(offset, parts_.directory(row.directory), parts_.entry(row.pointerIn, row.pointerTag))) {
+      if (!linkDirectory(parts_.directory(row.directory), parts_.entry(row.pointerIn, row.pointerTag))) {
         return false;
       }
     }
@@ -256,10 +259,9 @@ class Layout {
       setText(makerNote, *kept_.make);
       SetAttr(writer_, parts_.make, "o", std::to_string(*kept_.make));
     } else if (parts_.make) {
-      offset = space_.place(offset, WordAligned(parts_.makeBytes));
+      offset = take(WordAligned(parts_.makeBytes));
       setText(makerNote, offset);
       SetAttr(writer_, parts_.make, "o", std::to_string(offset));
-      offset += WordAligned(parts_.makeBytes);
     } else if (makerNote) {
       setText(makerNote, 0);
     }
@@ -271,19 +273,14 @@ class Layout {
     XmlNode ifd1 = parts_.directory(ExifDirectory::Ifd1);
     if (!ifd1) {
       SetAttr(writer_, parts_.exif, "lo", "0");
+      end = end_;
       return true;
     }
-    offset = space_.place(offset, DirectorySize(ifd1, old_));
+    offset = take(DirectorySize(ifd1, old_));
     SetAttr(writer_, parts_.exif, "lo", std::to_string(offset));
     CalcIfdOffsets(writer_, offset, ifd1, old_);
     if (writer_.failed()) return false;
-    if (kept_.thumbnail) {
-      thumbAt_ = *kept_.thumbnail;
-    } else {
-      offset = space_.place(offset, WordAligned(parts_.thumBytes));
-      thumbAt_ = offset;
-      offset += WordAligned(parts_.thumBytes);
-    }
+    thumbAt_ = kept_.thumbnail ? *kept_.thumbnail : take(WordAligned(parts_.thumBytes));
     // The thumbnail's location: as strips when the directory has them, else as
     // JPEG interchange format.
     XmlNode strips = parts_.entry(ExifDirectory::Ifd1, TagWith(ExifDirectory::Ifd1, kThumbOffset | kStrips));
@@ -300,6 +297,7 @@ class Layout {
                 parts_.thumBytes);
       }
     }
+    end = end_;
     return true;
   }
 
@@ -310,15 +308,26 @@ class Layout {
  private:
   // The directory gets its place and its pointer entry the offset; without the
   // directory, a pointer entry left over points to 0.
-  bool linkDirectory(std::int64_t& offset, XmlNode directory, XmlNode pointer) {
+  bool linkDirectory(XmlNode directory, XmlNode pointer) {
     if (directory) {
-      offset = space_.place(offset, DirectorySize(directory, old_));
+      std::int64_t offset = take(DirectorySize(directory, old_));
       setText(pointer, offset);
       CalcIfdOffsets(writer_, offset, directory, old_);
       return !writer_.failed();
     }
     if (pointer) setText(pointer, 0);
     return true;
+  }
+
+  // Each part goes in the first gap from the TIFF header on where it fits, so
+  // a part that must move past the kept parts leaves the room it had to the
+  // parts after it. A part of no bytes (a thumbnail left out) is at the end.
+  std::int64_t take(std::int64_t n) {
+    if (n == 0) return end_;
+    const std::int64_t at = used_.place(8, n);
+    used_.reserve({at, at + n, {}, false});
+    end_ = std::max(end_, at + n);
+    return at;
   }
 
   void setText(XmlNode entry, std::int64_t value) {
@@ -337,6 +346,8 @@ class Layout {
   const KeptOffsets kept_;
   const OldExifBlock* old_;
   std::vector<XmlNode> assigned_;
+  TiffSpace used_;  // the kept parts and the parts laid out so far
+  std::int64_t end_ = 8;
   std::int64_t thumbAt_ = 0;
 };
 
@@ -346,8 +357,8 @@ std::optional<std::int64_t> SettledLayout(JpegWriter& writer, const ExifParts& p
                                           const KeptOffsets& kept, const OldExifBlock* old, std::int64_t& thumbAt) {
   Layout layout(writer, parts, space, kept, old);
   for (int pass = 1;; ++pass) {
-    std::int64_t offset = 8;
-    if (!layout.run(offset)) return std::nullopt;
+    std::int64_t end = 8;
+    if (!layout.run(end)) return std::nullopt;
     bool settled = true;
     for (XmlNode entry : layout.assigned()) {
       if (SizeHolds(entry, parts.makeBytes, old)) continue;
@@ -356,7 +367,7 @@ std::optional<std::int64_t> SettledLayout(JpegWriter& writer, const ExifParts& p
     }
     if (settled) {
       thumbAt = layout.thumbAt();
-      return std::max(offset, space.end());
+      return std::max(end, space.end());
     }
     if (pass == kLayoutPasses) {
       writer.fail(kFailureFormat, "The offsets of the pointer entries do not settle into one layout");

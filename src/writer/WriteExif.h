@@ -21,8 +21,9 @@
 // A maker note whose entry holds the offset it was read from stays at that
 // offset (most maker notes count their own offsets from the TIFF header), and
 // so do the old block's bytes that no part of it claimed (OldExifBlock.h): the
-// other parts are laid out around them, in the order above, before them while
-// they fit and after them otherwise, with zero bytes in any gap. A thumbnail
+// other parts are laid out around them, in the order above, each in the first
+// gap from the TIFF header on where it fits, with zero bytes in any gap left
+// (without kept parts that is one part after the other). A thumbnail
 // the document holds unchanged, byte for byte, stays where it was too when
 // that makes the smaller block. A layout around kept parts that outgrows the
 // segment is done again with every part placed like the rest.

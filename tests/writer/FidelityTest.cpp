@@ -385,8 +385,9 @@ std::pair<std::uint32_t, std::string> DecodeThumbnail(const std::string& tiff) {
 // An edit that lengthens IFD0 pushes IFDE past the maker note, and IFD1 with
 // it. An unchanged thumbnail in front of bytes that stay in place stays where
 // it was, and only IFD1 moves past them; with nothing after it, it moves up by
-// IFDE's 18 bytes rather than push IFD1 past itself. A changed one is placed
-// like any other part.
+// IFDE's 18 bytes rather than push IFD1 past itself. An IFD0 too long for the
+// room before the note moves past everything and leaves its room to the
+// directories after it. A changed thumbnail is placed like any other part.
 TEST(ASave, keepsAnUnchangedThumbnailWhereItWasWhenThatAddsTheFewestBytes) {
   std::string thumbnail;
   for (int i = 0; i < 601; ++i) thumbnail += static_cast<char>(i * 7 + 1);
@@ -395,22 +396,25 @@ TEST(ASave, keepsAnUnchangedThumbnailWhereItWasWhenThatAddsTheFewestBytes) {
   constexpr std::size_t kTailAt = 106 + 602;
   const struct {
     const char* name;
+    const char* model;  // IFD0 grows by its bytes past "Cam" and its zero
     bool tail;
     const std::string& now;
     std::uint32_t thumbAt;
     std::size_t growth;
   } cases[] = {
-      {"in front of unclaimed bytes", true, thumbnail, 106, 42},
+      {"in front of unclaimed bytes", "Camera!!", true, thumbnail, 106, 42},
       // IFDE's 18 bytes and the zero byte after the odd thumbnail.
-      {"with nothing after it", false, thumbnail, 124, 19},
-      {"changed", true, changed, kTailAt + 4, 602},
+      {"with nothing after it", "Camera!!", false, thumbnail, 124, 19},
+      // IFD0 of 30 bytes and its 30-byte text.
+      {"IFD0 moving past the unclaimed bytes", "A camera name of thirty bytes", true, thumbnail, 106, 60},
+      {"changed", "Camera!!", true, changed, kTailAt + 4, 602},
   };
   for (bool strips : {true, false}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(strips ? "strips, " : "JPEG, ") + c.name);
       const std::string file = JpegBuilder().exifBytes(KeptThumbnailBlock(strips, thumbnail, c.tail)).finish().bytes();
       const Saved saved = SaveFile(file, [&](XmlDocument& doc) {
-        doc.selectSingleNode("/JPEG/Exif/IFD[@id='010F']").setText("Camera!!");
+        doc.selectSingleNode("/JPEG/Exif/IFD[@id='010F']").setText(c.model);
         if (&c.now == &changed) doc.selectSingleNode("/JPEG/Exif/IFD1/THUM").setText(hextext::bytes(changed));
       });
       const std::string tiff = TiffOf(saved.after);
