@@ -80,7 +80,7 @@ void SyncXmp(XmlDocument& doc, const std::vector<Change>& changes, ErrorReporter
                   ChangedElsewhere(doc, changes));
     return;
   }
-  if (packet.losesLanguageText()) {
+  if (WritingLosesLanguageText(old)) {
     reporter.show(
         "The file's XMP packet holds a second language's text that the XMP library would lose and is left "
         "as it is; " +

@@ -35,30 +35,6 @@ constexpr const char* kRdfNamespace = "http://www.w3.org/1999/02/22-rdf-syntax-n
 
 bool IsRdf(XmlNode node, const char* name) { return node.baseName() == name && node.namespaceURI() == kRdfNamespace; }
 
-// Whether the packet holds an alternative text of x-default and exactly one
-// other language with a text of its own. The toolkit reads and writes the
-// x-default text into both items of such an alternative, so a packet it
-// writes would lose the other language's text.
-bool HoldsTwoLanguageAlternative(std::string_view bytes) {
-  if (bytes.find("x-default") == std::string_view::npos) return false;
-  XmlDocument packet;
-  packet.setValidateOnParse(false);
-  packet.setPreserveWhiteSpace(true);
-  if (!packet.loadXML(std::string(bytes))) return false;
-  for (XmlNode alternative : packet.selectNodes("//*[local-name() = 'Alt']")) {
-    if (!IsRdf(alternative, "Alt")) continue;
-    std::vector<XmlNode> items;
-    for (XmlNode item = alternative.firstChild(); item; item = item.nextSibling()) {
-      if (item.isElement()) items.push_back(item);
-    }
-    if (items.size() != 2) continue;
-    const auto language = [](XmlNode item) { return item.getAttribute("xml:lang"); };
-    const bool oneIsDefault = (language(items[0]) == "x-default") != (language(items[1]) == "x-default");
-    if (oneIsDefault && items[0].text() != items[1].text()) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 XmpPacket::XmpPacket() {
@@ -72,7 +48,6 @@ XmpPacket::~XmpPacket() {
 
 bool XmpPacket::parse(std::string_view bytes) {
   wrapped_ = bytes.find("<?xpacket") != std::string_view::npos;
-  losesText_ = HoldsTwoLanguageAlternative(bytes);
   return xmp_ && xmp_parse(xmp_, bytes.data(), bytes.size());
 }
 
@@ -150,6 +125,26 @@ std::optional<std::string> XmpPacket::serialize(std::size_t length, std::size_t 
   // Grown: the toolkit's usual 2 KiB of padding where the segment has room.
   if (xmp_serialize(xmp_, out.get(), 0, 2048) && xmp_string_len(out.get()) <= maxLength) return Text(out);
   return shortest;
+}
+
+bool WritingLosesLanguageText(std::string_view bytes) {
+  if (bytes.find("x-default") == std::string_view::npos) return false;
+  XmlDocument packet;
+  packet.setValidateOnParse(false);
+  packet.setPreserveWhiteSpace(true);
+  if (!packet.loadXML(std::string(bytes))) return false;
+  for (XmlNode alternative : packet.selectNodes("//*[local-name() = 'Alt']")) {
+    if (!IsRdf(alternative, "Alt")) continue;
+    std::vector<XmlNode> items;
+    for (XmlNode item = alternative.firstChild(); item; item = item.nextSibling()) {
+      if (item.isElement()) items.push_back(item);
+    }
+    if (items.size() != 2) continue;
+    const auto language = [](XmlNode item) { return item.getAttribute("xml:lang"); };
+    const bool oneIsDefault = (language(items[0]) == "x-default") != (language(items[1]) == "x-default");
+    if (oneIsDefault && items[0].text() != items[1].text()) return true;
+  }
+  return false;
 }
 
 }  // namespace tessaly

@@ -38,10 +38,6 @@ class XmpPacket {
 
   // Whether the packet says that it continues in extended XMP segments.
   bool hasExtendedXmp() const;
-  // Whether a packet the toolkit writes would lose a text the parsed one
-  // holds: an alternative text of x-default and exactly one other language,
-  // whose own text the toolkit replaces by the x-default text.
-  bool losesLanguageText() const { return losesText_; }
 
   // The packet as bytes of exactly length bytes when it fits in them (the
   // padding shrinks or grows), else the shortest form with the usual padding
@@ -51,7 +47,12 @@ class XmpPacket {
  private:
   ::_Xmp* xmp_;
   bool wrapped_ = true;
-  bool losesText_ = false;
 };
+
+// Whether a packet the toolkit writes from these bytes would lose a text they
+// hold: an alternative text of x-default and exactly one other language with
+// a text of its own, which the toolkit reads and writes as the x-default text
+// in both items.
+bool WritingLosesLanguageText(std::string_view bytes);
 
 }  // namespace tessaly
