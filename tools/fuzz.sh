@@ -3,6 +3,7 @@
 # ${FUZZ_SECONDS:-60} seconds, seeded with the sample corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/packages.sh build test
 seconds=${FUZZ_SECONDS:-60}
 if [ ! -f build-fuzz/build.ninja ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the installed program, after tools/test.sh has built build/: installs
-# it into a temporary prefix and, with the build's programs and data moved out
-# of reach and a broken RozeRiri.xml in the current folder, runs the installed
+# it, stripped, into a temporary prefix and, with the build's programs and data
+# moved out of reach and a broken RozeRiri.xml in the current folder, runs the installed
 # tessaly-cli and starts the installed tessaly on copies of corpus files; then
 # validates the desktop entry and the AppStream file, renders the manual
 # pages, checks that they and the bash completion know every verb and option
@@ -9,6 +9,7 @@
 # file list.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/packages.sh build test package
 root=$PWD
 work=$(mktemp -d)
 hidden=$root/build/bin.out-of-reach
@@ -23,7 +24,10 @@ fail() {
 }
 
 prefix=$work/prefix
-cmake --install build --prefix "$prefix" >/dev/null
+cmake --install build --prefix "$prefix" --strip >/dev/null
+for program in "$prefix"/bin/*; do
+  if readelf -S "$program" | grep -qE '\.(symtab|debug_info)'; then fail "--strip left symbols in $program"; fi
+done
 cli=$prefix/bin/tessaly-cli
 gui=$prefix/bin/tessaly
 

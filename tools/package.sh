@@ -8,6 +8,7 @@
 # build/); without one it configures and builds its own in build-deb/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/packages.sh build package
 root=$PWD
 build=${1:-}
 if [ -z "$build" ]; then

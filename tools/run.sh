@@ -5,7 +5,7 @@ set -euo pipefail
 here=$PWD
 cd "$(dirname "$0")/.."
 root=$PWD
-tools/packages.sh
+tools/packages.sh build
 tools/build.sh
 cd "$here"
 exec "$root/build/bin/tessaly" "$@"

@@ -5,6 +5,7 @@
 # them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/packages.sh build test
 configure() {
   local dir=$1
   shift
