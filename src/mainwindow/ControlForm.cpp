@@ -101,7 +101,7 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
                          controls_.FileComments, controls_.FileKeywords, controls_.FileSaver, controls_.SaveWarning},
       state_, *tree_, dialogs_, reporter_,
       CurrentFileHooks{[this] { LeaveFileDisplay(); }, [this](bool enabled) { EnableFileControls(enabled); },
-                       [this] { MarkChanged(); }, [this] { FitCurrentPicture(); }, [this] { CommitPendingEdits(); },
+                       [this] { FitCurrentPicture(); }, [this] { CommitPendingEdits(); },
                        [this] { return currentDecodeOptions(); }, [this] { undo_->Settled(); },
                        [this](const QString& note) { statusBar()->showMessage(note, kStatusNoteMs); }});
   progress_ = new ProgressForm(this);
@@ -309,6 +309,8 @@ void ControlForm::EnableFileControls(bool enabled) {
   for (QWidget* w : std::initializer_list<QWidget*>{c.NodeTree, c.Image1, c.OSFrame, c.NodeFrame, c.KeywordList,
                                                     c.FilePickerNext, c.FilePickerPrev, c.FileSaver})
     w->setEnabled(enabled);
+  // Ditto repeats the texts of a shown file; until one was left there are none.
+  c.FilePropPaster->setEnabled(enabled && state_.PrevRemembered);
   undo_->setAvailable(enabled);
 }
 

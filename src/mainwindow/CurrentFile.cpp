@@ -1,6 +1,7 @@
 #include "mainwindow/CurrentFile.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,6 +10,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "actions/OptionRemovals.h"
 #include "common/Dom.h"
 #include "common/ErrorReporter.h"
 #include "common/desktop/Dialogs.h"
@@ -51,12 +53,91 @@ QString UnshowableReason(const QString& name, const LoadedJpeg& loaded) {
   return {};
 }
 
+QString PartText(const OptionRemoval& removal) {
+  switch (removal.part) {
+    case RemovedPart::MakerNote:
+      return QStringLiteral("the maker note");
+    case RemovedPart::Thumbnail:
+      return QStringLiteral("the thumbnail");
+    case RemovedPart::XmpPacket:
+      return removal.count == 1 ? QStringLiteral("the XMP packet")
+                                : QStringLiteral("%1 XMP packets").arg(removal.count);
+    case RemovedPart::OtherSegments:
+      return removal.count == 1 ? QStringLiteral("another FF E1 segment")
+                                : QStringLiteral("%1 other FF E1 segments").arg(removal.count);
+  }
+  return {};
+}
+
+QString OptionText(DecodeOption option) {
+  switch (option) {
+    case DecodeOption::MakerNotes:
+      return QStringLiteral("Keep Maker Notes");
+    case DecodeOption::Thumbnails:
+      return QStringLiteral("Keep Thumbnails");
+    case DecodeOption::Exif1:
+      return QStringLiteral("Keep Non-standard Exif");
+  }
+  return {};
+}
+
+// "a", "a and b", "a, b and c".
+QString Joined(const QStringList& items) {
+  if (items.size() <= 1) return items.join(QString());
+  return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.back();
+}
+
+QString Capitalized(QString text) {
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  return text;
+}
+
 bool isFile(const QString& name) {
   std::error_code error;
   return std::filesystem::is_regular_file(FilePathBytes(name), error);
 }
 
 }  // namespace
+
+namespace {
+
+// The parts removed ("the maker note and the thumbnail") and the options that remove them.
+struct RemovalPhrases {
+  QString parts;
+  QString options;
+  bool plural = false;         // of the parts
+  bool pluralOptions = false;  // of the options
+};
+
+RemovalPhrases Phrases(const std::vector<OptionRemoval>& removals) {
+  QStringList parts;
+  QStringList options;
+  for (const OptionRemoval& removal : removals) {
+    parts << PartText(removal);
+    if (!options.contains(OptionText(removal.option))) options << OptionText(removal.option);
+  }
+  return {Joined(parts), Joined(options), parts.size() > 1 || (parts.size() == 1 && removals[0].count > 1),
+          options.size() > 1};
+}
+
+}  // namespace
+
+QString CurrentFile::RemovalSentence(const std::vector<OptionRemoval>& removals, Tense tense) {
+  if (removals.empty()) return {};
+  const RemovalPhrases p = Phrases(removals);
+  const QString verb = tense == Tense::Future ? QStringLiteral("will be")
+                       : p.plural             ? QStringLiteral("were")
+                                              : QStringLiteral("was");
+  return QStringLiteral("%1 %2 removed because %3 %4 off")
+      .arg(p.parts, verb, p.options, p.pluralOptions ? QStringLiteral("are") : QStringLiteral("is"));
+}
+
+QString CurrentFile::LeftOutNote(const std::vector<OptionRemoval>& removals) {
+  if (removals.empty()) return {};
+  const RemovalPhrases p = Phrases(removals);
+  return QStringLiteral("Not shown because %1 %2 off: %3. The file keeps it all unless you save an edit to it.")
+      .arg(p.options, p.pluralOptions ? QStringLiteral("are") : QStringLiteral("is"), p.parts);
+}
 
 CurrentFile::CurrentFile(const CurrentFileWidgets& widgets, MainState& state, PropertyTree& tree, Dialogs& dialogs,
                          ErrorReporter& reporter, CurrentFileHooks hooks)
@@ -92,8 +173,10 @@ void CurrentFile::FileSelect() {
 
   s.CurrentFileName = name;
   s.ChangesMade = false;
+  s.LeftOut.clear();
 
-  LoadedJpeg loaded = LoadJpegDocument(FilePathBytes(name), hooks_.decodeOptions());
+  const DecodeOptions options = hooks_.decodeOptions();
+  LoadedJpeg loaded = LoadJpegDocument(FilePathBytes(name), options);
   if (const QString problem = UnshowableReason(name, loaded); !problem.isEmpty()) {
     // One message in the user's words; nothing of the file is shown or can be
     // edited or saved. The arrows still step on to the next file.
@@ -108,7 +191,9 @@ void CurrentFile::FileSelect() {
   }
   {
     const BusyDisplay busy(s.DisplayBusy);
-    if (loaded.changesMade) hooks_.MarkChanged();
+    // What an option left out is no edit: the file is not marked changed, and
+    // what a save of an edit would remove is named from the whole document.
+    if (loaded.changesMade) s.LeftOut = OptionRemovals(LoadJpegDocument(FilePathBytes(name)).doc, options);
     if (loaded.failure) {
       reporter_.ReportError("", loaded.failure);
       const QRectF design = DesignedPlace(QStringLiteral("Image1"));
@@ -124,18 +209,28 @@ void CurrentFile::FileSelect() {
     hooks_.EnableFileControls(true);
     w_.NodeTree->setFocus();
   }
+  if (!s.LeftOut.empty() && hooks_.showStatus) hooks_.showStatus(LeftOutNote(s.LeftOut));
   if (hooks_.documentSettled) hooks_.documentSettled();
 }
 
 bool CurrentFile::SaveIfChanged(bool ask) {
   MainState& s = state_;
-  s.PrevTitle = w_.FileTitle->text();
-  s.PrevSubject = w_.FileSubject->text();
-  s.PrevComments = w_.FileComments->toPlainText();
-  s.PrevKeywords = w_.FileKeywords->toPlainText();
+  // Only a file that was shown has texts to repeat: the boxes of one that
+  // could not be shown are empty, not the file's.
+  if (!s.CurrentFileName.isEmpty() && s.JpegDoc.documentElement()) {
+    s.PrevTitle = w_.FileTitle->text();
+    s.PrevSubject = w_.FileSubject->text();
+    s.PrevComments = w_.FileComments->toPlainText();
+    s.PrevKeywords = w_.FileKeywords->toPlainText();
+    s.PrevRemembered = true;
+  }
   if (!s.ChangesMade) return true;
   if (ask) {
-    switch (dialogs_.askYesNoCancel(QStringLiteral("Save Changes to file ") + s.CurrentFileName + QLatin1Char('?'))) {
+    QString question = QStringLiteral("Save Changes to file ") + s.CurrentFileName + QLatin1Char('?');
+    // The save takes with it what the Options left out: the question says so.
+    if (!s.LeftOut.empty())
+      question += QStringLiteral("\r\n") + Capitalized(RemovalSentence(s.LeftOut)) + QLatin1Char('.');
+    switch (dialogs_.askYesNoCancel(question)) {
       case Dialogs::Answer::Yes:
         break;
       case Dialogs::Answer::No:
@@ -164,6 +259,12 @@ bool CurrentFile::SaveFile() {
   if (written) {
     s.ChangesMade = false;
     hideSaveWarning();
+    if (!s.LeftOut.empty() && hooks_.showStatus) {
+      hooks_.showStatus(QStringLiteral("Saved ") + QFileInfo(s.CurrentFileName).fileName() + QStringLiteral(": ") +
+                        RemovalSentence(s.LeftOut, Tense::Past) + QLatin1Char('.'));
+    }
+    // The file no longer holds what the document left out.
+    s.LeftOut.clear();
     if (hooks_.documentSettled) hooks_.documentSettled();
   }
   dialogs_.setBusy(false);
@@ -174,11 +275,9 @@ void CurrentFile::Reset() {
   MainState& s = state_;
   s.ChangesMade = false;
   hideSaveWarning();
+  // What the Options leave out stays in the file, so Reset has nothing to add:
+  // the status bar names it, as at every load.
   FileSelect();
-  if (s.ChangesMade) {
-    dialogs_.message(QStringLiteral(
-        "All previous edits have been ignored, except for\r\nnodes removed according to the Options menu."));
-  }
 }
 
 void CurrentFile::SaveXml() {

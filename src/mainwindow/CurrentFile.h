@@ -8,10 +8,11 @@
 //                     FileSaver, SaveWarning},
 //                    state, tree, dialogs, reporter,
 //                    {[this] { ClearFileDisplay(); }, [this](bool on) { EnableFileControls(on); },
-//                     [this] { MarkChanged(); }, [this] { FitCurrentPicture(); },
+//                     [this] { FitCurrentPicture(); },
 //                     [this] { CommitPendingEdits(); }, [this] { return DecodeOptions{...}; }});
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "actions/Report.h"
 
@@ -30,6 +31,7 @@ class ErrorReporter;
 class PictureBox;
 class PropertyTree;
 struct MainState;
+struct OptionRemoval;
 
 struct CurrentFileWidgets {
   QComboBox* FilesFoundList = nullptr;
@@ -48,7 +50,6 @@ struct CurrentFileWidgets {
 struct CurrentFileHooks {
   std::function<void()> ClearFileDisplay;
   std::function<void(bool)> EnableFileControls;
-  std::function<void()> MarkChanged;
   // Shows the current file's picture in Image1, fitted into its box.
   std::function<void()> showPicture;
   // Stores the edits still open in the value box and the file-property boxes.
@@ -68,14 +69,23 @@ class CurrentFile {
               ErrorReporter& reporter, CurrentFileHooks hooks);
 
   void FileSelect();
-  // Remembers the four file-property texts; saves unsaved changes, after
-  // asking Yes, No or Cancel when ask is true. False when the user cancelled
+  // Remembers the file-property texts of a shown file (for Ditto); saves
+  // unsaved edits, after asking Yes, No or Cancel when ask is true. A file only
+  // shown, whatever the Options left out of it, has nothing to save. False when the user cancelled
   // or the save failed: the file stays shown with its edits and the caller
   // does not go on.
   bool SaveIfChanged(bool ask);
   bool SaveFile();
   void Reset();
   void SaveXml();
+
+  // What a save removes because of the Options: "the maker note and the XMP
+  // packet will be removed because Keep Maker Notes and Keep Non-standard Exif
+  // are off" (or "was removed", "were removed"); "" when nothing.
+  enum class Tense { Future, Past };
+  static QString RemovalSentence(const std::vector<OptionRemoval>& removals, Tense tense = Tense::Future);
+  // The status bar's note on a file shown without those parts.
+  static QString LeftOutNote(const std::vector<OptionRemoval>& removals);
 
   // The export's file name for a picture file: its whole name + ".XML".
   static QString ExportName(const QString& fileName) { return fileName + QStringLiteral(".XML"); }

@@ -188,6 +188,8 @@ void FilePropertiesPanel::LeaveAll() {
 }
 
 void FilePropertiesPanel::Ditto() {
+  // Nothing is remembered before a shown file was left: Ditto would empty the boxes.
+  if (!previous_.PrevRemembered) return;
   for (Box box : {Box::Title, Box::Subject, Box::Comments, Box::Keywords}) {
     Slot& s = slot(box);
     if (!usable(s.box)) continue;
@@ -199,16 +201,30 @@ void FilePropertiesPanel::Ditto() {
   MarkChanged_();
 }
 
-void FilePropertiesPanel::InsertKeyword(const QString& keyword) {
+void FilePropertiesPanel::InsertKeyword(const QString& entry) {
   QPlainTextEdit& box = *w_.FileKeywords;
   if (!usable(&box)) return;
+  // An entry of a keyword file may carry the separator of the program it came from.
+  QString keyword = entry.trimmed();
+  while (keyword.endsWith(QLatin1Char(';'))) keyword.chop(1);
+  keyword = keyword.trimmed();
+  if (keyword.isEmpty()) return;
   box.setFocus();
-  QTextCursor caret = box.textCursor();
-  const int end = box.document()->characterCount() - 1;
+  const QString text = box.toPlainText();
+  const FileProperty& keywords = *FilePropertyOfTag(static_cast<std::uint16_t>(HexWord(slot(Box::Keywords).tag)));
+  for (const std::string& item : ExifItems(keywords, text.toStdString())) {
+    if (QString::fromStdString(item).compare(keyword, Qt::CaseInsensitive) == 0) return;
+  }
+  // The keyword becomes an item of its own at the end, whatever the caret:
+  // typed into the middle of another item it would merge with it.
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1].isSpace()) --end;
   QString insert;
-  if (caret.selectionStart() == end && end > 0) insert = QStringLiteral(" ");
+  if (end > 0) insert = text[end - 1] == QLatin1Char(';') ? QStringLiteral(" ") : QStringLiteral("; ");
   insert += keyword;
-  if (caret.selectionEnd() < end) insert += QLatin1Char(' ');
+  QTextCursor caret = box.textCursor();
+  caret.setPosition(static_cast<int>(end));
+  caret.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
   caret.insertText(insert);
   box.setTextCursor(caret);
 }

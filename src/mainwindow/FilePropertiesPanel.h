@@ -61,10 +61,14 @@ class FilePropertiesPanel : public QObject {
   void BoxLeft(Box box);
   // The leaving step of all four boxes: stores every pending edit.
   void LeaveAll();
-  // Repeats the four texts of the file left last and stores them; marks the file changed.
+  // Repeats the four texts of the shown file left last and stores them; marks
+  // the file changed. Does nothing before such a file was left (the window
+  // keeps the button disabled then).
   void Ditto();
-  // Inserts the keyword at the caret of FileKeywords, with a space to either side where needed.
-  void InsertKeyword(const QString& keyword);
+  // Adds the keyword list's entry to FileKeywords as an item of its own at the
+  // end ("; " before it unless the text ends in ";"), unless the box holds it
+  // already; a ";" the entry ends with is no part of the keyword.
+  void InsertKeyword(const QString& entry);
   // Title and Keywords as Windows shows them: where the file's XMP packet or
   // IPTC record comes first for Windows (dc:subject, then IPTC Keywords, then
   // XPKeywords; XPTitle, then dc:title), its text replaces the tag's in the

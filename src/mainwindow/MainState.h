@@ -5,8 +5,10 @@
 #include <QSize>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "actions/FileSearch.h"
+#include "actions/OptionRemovals.h"
 #include "common/Dom.h"
 
 namespace tessaly {
@@ -20,6 +22,10 @@ struct MainState {
   QString CurrentFileName;
   // The document holds changes not yet written to the file.
   bool ChangesMade = false;
+  // What the decode options left out of JpegDoc: a save of an edit removes it
+  // from the file, so the save question and the status bar name it. Loading
+  // alone never marks the file changed.
+  std::vector<OptionRemoval> LeftOut;
   // True while the program fills controls itself: selection and edit handlers do nothing.
   bool DisplayBusy = false;
 
@@ -27,7 +33,9 @@ struct MainState {
   // rebuild and the four file-property elements belong to the tree and the
   // node panel; ControlForm gives access to them.
 
-  // The four file-property texts as they were when the last file was left.
+  // The file-property texts as they were when the last shown file was left;
+  // PrevRemembered once there are such texts (Ditto is offered from then on).
+  bool PrevRemembered = false;
   QString PrevTitle;
   QString PrevSubject;
   QString PrevComments;

@@ -72,8 +72,8 @@ class ControlFormFileTest : public QObject {
   void leavingAChangedFileAsksWhetherToSave();
   void failedSaveKeepsTheChangedFileOnDisplay();
   void resetRestoresTheValuesFromTheFileWithoutAsking();
-  void uncheckedDecodeOptionMarksTheNextLoadChanged_data();
-  void uncheckedDecodeOptionMarksTheNextLoadChanged();
+  void browsingWithADecodeOptionOffWritesNothing_data();
+  void browsingWithADecodeOptionOffWritesNothing();
   void showTechnicalDataTakesEffectAtTheNextLoad();
   void exportWritesTheDocumentWithoutTreeKeysAndLayout();
   void saveAndExportBeforeAnyFileIsLoadedDoNothing();
@@ -341,27 +341,36 @@ void ControlFormFileTest::resetRestoresTheValuesFromTheFileWithoutAsking() {
   QCOMPARE(MainWindowFixture::fileBytes(file), before);
 }
 
-void ControlFormFileTest::uncheckedDecodeOptionMarksTheNextLoadChanged_data() {
+void ControlFormFileTest::browsingWithADecodeOptionOffWritesNothing_data() {
   QTest::addColumn<QString>("item");
   QTest::addColumn<QString>("file");
   QTest::addColumn<QString>("element");
+  QTest::addColumn<QString>("removal");
   QTest::newRow("maker notes") << "menuDecodeMaker"
                                << "Konica_Minolta_DiMAGE_Z3.jpg"
-                               << "//MAKE";
+                               << "//MAKE"
+                               << "The maker note will be removed because Keep Maker Notes is off.";
   QTest::newRow("thumbnails") << "menuDecodeThumb"
                               << "Canon_40D.jpg"
-                              << "//THUM";
+                              << "//THUM"
+                              << "The thumbnail will be removed because Keep Thumbnails is off.";
   QTest::newRow("non-standard Exif") << "menuDecodeExif1"
                                      << "gps/DSCN0010.jpg"
-                                     << "//Exif1";
+                                     << "//Exif1"
+                                     << "The XMP packet will be removed because Keep Non-standard Exif is off.";
 }
 
-void ControlFormFileTest::uncheckedDecodeOptionMarksTheNextLoadChanged() {
+// An option that leaves part of a file out of the window changes nothing on
+// disk by itself: stepping through the files and Reset write nothing, and
+// only the save of an edit, after a question that names the part, removes it.
+void ControlFormFileTest::browsingWithADecodeOptionOffWritesNothing() {
   QFETCH(QString, item);
   QFETCH(QString, file);
   QFETCH(QString, element);
+  QFETCH(QString, removal);
   MainWindowFixture w;
-  w.listCopies({file});
+  const QStringList files = w.listCopies({file, QStringLiteral("Nikon_D70.jpg")});
+  const QByteArray before[] = {MainWindowFixture::fileBytes(files[0]), MainWindowFixture::fileBytes(files[1])};
   QVERIFY(w.state().JpegDoc.selectSingleNode(element.toStdString()));
   auto* option = w.form().findChild<QAction*>(item);
   QVERIFY(option && option->isChecked());
@@ -370,15 +379,29 @@ void ControlFormFileTest::uncheckedDecodeOptionMarksTheNextLoadChanged() {
   QVERIFY(!option->isChecked());
   // Toggling reloads nothing.
   QVERIFY(w.state().JpegDoc.selectSingleNode(element.toStdString()));
-  QVERIFY(!w.state().ChangesMade);
 
   QTest::mouseClick(w.controls().FileReset, Qt::LeftButton);
   QVERIFY(!w.state().JpegDoc.selectSingleNode(element.toStdString()));
-  QVERIFY(w.state().ChangesMade);
-  QVERIFY(w.controls().SaveWarning->isVisible());
-  QCOMPARE(
-      w.dialogs().messages(),
-      QStringList{"All previous edits have been ignored, except for\r\nnodes removed according to the Options menu."});
+  QVERIFY(!w.state().ChangesMade);
+  QVERIFY(w.controls().SaveWarning->isHidden());
+  const QString note = w.form().statusBar()->currentMessage();
+  QVERIFY2(note.contains(option->text().chopped(1) + QStringLiteral(" is off")), qPrintable(note));
+  for (int step = 0; step < 3; ++step) QTest::mouseClick(w.controls().FilePickerNext, Qt::LeftButton);
+  QTest::mouseClick(w.controls().FilePickerPrev, Qt::LeftButton);
+  w.controls().FilesFoundList->setCurrentIndex(0);
+  QCOMPARE(w.dialogs().shown().size(), size_t(0));
+  QCOMPARE(MainWindowFixture::fileBytes(files[0]), before[0]);
+  QCOMPARE(MainWindowFixture::fileBytes(files[1]), before[1]);
+
+  QVERIFY(w.clickNode(kMakePath));
+  w.editValue(QStringLiteral("Changed"));
+  w.dialogs().answerYes();
+  w.controls().FilesFoundList->setCurrentIndex(1);
+  QCOMPARE(w.dialogs().questions(), QStringList{"Save Changes to file " + files[0] + "?\r\n" + removal});
+  XmlDocument saved;
+  QVERIFY(saved.loadXML(MainWindowFixture::readDocument(files[0])));
+  QVERIFY(!saved.selectSingleNode(element.toStdString()));
+  QCOMPARE(saved.selectSingleNode(kMakeXPath).text(), std::string("Changed"));
 }
 
 void ControlFormFileTest::showTechnicalDataTakesEffectAtTheNextLoad() {

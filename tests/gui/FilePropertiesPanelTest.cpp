@@ -1,5 +1,5 @@
 // The "OS Properties" boxes on their own: what leaving a box stores (and
-// creates), Ditto, and keywords inserted at the caret.
+// creates), Ditto, and keywords added as items of their own.
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -154,6 +154,7 @@ class FilePropertiesPanelTest : public QObject {
     f.previous.PrevSubject = QStringLiteral("Trip");
     f.previous.PrevComments = QStringLiteral("one\ntwo");
     f.previous.PrevKeywords = QStringLiteral("sea;");
+    f.previous.PrevRemembered = true;
     f.FilePropPaster->click();
     QCOMPARE(f.FileTitle->text(), QStringLiteral("A"));
     QCOMPARE(f.TextOf(kTitle), std::string("A"));
@@ -164,51 +165,57 @@ class FilePropertiesPanelTest : public QObject {
     QVERIFY(f.marks >= 1);
   }
 
-  void dittoBeforeAnyFileWasLeftEmptiesTheBoxes() {
-    OsPanel f(DocumentWithout({"9C9F"}));
-    // A box that cannot be edited keeps its text.
-    f.FileKeywords->setReadOnly(true);
+  void dittoBeforeAnyFileWasLeftChangesNothing() {
+    OsPanel f;
     f.os->Ditto();
-    QCOMPARE(f.FileTitle->text(), QString());
-    QCOMPARE(f.TextOf(kTitle), std::string());
-    QCOMPARE(f.TextOf(kComments), std::string());
-    QVERIFY(!f.NodeOf(kSubject));
-    QCOMPARE(f.FileKeywords->toPlainText(), QStringLiteral("sea"));
+    QCOMPARE(f.FileTitle->text(), QStringLiteral("My title"));
+    QCOMPARE(f.TextOf(kTitle), std::string("My title"));
     QCOMPARE(f.TextOf(kKeywords), std::string("sea"));
-    // Marked changed even where nothing differed.
-    QVERIFY(f.marks >= 1);
+    QCOMPARE(f.marks, 0);
   }
 
-  void keywordGoesInAtTheCaret_data() {
+  void keywordIsAddedAsAnItemOfItsOwn_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("result");
-    QTest::newRow("caret at the end") << "sun" << 3 << 0 << "sun sea";
-    QTest::newRow("caret at the start") << "sun" << 0 << 0 << "sea sun";
-    QTest::newRow("empty box") << "" << 0 << 0 << "sea";
-    QTest::newRow("in the middle") << "sun moon" << 4 << 0 << "sun sea moon";
-    QTest::newRow("selection to the end replaced") << "sun moon" << 4 << 4 << "sun sea";
+    QTest::newRow("after items without a final separator") << "sun;sea"
+                                                           << "family;"
+                                                           << "sun;sea; family";
+    QTest::newRow("after a final separator") << "sun;"
+                                             << "family"
+                                             << "sun; family";
+    QTest::newRow("trailing blanks dropped") << "sun  "
+                                             << "family"
+                                             << "sun; family";
+    QTest::newRow("empty box") << ""
+                               << "family"
+                               << "family";
+    QTest::newRow("held already") << "sun; Family"
+                                  << "family"
+                                  << "sun; Family";
+    QTest::newRow("empty entry") << "sun"
+                                 << ""
+                                 << "sun";
   }
-  void keywordGoesInAtTheCaret() {
+  void keywordIsAddedAsAnItemOfItsOwn() {
     QFETCH(QString, text);
-    QFETCH(int, start);
-    QFETCH(int, selected);
+    QFETCH(QString, entry);
     QFETCH(QString, result);
     OsPanel f;
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.KeywordList->clear();
+    f.KeywordList->addItem(entry);
     f.FileKeywords->setPlainText(text);
+    // The caret inside an item does not split it.
     QTextCursor caret = f.FileKeywords->textCursor();
-    caret.setPosition(start);
-    caret.setPosition(start + selected, QTextCursor::KeepAnchor);
+    caret.setPosition(qMin(2, int(text.size())));
     f.FileKeywords->setTextCursor(caret);
     f.KeywordList->setFocus();
 
-    QListWidgetItem* sea = f.KeywordList->item(0);
-    QTest::mouseClick(f.KeywordList->viewport(), Qt::LeftButton, {}, f.KeywordList->visualItemRect(sea).center());
+    QListWidgetItem* item = f.KeywordList->item(0);
+    QTest::mouseClick(f.KeywordList->viewport(), Qt::LeftButton, {}, f.KeywordList->visualItemRect(item).center());
     QCOMPARE(f.FileKeywords->toPlainText(), result);
-    QVERIFY(f.FileKeywords->hasFocus());
     // The document gets the text when the user leaves the box.
     f.Leave(f.FileKeywords);
     QCOMPARE(QString::fromStdString(f.TextOf(kKeywords)), result);

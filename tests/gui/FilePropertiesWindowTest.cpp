@@ -109,26 +109,32 @@ class FilePropertiesWindowTest : public QObject {
     QCOMPARE(Exiftool("XPSubject", files[0]), QStringLiteral("Coast"));
   }
 
-  void dittoRepeatsThePreviousFilesTexts() {
+  void dittoRepeatsTheTextsOfTheLastShownFile() {
     MainWindowFixture w;
-    const QStringList files = w.listCopies(kFiles);
-    // On the first file nothing is remembered yet: the boxes stay empty and no tag is made.
-    w.controls().FilePropPaster->click();
-    QCOMPARE(w.controls().FileTitle->text(), QString());
-    QVERIFY(!w.state().JpegDoc.selectSingleNode("//IFD[@id='9C9B']"));
-    w.state().ChangesMade = false;
+    tessaly::test::TempDir dir;
+    tessaly::test::writeFileBytes(dir / "broken.jpg", "no JPEG");
+    const QStringList files =
+        w.listCopies({kFiles[0], QString::fromStdString((dir / "broken.jpg").string()), kFiles[1]});
+    // On the first file nothing is remembered yet: Ditto cannot empty the boxes.
+    QVERIFY(!w.controls().FilePropPaster->isEnabled());
 
     Type(w.controls().FileTitle, QStringLiteral("Alpha"));
     Type(w.controls().FileKeywords, QStringLiteral("sea;"));
     QTest::mouseClick(w.controls().FilePickerNext, Qt::LeftButton);
+    // The file that cannot be shown has no texts of its own to remember.
+    QCOMPARE(w.controls().FilesFoundList->currentIndex(), 1);
+    QVERIFY(!w.controls().FilePropPaster->isEnabled());
+    QTest::mouseClick(w.controls().FilePickerNext, Qt::LeftButton);
+    QCOMPARE(w.controls().FilesFoundList->currentIndex(), 2);
     QCOMPARE(w.controls().FileTitle->text(), QString());
+    QVERIFY(w.controls().FilePropPaster->isEnabled());
     w.controls().FilePropPaster->click();
     QCOMPARE(w.controls().FileTitle->text(), QStringLiteral("Alpha"));
     QCOMPARE(w.controls().FileKeywords->toPlainText(), QStringLiteral("sea;"));
     QVERIFY(w.state().ChangesMade);
     QVERIFY(w.form().SaveFile());
-    QCOMPARE(Exiftool("XPTitle", files[1]), QStringLiteral("Alpha"));
-    QCOMPARE(Exiftool("XPKeywords", files[1]), QStringLiteral("sea;"));
+    QCOMPARE(Exiftool("XPTitle", files[2]), QStringLiteral("Alpha"));
+    QCOMPARE(Exiftool("XPKeywords", files[2]), QStringLiteral("sea;"));
   }
 
   // The characters as people wrote them: UTF-16 typography and a character
@@ -218,10 +224,12 @@ class FilePropertiesWindowTest : public QObject {
     w.listCopies({kFiles[0]});
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-    QCOMPARE(w.controls().FileKeywords->toPlainText(), entries[1] + " " + entries[0]);
+    // The entries end in ";" themselves; each becomes one item, and only once.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    const QString both = entries[1].chopped(1) + "; " + entries[0].chopped(1);
+    QCOMPARE(w.controls().FileKeywords->toPlainText(), both);
     w.controls().NodeTree->setFocus();
-    QCOMPARE(QString::fromStdString(w.state().JpegDoc.selectSingleNode("//IFD[@id='9C9E']").text()),
-             entries[1] + " " + entries[0]);
+    QCOMPARE(QString::fromStdString(w.state().JpegDoc.selectSingleNode("//IFD[@id='9C9E']").text()), both);
   }
 };
 

@@ -87,6 +87,8 @@ class UndoTest : public QObject {
       w.state().PrevSubject = QStringLiteral("Sea");
       w.state().PrevComments = QStringLiteral("one\r\ntwo");
       w.state().PrevKeywords = QStringLiteral("sun sea");
+      w.state().PrevRemembered = true;
+      w.form().EnableFileControls(true);
       w.controls().FilePropPaster->click();
     });
     QTest::newRow("added node") << Change([](MainWindowFixture& w) { w.addThroughDialog(kArtistPath); });
