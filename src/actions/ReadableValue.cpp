@@ -215,6 +215,13 @@ std::optional<std::string> CommentText(XmlNode element, std::string_view stored,
   return std::nullopt;
 }
 
+// A star rating of 0 to 5 ("Not rated", "1 star", "4 stars").
+std::optional<std::string> StarsText(std::string_view stored) {
+  if (stored.size() != 1 || stored[0] < '0' || stored[0] > '5') return std::nullopt;
+  if (stored[0] == '0') return "Not rated";
+  return std::string(stored) + (stored[0] == '1' ? " star" : " stars");
+}
+
 std::string ByteCount(std::uint64_t bytes) { return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes"); }
 
 // The text of the values table for stored, or empty: "1=Inches|2=..." (keys
@@ -318,6 +325,7 @@ const std::vector<std::pair<std::string_view, Format>>& Formats() {
          return Plain(text);
        }},
       {"comment", [](const Rule& r) { return Plain(CommentText(r.element, r.stored, r.isHex())); }},
+      {"stars", [](const Rule& r) { return Plain(StarsText(r.stored)); }},
       {"text", [](const Rule& r) { return Plain(r.isHex() ? TrimmedText(HexTextBytes(r.stored)) : r.stored); }},
       {"size",
        [](const Rule& r) -> std::optional<ReadableValue> {

@@ -73,7 +73,8 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
       state_.RozeRiri, state_.JpegDoc, reporter_, [this] { return ShowTechnical(); }, [this] { ClearFileDisplay(); });
   panel_ = std::make_unique<NodePanel>(
       NodePanelWidgets{controls_.NodeID, controls_.NodeDataType, controls_.NodeHelp, controls_.NodeText,
-                       controls_.ViewHexOpt, controls_.Image2, controls_.NodeDeleter, controls_.NodeReadable},
+                       controls_.ViewHexOpt, controls_.Image2, controls_.NodeDeleter, controls_.NodeReadable,
+                       controls_.NodeEditor},
       *tree_, state_.RozeRiri, state_.JpegDoc, state_.DisplayBusy, [this] { MarkChanged(); }, dialogs_, reporter_);
   osPanel_ = std::make_unique<FilePropertiesPanel>(
       FilePropertiesWidgets{controls_.FileTitle, controls_.FileSubject, controls_.FileComments, controls_.FileKeywords,
@@ -243,7 +244,7 @@ bool ControlForm::SaveFile() {
   return currentFile_->SaveFile();
 }
 void ControlForm::CommitPendingEdits() {
-  panel_->NodeTextLeft();
+  panel_->CommitPendingEdits();
   osPanel_->LeaveAll();
 }
 void ControlForm::ReloadCurrentFile() { currentFile_->Reset(); }

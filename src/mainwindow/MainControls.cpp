@@ -21,6 +21,7 @@
 
 #include "common/desktop/PictureBox.h"
 #include "common/desktop/Twips.h"
+#include "mainwindow/ValueEditor.h"
 
 namespace tessaly {
 
@@ -54,11 +55,14 @@ constexpr std::array kPlaces{
     Place{"FileKeywords", 3075, 855, 3540, 660},
     Place{"FilePropPaster", 5805, -15, 810, 300},
     // Inside NodeFrame.
-    Place{"Label3", 150, 255, 525, 240},
-    Place{"NodeReadable", 750, 255, 4320, 240},
-    Place{"ViewHexOpt", 5145, 210, 1425, 255},
-    Place{"NodeText", 120, 510, 6450, 3285},
-    Place{"Image2", 150, 510, 2025, 1740},
+    // The value row holds the editor of a value as a person writes it, so it
+    // is an editor's height and the value box begins below it.
+    Place{"Label3", 150, 255, 525, 360},
+    Place{"NodeReadable", 750, 255, 4320, 360},
+    Place{"NodeEditor", 750, 255, 4320, 360},
+    Place{"ViewHexOpt", 5145, 308, 1425, 255},
+    Place{"NodeText", 120, 660, 6450, 3135},
+    Place{"Image2", 150, 660, 2025, 1740},
     Place{"NodeHelp", 120, 3840, 6450, 600},
     Place{"NodeIDL", 105, 4515, 345, 270},
     Place{"NodeID", 510, 4515, 540, 255},
@@ -250,6 +254,8 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   QWidget* nf = c.NodeFrame;
   c.Label3 = b.make<QLabel>(nf, "Label3", QStringLiteral("Value"));
   c.NodeReadable = b.make<QLabel>(nf, "NodeReadable", {}, QStringLiteral("The value as a person reads it"));
+  c.NodeEditor = b.make<ValueEditor>(nf, "NodeEditor");
+  c.NodeEditor->hide();
   c.ViewHexOpt = b.make<QCheckBox>(nf, "ViewHexOpt", QStringLiteral("Show as Hex?"),
                                    QStringLiteral("Translate to hexadecimal code?"));
   c.NodeText = b.make<QPlainTextEdit>(nf, "NodeText", {}, QStringLiteral("Value of property selected in tree"));

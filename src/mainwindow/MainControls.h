@@ -25,6 +25,7 @@ namespace tessaly {
 
 class PictureBox;
 class Twips;
+class ValueEditor;
 
 struct MainControls {
   QWidget* client = nullptr;  // the client area below the menu bar
@@ -64,6 +65,7 @@ struct MainControls {
   PictureBox* Image2 = nullptr;
   QPlainTextEdit* NodeHelp = nullptr;
   QLabel* NodeReadable = nullptr;  // the value as a person reads it, beside the stored value
+  ValueEditor* NodeEditor = nullptr;  // the value as a person edits it, in NodeReadable's place
   QLabel* NodeIDL = nullptr;
   QLabel* NodeID = nullptr;
   QLabel* NodeDatatypeLabel = nullptr;

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "actions/ReadableValue.h"
+#include "actions/WrittenValue.h"
 #include "common/ErrorReporter.h"
 #include "common/NodeAccess.h"
 #include "common/desktop/Dialogs.h"
@@ -18,6 +19,7 @@
 #include "mainwindow/PropertyTree.h"
 #include "mainwindow/TextBoxLines.h"
 #include "mainwindow/ValueDisplay.h"
+#include "mainwindow/ValueEditor.h"
 #include "writer/ValueCheck.h"
 #include "writer/WriteJpeg.h"
 
@@ -65,6 +67,7 @@ NodePanel::NodePanel(const NodePanelWidgets& widgets, PropertyTree& tree, const 
   connect(w_.ViewHexOpt, &QCheckBox::clicked, this, [this] {
     if (!DisplayBusy_) ShowNodeValue();
   });
+  if (w_.NodeEditor) w_.NodeEditor->store = [this](const std::string& written) { return StoreWritten(written); };
 }
 
 bool NodePanel::eventFilter(QObject* watched, QEvent* event) {
@@ -91,6 +94,14 @@ void NodePanel::Clear() {
 }
 
 void NodePanel::ShowReadable(XmlNode definition) {
+  // An editor shows the readable value itself, in the label's place.
+  if (w_.NodeEditor) {
+    if (CurrentNode && w_.NodeEditor->Show(CurrentNode, definition, CurrentProt == 0)) {
+      if (w_.NodeReadable) w_.NodeReadable->hide();
+      return;
+    }
+    w_.NodeEditor->Clear();
+  }
   if (!w_.NodeReadable) return;
   QString text;
   if (CurrentNode && !HasChildElement(CurrentNode)) {
@@ -124,10 +135,9 @@ void NodePanel::NodeClick(QTreeWidgetItem* node) {
   w_.Image2->hide();
   w_.NodeText->show();
 
-  const std::string text = ShownValue(CurrentNode);
   if (CurrentNode.nodeName() == "THUM") {
     w_.Image2->clear();
-    if (!text.empty()) ShowThumbnail(text);
+    if (const std::string hex = CurrentNode.text(); !hex.empty()) ShowThumbnail(hex);
   }
 
   int code = ByteAttribute(AttributeText(CurrentNode, "d"));
@@ -137,19 +147,10 @@ void NodePanel::NodeClick(QTreeWidgetItem* node) {
   // bytes). It shows only its help. Storing a value in it would replace
   // everything below it by the typed text: it is never edited.
   const bool container = HasChildElement(CurrentNode);
-  const bool isByte = code == 1 && !container;
   w_.NodeText->setReadOnly(CurrentProt > 0 || container);
-  w_.ViewHexOpt->setVisible(isByte);
-  if (container) {
-    SetNodeText(QString());
-  } else if (isByte) {
-    ShowNodeValue();
-    DisplayBusy_ = true;
-  } else if (code == 2 || code == 11) {
-    SetNodeText(BoxLines(text));
-  } else {
-    SetNodeText(Text(text));
-  }
+  w_.ViewHexOpt->setVisible(code == 1 && !container);
+  FillValueBox();
+  DisplayBusy_ = true;
 
   QString typeName = DataTypeName(code);
   if (CurrentProt == 2) typeName += QStringLiteral(" Required");
@@ -158,6 +159,20 @@ void NodePanel::NodeClick(QTreeWidgetItem* node) {
   w_.NodeHelp->setPlainText(Text(AttributeText(definition, "help")));
   ShowReadable(definition);
   DisplayBusy_ = false;
+}
+
+void NodePanel::FillValueBox() {
+  int code = ByteAttribute(AttributeText(CurrentNode, "d"));
+  if (code == 0) code = 7;
+  if (HasChildElement(CurrentNode)) {
+    SetNodeText(QString());
+  } else if (code == 1) {
+    ShowNodeValue();
+  } else if (code == 2 || code == 11) {
+    SetNodeText(BoxLines(ShownValue(CurrentNode)));
+  } else {
+    SetNodeText(Text(ShownValue(CurrentNode)));
+  }
 }
 
 void NodePanel::ShowThumbnail(const std::string& hex) {
@@ -219,28 +234,67 @@ void NodePanel::NodeTextLeft() {
   }
   // A value the file could not hold as meant is refused now, not at the save:
   // the box shows the stored value again.
+  if (!StoreValue(typed, typed)) {
+    const BusyDisplay busy(DisplayBusy_);
+    w_.NodeText->setPlainText(shownText_);
+  }
+}
+
+void NodePanel::CommitPendingEdits() {
+  if (w_.NodeEditor && !DisplayBusy_) w_.NodeEditor->Commit();
+  NodeTextLeft();
+}
+
+std::string NodePanel::PropertyName(XmlNode definition) const {
+  std::string property = AttributeText(definition, "label");
+  if (property.empty()) {
+    const std::string id = AttributeText(CurrentNode, "id");
+    property = CurrentNode.nodeName() + (id.empty() ? "" : " " + id);
+  }
+  return property;
+}
+
+bool NodePanel::StoreValue(const std::string& value, const std::string& asWritten) {
   const XmlNode definition = RozeRiri_.selectSingleNode(tree_.SelectedPath);
   const std::string expected = ExpectedValueForm(AttributeText(CurrentNode, "id"), AttributeText(CurrentNode, "d"),
-                                                 AttributeText(definition, "format"), typed);
+                                                 AttributeText(definition, "format"), value);
   if (!expected.empty()) {
+    dialogs_.message(Text(ValueRefusal(PropertyName(definition), asWritten, expected)) +
+                     QStringLiteral("\r\nNothing was stored."));
+    return false;
+  }
+  PendingFailure failure;
+  if (value != ShownValue(CurrentNode) && CurrentNode.setText(value, failure)) {
     {
       const BusyDisplay busy(DisplayBusy_);
-      w_.NodeText->setPlainText(shownText_);
+      // The box keeps a decoded or hex view as the user chose it.
+      if (!w_.NodeText->hasFocus()) FillValueBox();
+      shownText_ = Text(BoxText(*w_.NodeText));
     }
-    std::string property = AttributeText(definition, "label");
-    if (property.empty()) {
-      const std::string id = AttributeText(CurrentNode, "id");
-      property = CurrentNode.nodeName() + (id.empty() ? "" : " " + id);
-    }
-    dialogs_.message(Text(ValueRefusal(property, typed, expected)) + QStringLiteral("\r\nNothing was stored."));
-    return;
-  }
-  shownText_ = Text(typed);
-  PendingFailure failure;
-  if (CurrentNode.setText(typed, failure)) {
     ShowReadable(definition);
     MarkChanged_();
   }
+  return true;
+}
+
+bool NodePanel::StoreWritten(const std::string& written) {
+  if (DisplayBusy_ || !CurrentNode) return false;
+  const XmlNode definition = RozeRiri_.selectSingleNode(tree_.SelectedPath);
+  const std::optional<std::string> stored = StoredOf(written, definition);
+  if (!stored) {
+    dialogs_.message(Text(ValueRefusal(PropertyName(definition), written,
+                                       WrittenForm(EditorKindFor(CurrentNode, definition)).toStdString())) +
+                     QStringLiteral("\r\nNothing was stored."));
+    const BusyDisplay busy(DisplayBusy_);
+    ShowReadable(definition);
+    return false;
+  }
+  if (!StoreValue(*stored, written)) {
+    const BusyDisplay busy(DisplayBusy_);
+    ShowReadable(definition);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace tessaly

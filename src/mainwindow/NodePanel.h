@@ -45,6 +45,7 @@ namespace tessaly {
 class Dialogs;
 class ErrorReporter;
 class PropertyTree;
+class ValueEditor;
 
 struct NodePanelWidgets {
   QLabel* NodeID = nullptr;
@@ -56,6 +57,9 @@ struct NodePanelWidgets {
   QPushButton* NodeDeleter = nullptr;
   // The readable value ("1/250 s", a date in the user's locale) beside the stored one; may be absent.
   QLabel* NodeReadable = nullptr;
+  // The value as a person edits it (a choice list, a date, degrees, stars) in
+  // the readable value's place; may be absent.
+  ValueEditor* NodeEditor = nullptr;
 };
 
 class NodePanel : public QObject {
@@ -73,6 +77,12 @@ class NodePanel : public QObject {
   void NodeTextChanged();
   // NodeText left: an edited value goes into CurrentNode and the file is marked changed.
   void NodeTextLeft();
+  // Stores what is still being typed in the value editor and in NodeText.
+  void CommitPendingEdits();
+  // A value as a person writes it ("Rotate 90 CW", "1/250 s"), from the value
+  // editor: turned into the stored form by the definition's rules and stored
+  // like a typed raw value. False when it was refused (the user is told).
+  bool StoreWritten(const std::string& written);
   // Forgets the current node and empties the frame's boxes, labels and picture.
   void Clear();
 
@@ -90,6 +100,13 @@ class NodePanel : public QObject {
   // it reads as stored or there is no value (a directory, the root).
   void ShowReadable(XmlNode definition);
   void SetNodeText(const QString& text);
+  // Fills NodeText with CurrentNode's value in the form its data type shows.
+  void FillValueBox();
+  // Stores a value in its stored form, after the check the writer makes: a
+  // refused value is told and nothing is stored. Refreshes the frame.
+  bool StoreValue(const std::string& value, const std::string& asWritten);
+  // The property's name for a message: its label, else its element and id.
+  std::string PropertyName(XmlNode definition) const;
 
   NodePanelWidgets w_;
   PropertyTree& tree_;

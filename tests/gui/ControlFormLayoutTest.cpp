@@ -172,7 +172,7 @@ void ControlFormLayoutTest::layoutOfTheDesignedClientArea() {
       {"FilesFoundList", {150, 150, 6140, 315}}, {"OSFrame", {4275, 600, 6720, 1620}},
       {"NodeFrame", {4275, 2235, 6720, 5195}},   {"NodeDeleter", {5445, 4775, 1110, 345}},
       {"NodeAdder", {4470, 4775, 960, 345}},     {"NodeIDL", {105, 4775, 345, 270}},
-      {"NodeHelp", {120, 4100, 6450, 600}},      {"NodeText", {120, 510, 6450, 3515}},
+      {"NodeHelp", {120, 4100, 6450, 600}},      {"NodeText", {120, 660, 6450, 3365}},
       {"Image1", {150, 3995, 2955, 2955}},       {"NodeTree", {150, 555, 4110, 3435}},
   };
   for (const auto& [name, place] : expected) QCOMPARE(layout.places.value(name), place);

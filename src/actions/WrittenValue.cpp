@@ -1,0 +1,275 @@
+#include "actions/WrittenValue.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "writer/ValueText.h"
+
+namespace tessaly {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+// Removes suffix from the end of text (case ignored); true when it was there.
+bool DropSuffix(std::string_view& text, std::string_view suffix) {
+  if (text.size() < suffix.size() || !SameLetters(text.substr(text.size() - suffix.size()), suffix)) return false;
+  text.remove_suffix(suffix.size());
+  text = Trimmed(text);
+  return true;
+}
+
+bool DropPrefix(std::string_view& text, std::string_view prefix) {
+  if (text.size() < prefix.size() || !SameLetters(text.substr(0, prefix.size()), prefix)) return false;
+  text.remove_prefix(prefix.size());
+  text = Trimmed(text);
+  return true;
+}
+
+// A plain decimal number ("7.1", "0.5", "250"); no sign, no exponent.
+std::optional<double> Decimal(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  for (char c : text) {
+    if ((c < '0' || c > '9') && c != '.') return std::nullopt;
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// Digits only, as a whole number below 2^32 (what a rational's parts hold).
+std::optional<std::uint64_t> Whole(std::string_view text) {
+  if (text.empty() || text.size() > 10) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (value > 0xFFFFFFFFULL) return std::nullopt;
+  return value;
+}
+
+// "n/d" of whole numbers with d above 0, as written.
+std::optional<std::string> WholeRational(std::string_view text) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  const std::optional<std::uint64_t> n = Whole(Trimmed(text.substr(0, slash)));
+  const std::optional<std::uint64_t> d = Whole(Trimmed(text.substr(slash + 1)));
+  if (!n || !d || *d == 0) return std::nullopt;
+  return std::to_string(*n) + "/" + std::to_string(*d);
+}
+
+// A decimal number as the rational of the fewest decimal places (at most
+// maxPlaces) that hold it: 7.1 is 71/10, 8 is 8/1, 0.3 is 3/10.
+std::optional<std::string> DecimalRational(double value, int maxPlaces) {
+  if (!std::isfinite(value) || value < 0) return std::nullopt;
+  std::uint64_t denominator = 1;
+  for (int places = 0; places <= maxPlaces; ++places, denominator *= 10) {
+    const double scaled = value * static_cast<double>(denominator);
+    if (std::fabs(scaled - std::round(scaled)) < 1e-6 * static_cast<double>(denominator) || places == maxPlaces) {
+      const double numerator = std::round(scaled);
+      if (numerator > 4294967295.0) return std::nullopt;
+      return std::to_string(static_cast<std::uint64_t>(numerator)) + "/" + std::to_string(denominator);
+    }
+  }
+  return std::nullopt;
+}
+
+// One stored rational or whole number as a value.
+std::optional<double> StoredNumber(std::string_view item) {
+  item = Trimmed(item);
+  const std::size_t slash = item.find('/');
+  if (slash == std::string_view::npos) {
+    const std::optional<std::uint64_t> whole = Whole(item);
+    if (!whole) return std::nullopt;
+    return static_cast<double>(*whole);
+  }
+  const std::optional<std::uint64_t> n = Whole(Trimmed(item.substr(0, slash)));
+  const std::optional<std::uint64_t> d = Whole(Trimmed(item.substr(slash + 1)));
+  if (!n || !d || *d == 0) return std::nullopt;
+  return static_cast<double>(*n) / static_cast<double>(*d);
+}
+
+bool Digits(std::string_view text, std::size_t count) {
+  if (text.size() != count) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+int Number(std::string_view digits) {
+  int value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+// "YYYY-MM-DD" or "YYYY:MM:DD" with a month and day that can be.
+std::optional<std::string> DatePart(std::string_view text) {
+  if (text.size() != 10 || !Digits(text.substr(0, 4), 4) || !Digits(text.substr(5, 2), 2) ||
+      !Digits(text.substr(8, 2), 2))
+    return std::nullopt;
+  const char separator = text[4];
+  if ((separator != '-' && separator != ':') || text[7] != separator) return std::nullopt;
+  const int month = Number(text.substr(5, 2)), day = Number(text.substr(8, 2));
+  if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+  std::string stored(text);
+  stored[4] = ':';
+  stored[7] = ':';
+  return stored;
+}
+
+}  // namespace
+
+std::vector<ValueTableRow> ValueTableRows(std::string_view values) {
+  std::vector<ValueTableRow> rows;
+  for (std::string_view row : SplitItems(values, '|')) {
+    const std::size_t equals = row.find('=');
+    if (equals == std::string_view::npos) continue;
+    rows.push_back({std::string(row.substr(0, equals)), std::string(row.substr(equals + 1))});
+  }
+  return rows;
+}
+
+std::optional<std::string> ExposureStored(std::string_view written) {
+  std::string_view text = Trimmed(written);
+  if (!DropSuffix(text, "\"") && !DropSuffix(text, "sec")) DropSuffix(text, "s");
+  if (text.find('/') != std::string_view::npos) return WholeRational(text);
+  const std::optional<double> seconds = Decimal(text);
+  if (!seconds || *seconds <= 0) return std::nullopt;
+  // A fraction of a second is written as photographers count it: 1/250.
+  if (*seconds < 1) {
+    const double reciprocal = 1 / *seconds;
+    if (std::fabs(reciprocal - std::round(reciprocal)) < 1e-6 * reciprocal && reciprocal <= 4294967295.0)
+      return "1/" + std::to_string(static_cast<std::uint64_t>(std::round(reciprocal)));
+  }
+  return DecimalRational(*seconds, 6);
+}
+
+std::optional<std::string> FNumberStored(std::string_view written) {
+  std::string_view text = Trimmed(written);
+  if (!DropPrefix(text, "f/")) DropPrefix(text, "f");
+  // Two whole numbers are the stored form already ("71/10").
+  if (text.find('/') != std::string_view::npos) return WholeRational(text);
+  const std::optional<double> value = Decimal(text);
+  if (!value || *value <= 0) return std::nullopt;
+  return DecimalRational(*value, 6);
+}
+
+std::optional<std::string> DateStored(std::string_view written) { return DatePart(Trimmed(written)); }
+
+std::optional<std::string> DateTimeStored(std::string_view written) {
+  const std::string_view text = Trimmed(written);
+  if (text.size() < 16) return std::nullopt;
+  const std::optional<std::string> date = DatePart(text.substr(0, 10));
+  if (!date || (text[10] != ' ' && text[10] != 'T')) return std::nullopt;
+  const std::string_view time = text.substr(11);
+  if (time.size() != 5 && time.size() != 8) return std::nullopt;
+  if (!Digits(time.substr(0, 2), 2) || time[2] != ':' || !Digits(time.substr(3, 2), 2)) return std::nullopt;
+  if (time.size() == 8 && (time[5] != ':' || !Digits(time.substr(6, 2), 2))) return std::nullopt;
+  const int hour = Number(time.substr(0, 2)), minute = Number(time.substr(3, 2));
+  const int second = time.size() == 8 ? Number(time.substr(6, 2)) : 0;
+  if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  return *date + " " + std::string(time.substr(0, 5)) + ":" + (time.size() == 8 ? std::string(time.substr(6)) : "00");
+}
+
+std::optional<std::string> StarsStored(std::string_view written) {
+  std::string_view text = Trimmed(written);
+  if (SameLetters(text, "not rated")) return "0";
+  // Star marks: each filled one counts.
+  static constexpr std::string_view kFilled = "\u2605", kEmpty = "\u2606";
+  if (text.starts_with(kFilled) || text.starts_with(kEmpty)) {
+    int stars = 0;
+    while (!text.empty()) {
+      if (text.starts_with(kFilled)) {
+        ++stars;
+        text.remove_prefix(kFilled.size());
+      } else if (text.starts_with(kEmpty)) {
+        text.remove_prefix(kEmpty.size());
+      } else {
+        return std::nullopt;
+      }
+    }
+    return std::to_string(stars);
+  }
+  if (!DropSuffix(text, "stars")) DropSuffix(text, "star");
+  if (text.size() != 1 || text[0] < '0' || text[0] > '5') return std::nullopt;
+  return std::string(text);
+}
+
+std::optional<double> DegreesOfStored(std::string_view stored) {
+  const std::vector<std::string_view> items = SplitItems(stored);
+  if (items.size() != 3) return std::nullopt;
+  double parts[3];
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::optional<double> part = StoredNumber(items[i]);
+    if (!part) return std::nullopt;
+    parts[i] = *part;
+  }
+  return parts[0] + parts[1] / 60 + parts[2] / 3600;
+}
+
+std::optional<std::string> StoredOfDegrees(double degrees) {
+  if (!std::isfinite(degrees) || degrees < 0 || degrees > 180) return std::nullopt;
+  double whole = std::floor(degrees);
+  const double minutesExact = (degrees - whole) * 60;
+  double minutes = std::floor(minutesExact);
+  // Seconds to 1/10000: about 3 mm on the ground.
+  double tenThousandths = std::round((minutesExact - minutes) * 60 * 10000);
+  if (tenThousandths >= 600000) {
+    tenThousandths -= 600000;
+    minutes += 1;
+  }
+  if (minutes >= 60) {
+    minutes -= 60;
+    whole += 1;
+  }
+  const std::optional<std::string> seconds = DecimalRational(tenThousandths / 10000, 4);
+  if (!seconds) return std::nullopt;
+  return std::to_string(static_cast<int>(whole)) + "/1," + std::to_string(static_cast<int>(minutes)) + "/1," + *seconds;
+}
+
+std::optional<std::string> StoredOf(std::string_view written, XmlNode definition) {
+  const std::string_view text = Trimmed(written);
+  if (!definition) return std::string(written);
+  const std::string format = definition.getAttribute("format");
+  const std::string values = definition.getAttribute("values");
+  if (!values.empty() && format != "each") {
+    for (const ValueTableRow& row : ValueTableRows(values)) {
+      if (row.stored == text || SameLetters(row.text, text)) return row.stored;
+    }
+  }
+  if (format == "exposure") return ExposureStored(text);
+  if (format == "fnumber") return FNumberStored(text);
+  if (format == "date-time") return DateTimeStored(text);
+  if (format == "date") return DateStored(text);
+  if (format == "stars") return StarsStored(text);
+  if (format == "dms") {
+    // Three rationals are the stored form; one number is decimal degrees.
+    if (text.find(',') != std::string_view::npos)
+      return DegreesOfStored(text) ? std::optional(std::string(text)) : std::nullopt;
+    std::string_view number = text;
+    DropSuffix(number, "\u00B0");
+    const std::optional<double> degrees = Decimal(number);
+    return degrees ? StoredOfDegrees(*degrees) : std::nullopt;
+  }
+  return std::string(written);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,58 @@
+#pragma once
+// A value as a person writes it, turned into the form the file stores: the
+// way back from ReadableOf. "Rotate 90 CW" is 6 by the definition's values
+// table, "1/250 s" an exposure time of 1/250, "f/7.1" an F-number of 71/10,
+// 51.5074 degrees the three rationals of a GPS position, "2008-05-30 15:56:01"
+// a date as "2008:05:30 15:56:01". As with the readable value, the rules are
+// the definition's values table and format, never code per tag.
+//
+// The window's value editors and the command line both give their texts to
+// StoredOf; what it returns still goes through the value check of the writer
+// (ExpectedValueForm) like a typed raw value.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Dom.h"
+
+namespace tessaly {
+
+// One row of a definition's values table "stored=text|stored=text".
+struct ValueTableRow {
+  std::string stored;
+  std::string text;
+};
+// The rows of a values table in their order; rows without "=" are left out.
+std::vector<ValueTableRow> ValueTableRows(std::string_view values);
+
+// The stored form of a written value by the rules of definition: a text of
+// the values table (case ignored) gives its stored value; the formats
+// exposure, fnumber, date-time, date, dms (decimal degrees) and stars read
+// what their readable form shows and what people type for it. A text that is
+// the stored form already comes back as it is; so does any text of a
+// property without such rules. Empty when the written text is none of the
+// forms the property's rules take.
+std::optional<std::string> StoredOf(std::string_view written, XmlNode definition);
+
+// An exposure time: "1/250", "1/250 s", "0.5", "2 s", "2\"" as a rational
+// ("1/250", "1/2", "2/1").
+std::optional<std::string> ExposureStored(std::string_view written);
+// An F-number: "f/7.1", "F7.1", "7.1", "f/8" as a rational ("71/10", "8/1").
+std::optional<std::string> FNumberStored(std::string_view written);
+// A date and time: "2008-05-30 15:56:01", "2008:05:30 15:56:01" or
+// "2008-05-30T15:56:01" (seconds optional) as "2008:05:30 15:56:01".
+std::optional<std::string> DateTimeStored(std::string_view written);
+// A date: "2008-05-30" or "2008:05:30" as "2008:05:30".
+std::optional<std::string> DateStored(std::string_view written);
+// A star rating: "3", "3 stars", "1 star", "Not rated" (0) as "3"; 0 to 5.
+std::optional<std::string> StarsStored(std::string_view written);
+
+// The decimal degrees of a stored GPS position ("51/1,30/1,2653/100" is
+// 51.50737); empty when it is not three readable numbers.
+std::optional<double> DegreesOfStored(std::string_view stored);
+// Decimal degrees (0 to 180, the sign is the position's reference) as the
+// three rationals degrees, minutes and seconds, the seconds to 1/10000.
+std::optional<std::string> StoredOfDegrees(double degrees);
+
+}  // namespace tessaly
