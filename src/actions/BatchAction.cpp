@@ -147,10 +147,17 @@ BatchResult RunBatch(const std::vector<std::string>& files, const BatchAction& a
   // Files are read, changed and written ahead on other threads, each into a
   // document of its own; the definitions are only read there.
   OrderedRewrites rewrites(files, [&action](const std::string& file, FileWork& work) {
+    // Held from the read until the rewrite is in place: another save of the
+    // file waits for this one, then reads what it wrote.
+    PhotoLock lock;
+    if (!lock.take(file, work.failure)) {
+      work.outcome = static_cast<int>(DocumentChange::Failed);
+      return;
+    }
     XmlDocument doc;
     const DocumentChange change = ChangeDocument(file, action, doc, work.messages, work.failure);
     work.outcome = static_cast<int>(change);
-    if (change == DocumentChange::Changed) work.prepared = PrepareRewrite(doc, file, work.messages);
+    if (change == DocumentChange::Changed) work.prepared = PrepareRewrite(doc, std::move(lock), work.messages);
   });
   auto fail = [&](const std::string& file, const PendingFailure& failure) {
     reporter.ReportError(file, failure);
@@ -189,11 +196,8 @@ BatchResult RunBatch(const std::vector<std::string>& files, const BatchAction& a
       ++result.filesUntouched;
       continue;
     }
-    if (commit) {
-      commit(*work.prepared, work.failure);
-    } else {
-      work.prepared->commit(work.failure);
-    }
+    // A file another program changed meanwhile is read and changed again.
+    rewrites.commit(file, work, commit);
     Replay(work.messages, shown, reporter);
     if (work.failure) {
       fail(file, work.failure);

@@ -73,6 +73,15 @@ int runApply(const std::vector<std::string>& args) {
     return 1;
   }
 
+  // Held from this read until the document is in place: nothing of ours
+  // writes the file in between, and a change by any other program makes the
+  // write fail instead of being undone.
+  PhotoLock lock;
+  PendingFailure busy;
+  if (!lock.take(file, busy)) {
+    reporter.ReportError(lock.target(), busy);
+    return 1;
+  }
   XmlDocument current;
   if (!ReadFileDocument(file, current, reporter)) return 1;
   ImageSpan wanted = SpanOf(doc);
@@ -88,7 +97,7 @@ int runApply(const std::vector<std::string>& args) {
   PendingFailure failure;
   // The file's XMP packet and IPTC record follow a changed file property.
   SyncPropertyCopies(doc, TakeExifTexts(current), reporter);
-  WriteJpeg(doc, file, reporter, failure);
+  WriteJpeg(doc, std::move(lock), reporter, failure);
   return failure.isPending() ? 1 : 0;
 }
 

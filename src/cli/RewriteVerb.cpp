@@ -44,9 +44,15 @@ int runRewrite(const std::vector<std::string>& args) {
   // renamed over its file and its messages printed in the order of the files.
   StderrErrorReporter stderrReporter;
   OrderedRewrites rewrites(files, [](const std::string& file, FileWork& work) {
+    PhotoLock lock;
+    if (!lock.take(file, work.failure)) {
+      work.messages.ReportError(lock.target(), work.failure);
+      work.outcome = kNotRead;
+      return;
+    }
     XmlDocument doc;
     if (ReadFileDocument(file, doc, work.messages)) {
-      work.prepared = PrepareRewrite(doc, file, work.messages);
+      work.prepared = PrepareRewrite(doc, std::move(lock), work.messages);
     } else {
       work.outcome = kNotRead;
     }
@@ -54,7 +60,7 @@ int runRewrite(const std::vector<std::string>& args) {
   bool anyFailed = false;
   for (std::size_t i = 0; i < files.size(); ++i) {
     FileWork& work = *rewrites.next();
-    if (work.prepared) work.prepared->commit(work.failure);
+    rewrites.commit(files[i], work);
     for (const std::string& message : work.messages.messages) stderrReporter.show(message);
     if (work.stopped) stderrReporter.ReportError(files[i], work.failure);
     anyFailed = anyFailed || work.outcome == kNotRead || work.failure;

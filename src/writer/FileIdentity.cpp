@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "common/Failure.h"
 #include "writer/TempName.h"
 
 namespace tessaly {
@@ -27,6 +28,29 @@ FileKey FileKeyOf(const std::string& name) {
     key.size = info.st_size;
   }
   return key;
+}
+
+FileStamp StampOf(const struct stat& info) {
+  FileStamp stamp;
+  stamp.device = info.st_dev;
+  stamp.inode = info.st_ino;
+  stamp.size = info.st_size;
+  stamp.modified = info.st_mtim;
+  stamp.changed = info.st_ctim;
+  return stamp;
+}
+
+std::string ChangedOnDiskText(const std::string& path) {
+  return FileFailureText("The photo changed on disk since it was read (another program wrote it); it was left as "
+                         "the other program made it",
+                         path);
+}
+
+bool StampOfName(const std::string& name, FileStamp& stamp) {
+  struct stat info {};
+  if (::stat(name.c_str(), &info) != 0) return false;
+  stamp = StampOf(info);
+  return true;
 }
 
 bool SameFile(const FileKey& a, const FileKey& b) {

@@ -1,5 +1,6 @@
 #pragma once
 // Which file a rewrite really replaces, and when two names are one file.
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <string>
 
@@ -20,6 +21,37 @@ struct FileKey {
 };
 
 FileKey FileKeyOf(const std::string& name);
+
+// What a file was when it was read: which file (device and inode) and its
+// state (size, modification and change times to the nanosecond). Any write
+// to the file, in place or by putting another file under its name, gives
+// another stamp.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  struct timespec modified {};
+  struct timespec changed {};
+
+  bool sameFile(const FileStamp& other) const { return device == other.device && inode == other.inode; }
+  // The same file with the same size and modification time; its change time
+  // may differ (renaming a file changes it).
+  bool sameContent(const FileStamp& other) const {
+    return sameFile(other) && size == other.size && modified.tv_sec == other.modified.tv_sec &&
+           modified.tv_nsec == other.modified.tv_nsec;
+  }
+  bool operator==(const FileStamp& other) const {
+    return sameContent(other) && changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+  }
+};
+
+FileStamp StampOf(const struct stat& info);
+// The description of the failure of a save that found its photo changed by
+// another program since it was read; the photo is left as that program made it.
+std::string ChangedOnDiskText(const std::string& path);
+
+// The stamp of what name leads to now (through links); none found gives false.
+bool StampOfName(const std::string& name, FileStamp& stamp);
 
 // Whether two names lead to one file: the same directory entry, or the same
 // existing file (hard links, names through "." or other folders).

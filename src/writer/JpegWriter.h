@@ -67,6 +67,8 @@ class JpegWriter {
   // Raises a failure: it becomes the pending one and sets the rewrite's flag.
   void fail(std::int32_t number, std::string description);
   void fail(const Failure& failure) { fail(failure.number, failure.description); }
+  // Tells something that does not fail the rewrite.
+  void note(const std::string& message) { reporter_.show(message); }
   // Reports the pending failure under the context text.
   void report(const std::string& context) { reporter_.ReportError(context, failure_); }
 

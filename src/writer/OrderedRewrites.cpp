@@ -98,6 +98,30 @@ FileWork* OrderedRewrites::next() {
   return &slot.work;
 }
 
+void OrderedRewrites::commit(const std::string& file, FileWork& work, const Commit& commit) {
+  for (int round = 0; work.prepared; ++round) {
+    const std::size_t before = work.messages.messages.size();
+    if (commit) {
+      commit(*work.prepared, work.failure);
+    } else {
+      work.prepared->commit(work.failure);
+    }
+    if (!work.failure || !work.prepared->changedOnDisk() || round == kRetries) return;
+    work.messages.messages.resize(before);
+    work.prepared.reset();
+    work.failure.clear();
+    work.outcome = 0;
+    try {
+      prepare_(file, work);
+      if (work.prepared && !work.failure) work.prepared->flush();
+    } catch (const std::exception& e) {
+      Stop(work, e.what());
+    } catch (...) {
+      Stop(work, "unknown error");
+    }
+  }
+}
+
 void OrderedRewrites::work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {

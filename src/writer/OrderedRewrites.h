@@ -10,6 +10,11 @@
 // would meet one taken but not yet finished (the same file under any name, or
 // one named like the other's temporary files) is started only once that one
 // is done.
+//
+// The work on a file takes the file's PhotoLock before it reads the file
+// (PrepareRewrite is then given the lock), so the file stays as it was read
+// until its turn comes. When another program changed it all the same,
+// commit() reads it again and redoes the work, a few times at most.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -71,6 +76,18 @@ class OrderedRewrites {
   // file before (put in place or not): that file's work is gone then, and
   // files meeting it may start.
   FileWork* next();
+
+  // How many times the work on a file another program changed under its
+  // save is done again.
+  static constexpr int kRetries = 3;
+  using Commit = std::function<void(PreparedRewrite&, PendingFailure&)>;
+  // Puts the rewrite of work (the one next() gave, for file) in place, through
+  // commit when one is given, leaving its failure pending. When the file
+  // changed on disk since it was read, the work is done again on this thread
+  // (read, change, write, flush) and put in place, up to kRetries times; the
+  // messages of an attempt given up are dropped. The last attempt's failure
+  // stays pending. Work that no longer needs a rewrite ends with none.
+  void commit(const std::string& file, FileWork& work, const Commit& commit = {});
 
  private:
   struct Slot {

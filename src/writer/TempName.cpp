@@ -1,10 +1,6 @@
 #include "writer/TempName.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <ctime>
 #include <map>
 #include <mutex>
 #include <random>
@@ -21,8 +17,6 @@ constexpr std::string_view kRandomCharacters = "0123456789abcdefghijklmnopqrstuv
 // A name may have 255 bytes; the photo's name is cut to leave room for the rest.
 constexpr std::size_t kNameMax = 255;
 constexpr std::size_t kPhotoPartMax = kNameMax - 1 - kMarker.size() - kRandomLength - kEnding.size();
-// A leftover younger than this may belong to a save still running.
-constexpr std::time_t kLeftoverAge = 10 * 60;
 
 std::string_view PhotoPart(std::string_view photoEntry) { return photoEntry.substr(0, kPhotoPartMax); }
 
@@ -65,13 +59,6 @@ std::vector<std::string> ListTemporaryNames(const std::string& folder) {
   return names;
 }
 
-bool IsOurLeftover(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) return false;
-  return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1 &&
-         std::time(nullptr) - info.st_mtime >= kLeftoverAge;
-}
-
 }  // namespace
 
 std::string FolderPart(const std::string& path) {
@@ -91,7 +78,7 @@ bool IsTempFileNameOf(std::string_view entry, std::string_view photoEntry) {
          entry.substr(1, photo.size()) == photo;
 }
 
-void RemoveLeftoverTempFiles(const std::string& path) {
+std::vector<std::string> LeftoverTempFiles(const std::string& path) {
   const std::string folder = FolderPart(path);
   const std::string_view photo = std::string_view(path).substr(folder.size());
   LeftoverCache& cache = Leftovers();
@@ -99,13 +86,22 @@ void RemoveLeftoverTempFiles(const std::string& path) {
   auto listed = cache.folders.find(folder);
   if (listed == cache.folders.end()) listed = cache.folders.emplace(folder, ListTemporaryNames(folder)).first;
   std::vector<std::string>& names = listed->second;
+  std::vector<std::string> found;
   for (auto name = names.begin(); name != names.end();) {
-    if (IsTempFileNameOf(*name, photo) && IsOurLeftover(folder + *name) && ::unlink((folder + *name).c_str()) == 0) {
+    if (IsTempFileNameOf(*name, photo)) {
+      found.push_back(folder + *name);
       name = names.erase(name);
     } else {
       ++name;
     }
   }
+  return found;
+}
+
+std::string LeftoverText(const std::string& leftover, const std::string& photo) {
+  return "The file " + leftover + " beside " + photo +
+         " is named like the temporary file of an interrupted save; it was left as it is (remove it when it is no "
+         "file of yours).";
 }
 
 }  // namespace tessaly

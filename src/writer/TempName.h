@@ -4,10 +4,12 @@
 // user file has and no scan lists: a dot (hidden), the photo's own name, a
 // marker, eight random characters and ".tmp", for a.jpg for instance
 // ".a.jpg.tessaly-k3v9q0zt.tmp". The file is created exclusively, so an
-// existing file of that name is never touched; and only files of exactly
-// this form are ever removed as leftovers.
+// existing file of that name is never touched. Nothing is ever removed by its
+// name: a file of this form that a killed save may have left is reported, and
+// left to its owner.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessaly {
 
@@ -22,12 +24,13 @@ std::string TempFileName(const std::string& path);
 // the file named photoEntry in the same folder.
 bool IsTempFileNameOf(std::string_view entry, std::string_view photoEntry);
 
-// Removes what killed rewrites of path left in its folder: the files whose
-// names have the form of its temporary names, provided each is a regular file
-// of this user with no other name and unchanged for ten minutes (a younger
-// one may be the temporary file of a save still running in another program).
-// The folder is listed once per process; the leftovers found there wait
-// until a rewrite of their photo removes them.
-void RemoveLeftoverTempFiles(const std::string& path);
+// The names, in path's folder, of the files that have the form of path's
+// temporary names: what a killed save may have left, or a user's file that
+// happens to be named so. Each is told once per process (the folder is
+// listed once); later calls for the same photo give nothing.
+std::vector<std::string> LeftoverTempFiles(const std::string& path);
+
+// What a save says about such a file beside photo.
+std::string LeftoverText(const std::string& leftover, const std::string& photo);
 
 }  // namespace tessaly

@@ -15,6 +15,7 @@
 #include "common/RegularFile.h"
 #include "common/TextEncoding.h"
 #include "document/JpegXml.h"
+#include "writer/CarryOver.h"
 #include "writer/DocumentShape.h"
 #include "writer/ElementWalk.h"
 #include "writer/FileIdentity.h"
@@ -192,24 +193,38 @@ bool WriteJpegContent(JpegWriter& writer, XmlDocument& doc, int oldFile, const s
   return true;
 }
 
-std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::string& givenName,
+std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::string& fileName,
                                                 ErrorReporter& reporter) {
-  const std::string fileName = RewriteTarget(givenName);
-  std::unique_ptr<PreparedRewrite> rewrite(new PreparedRewrite(fileName, reporter));
+  PhotoLock lock;
+  PendingFailure busy;
+  if (!lock.take(fileName, busy)) {
+    std::unique_ptr<PreparedRewrite> rewrite(new PreparedRewrite(std::move(lock), reporter));
+    rewrite->writer_.fail(busy.failure());
+    rewrite->writer_.report(RewriteTarget(fileName));
+    return rewrite;
+  }
+  return PrepareRewrite(doc, std::move(lock), reporter);
+}
+
+std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, PhotoLock lock, ErrorReporter& reporter) {
+  std::unique_ptr<PreparedRewrite> rewrite(new PreparedRewrite(std::move(lock), reporter));
   JpegWriter& writer = rewrite->writer_;
   TempFile& temp = rewrite->temp_;
+  const std::string& fileName = rewrite->fileName_;
 
-  // The old file stays open until the rewrite goes: the rename then only
-  // takes its name, and the old content is freed when the rewrite is dropped,
-  // which a caller may do on another thread.
-  FileDescriptor& old = rewrite->oldFile_;
-  RegularFile opened = OpenRegularFile(fileName);
+  // The old file stays open (and locked) until the rewrite goes: the rename
+  // then only takes its name, and the old content is freed when the rewrite
+  // is dropped, which a caller may do on another thread.
+  const RegularFile& opened = rewrite->lock_.file();
   if (!opened.isOpen()) {
-    writer.fail(kFailureFile, FileFailureText(opened.error, fileName));
+    // The lock found nothing to hold: the file is opened again for the reason.
+    const RegularFile again = OpenRegularFile(fileName);
+    writer.fail(kFailureFile, FileFailureText(again.isOpen() ? "The file changed while it was opened" : again.error,
+                                              fileName));
     writer.report(fileName);
     return rewrite;
   }
-  old = std::move(opened.fd);
+  const int old = opened.fd.get();
   const struct stat& info = opened.info;
   // The rename would replace a file its user made read-only as easily as any
   // other: the folder's permission is all it asks for.
@@ -218,13 +233,22 @@ std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::str
     writer.report(fileName);
     return rewrite;
   }
-  rewrite->mode_ = info.st_mode & 07777;
-  if (std::string problem = ShapeProblem(doc, DecoderSegmentsOf(old.get())); !problem.empty()) {
+  if (info.st_nlink > 1) {
+    writer.fail(kFailureFile, FileFailureText("The photo has " + std::to_string(info.st_nlink) +
+                                                  " names (hard links); a save would give only this name the new "
+                                                  "file and leave the old photo under the others, so nothing was "
+                                                  "written",
+                                              fileName));
+    writer.report(fileName);
+    return rewrite;
+  }
+  if (std::string problem = ShapeProblem(doc, DecoderSegmentsOf(old)); !problem.empty()) {
     writer.fail(kFailureFormat, problem);
     writer.report(fileName);
     return rewrite;
   }
   rewrite->plannedLength_ = ParseNumber(ChildElement(JpegElement(doc), "IMG").getAttribute("length")).value_or(-1);
+  for (const std::string& leftover : LeftoverTempFiles(fileName)) reporter.show(LeftoverText(leftover, fileName));
 
   PendingFailure created;
   const bool made = temp.createFor(fileName, created);
@@ -235,12 +259,12 @@ std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::str
     writer.report(tempName);
     return rewrite;
   }
-  rewrite->complete_ = WriteJpegContent(writer, doc, old.get(), fileName, tempName, rewrite->imageOffset_);
+  rewrite->complete_ = WriteJpegContent(writer, doc, old, fileName, tempName, rewrite->imageOffset_);
   return rewrite;
 }
 
-PreparedRewrite::PreparedRewrite(const std::string& fileName, ErrorReporter& reporter)
-    : writer_(temp_, reporter), fileName_(fileName) {}
+PreparedRewrite::PreparedRewrite(PhotoLock lock, ErrorReporter& reporter)
+    : lock_(std::move(lock)), writer_(temp_, reporter), fileName_(lock_.target()) {}
 
 PreparedRewrite::~PreparedRewrite() = default;
 
@@ -248,7 +272,7 @@ void PreparedRewrite::checkReadBack() {
   JpegXml reader;
   bool changes = false;
   // Only where the image data lie matters here: nothing optional is decoded.
-  reader.XMLtranslate(temp_.path(), DecodeOptions{false, false, false}, changes);
+  reader.XMLtranslate(temp_.readablePath(), DecodeOptions{false, false, false}, changes);
   const ImageData& found = reader.imageData();
   if (!reader.failure() && found.offset == imageOffset_ && found.length == plannedLength_) return;
   std::string what = reader.failure() ? reader.failure().description()
@@ -262,9 +286,14 @@ void PreparedRewrite::checkReadBack() {
 
 bool PreparedRewrite::flush() {
   if (!complete_ || flushed_) return complete_;
-  // The new file is complete: to disk with the old file's permission bits.
+  // The new file is complete: to disk with the old file's owner, attributes
+  // and permission bits. What could not be kept is told; the save goes on.
+  const RegularFile& old = lock_.file();
+  for (const std::string& lost : CarryOverOwnership(old.fd.get(), old.info, temp_.fd(), fileName_)) {
+    writer_.note(lost);
+  }
   PendingFailure finished;
-  if (!temp_.finish(mode_, finished)) writer_.fail(finished.failure());
+  if (!temp_.finish(old.info.st_mode & 07777, finished)) writer_.fail(finished.failure());
   if (!writer_.failed()) checkReadBack();
   // The flush or the closing of the file may have failed; it is reported here.
   if (writer_.failed()) {
@@ -280,18 +309,35 @@ void PreparedRewrite::commit(PendingFailure& failure) {
   if (flush()) {
     complete_ = false;
     PendingFailure renamed;
-    if (!temp_.commit(fileName_, renamed)) {
-      // One rename replaces the old file; there is no moment without either.
+    // What was read is checked as late as possible: the names are swapped in
+    // one step and what was swapped out is checked again.
+    if (!lock_.unchanged()) {
+      changedOnDisk_ = true;
+      writer_.fail(kFailureFile, ChangedOnDiskText(fileName_));
+      writer_.report(fileName_);
+    } else if (!temp_.commit(fileName_, &lock_.stamp(), renamed)) {
+      // One step replaces the old file; there is no moment without either.
       writer_.fail(renamed.failure());
-      writer_.report("Rename file " + tempName_ + " to " + fileName_);
+      changedOnDisk_ = temp_.changedOnDisk();
+      writer_.report(changedOnDisk_ ? fileName_ : "Rename file " + tempName_ + " to " + fileName_);
     }
   }
   if (writer_.failed()) failure.raise(writer_.failure().failure());
 }
 
 void WriteJpeg(XmlDocument& doc, const std::string& fileName, ErrorReporter& reporter, PendingFailure& failure) {
+  PhotoLock lock;
   failure.clear();
-  std::unique_ptr<PreparedRewrite> rewrite = PrepareRewrite(doc, fileName, reporter);
+  if (!lock.take(fileName, failure)) {
+    reporter.ReportError(lock.target(), failure);
+    return;
+  }
+  WriteJpeg(doc, std::move(lock), reporter, failure);
+}
+
+void WriteJpeg(XmlDocument& doc, PhotoLock lock, ErrorReporter& reporter, PendingFailure& failure) {
+  failure.clear();
+  std::unique_ptr<PreparedRewrite> rewrite = PrepareRewrite(doc, std::move(lock), reporter);
   rewrite->commit(failure);
   // The document now describes the new file, whose image data may start
   // elsewhere: a later save of the same document copies them from there.

@@ -3,9 +3,20 @@
 // beside the old one under a temporary name (hidden, random, see TempName.h): FF D8, every
 // segment element of the document in order (the Exif segment rebuilt, every
 // other one from the hex text the reader kept), then every byte of the old
-// file from the start of its image data to its end, trailers included. Only when all of that succeeded is the temporary
-// file flushed to disk, given the old file's permission bits and renamed over the old file in one step; after any
-// failure the old file stays as it was.
+// file from the start of its image data to its end, trailers included. Only
+// when all of that succeeded is the temporary file given the old file's owner,
+// group, permission bits and extended attributes, flushed to disk and put in
+// the old file's place in one step; after any failure the old file stays as
+// it was.
+//
+// A rewrite holds the photo's PhotoLock from the read its document came from
+// (when the caller took it before reading) until the new file is in place, so
+// saves by our own programs take turns; and it puts the new file in place only
+// while the name still leads to the unchanged file the lock was taken on, so a
+// change by any other program meanwhile is never undone: the rewrite then
+// fails with changedOnDisk() and the photo stays as the other program left it.
+// A photo with several names (hard links) is refused: the new file would take
+// only this name, and the other names would keep the old photo.
 //
 // After a successful rewrite the document's IMG gives the new position of the
 // image data, so the document describes the file again and can be saved once
@@ -20,17 +31,21 @@
 #include "common/Failure.h"
 #include "common/FileDescriptor.h"
 #include "writer/JpegWriter.h"
+#include "writer/PhotoLock.h"
 #include "writer/TempFile.h"
 
 namespace tessaly {
 
 void WriteJpeg(XmlDocument& doc, const std::string& fileName, ErrorReporter& reporter, PendingFailure& failure);
+// The same with the photo's lock, taken before its document was read.
+void WriteJpeg(XmlDocument& doc, PhotoLock lock, ErrorReporter& reporter, PendingFailure& failure);
 
 // The rewrite in steps, for callers that rewrite many files and let the
 // work on several overlap: PrepareRewrite writes the complete temporary file
 // (everything that needs the document); flush gives it the old file's bits
 // and puts it on disk; commit flushes it when that was not done yet and
 // renames it over the old file. After a failure the later steps do nothing.
+// The lock given to PrepareRewrite is held until the rewrite goes.
 // All report through the reporter given to PrepareRewrite; commit leaves the
 // failure of any step pending. WriteJpeg is the steps in a row, and then
 // stores the new position of the image data in the document's IMG. flush and
@@ -44,19 +59,24 @@ class PreparedRewrite {
   // False when this or an earlier step failed.
   bool flush();
   void commit(PendingFailure& failure);
+  // The commit failed because another program changed the photo after it was
+  // read: a caller that can make its change again reads the photo anew.
+  bool changedOnDisk() const { return changedOnDisk_; }
+  // The file the rewrite replaces.
+  const std::string& target() const { return fileName_; }
   // The 1-based position of the image data in the new file.
   std::int64_t imageOffset() const { return imageOffset_; }
 
  private:
+  friend std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument&, PhotoLock, ErrorReporter&);
   friend std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument&, const std::string&, ErrorReporter&);
-  PreparedRewrite(const std::string& fileName, ErrorReporter& reporter);
+  PreparedRewrite(PhotoLock lock, ErrorReporter& reporter);
 
-  FileDescriptor oldFile_;
+  PhotoLock lock_;  // the old file, open and locked
   TempFile temp_;
   JpegWriter writer_;
   std::string fileName_;
   std::string tempName_;
-  mode_t mode_ = 0600;
   // Reads the finished temporary file back with the reader; a file that does
   // not give the planned image data (at imageOffset_, of plannedLength_) is
   // never committed.
@@ -66,9 +86,12 @@ class PreparedRewrite {
   std::int64_t plannedLength_ = -1;  // the document's IMG length
   bool complete_ = false;            // the temporary file is written and has not failed since
   bool flushed_ = false;
+  bool changedOnDisk_ = false;
 };
 
+// Takes the photo's lock itself (a busy photo fails the rewrite).
 std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, const std::string& fileName, ErrorReporter& reporter);
+std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument& doc, PhotoLock lock, ErrorReporter& reporter);
 
 // The part of the rewrite between opening the files and closing them: FF D8,
 // the segments, the image data read from the open old file (oldFile, a file

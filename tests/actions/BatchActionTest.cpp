@@ -247,8 +247,8 @@ TEST_F(BatchActionTest, aFileWhoseRenameFailsStopsTheBatchBeforeTheNextOneShowsA
 
 // The same file under a second name is read only after the rewrite through
 // the first is in place, so it finds the change made, as when the files are
-// done one after the other. A hard link still names the old file once the new
-// one has replaced the first name, so the change is made there again.
+// done one after the other. (A photo with two hard links is refused before
+// any save, see the writer's tests.)
 TEST_F(BatchActionTest, aFileNamedTwiceIsReadAfterItsFirstRewrite) {
   struct Case {
     const char* what;
@@ -266,13 +266,6 @@ TEST_F(BatchActionTest, aFileNamedTwiceIsReadAfterItsFirstRewrite) {
          return link.string();
        },
        1},
-      {"a hard link",
-       [](const std::filesystem::path& p) {
-         std::filesystem::path link = p.parent_path() / "hard.jpg";
-         std::filesystem::create_hard_link(p, link);
-         return link.string();
-       },
-       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

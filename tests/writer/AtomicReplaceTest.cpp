@@ -39,6 +39,19 @@ std::string LargeJpeg() {
   return JpegBuilder().app0().exif(tiff).sos().imageData(image).eoi().bytes();
 }
 
+// Whether the stopped process pid holds a temporary file in folder open: one
+// without a name (shown as "folder/#inode (deleted)") or a hidden temporary name.
+bool WritesTemporaryFile(pid_t pid, const fs::path& folder) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    const std::string target = fs::read_symlink(entry.path(), error).string();
+    if (target.rfind(folder.string() + "/", 0) != 0) continue;
+    const std::string name = target.substr(folder.string().size() + 1);
+    if (name.rfind("#", 0) == 0 || name.find(".tessaly-") != std::string::npos) return true;
+  }
+  return false;
+}
+
 pid_t StartRewrite(const std::string& file) {
   std::string cli = (binDir() / "tessaly-cli").string();
   std::vector<char*> argv = {cli.data(), const_cast<char*>("rewrite"), const_cast<char*>(file.c_str()), nullptr};
@@ -83,13 +96,15 @@ TEST(AKilledRewrite, leavesTheCompleteOldOrTheCompleteNewFile) {
 
   std::mt19937 random(42);
   std::uniform_int_distribution<long> moment(0, duration + duration / 4);
-  int killed = 0, finished = 0;
+  int killed = 0, finished = 0, killedWhileWriting = 0;
   Clock::time_point budget = Clock::now() + std::chrono::seconds(4);
   for (int round = 0; round < 60 && Clock::now() < budget; ++round) {
     writeFileBytes(file, oldBytes);
     pid = StartRewrite(file);
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+    ::kill(pid, SIGSTOP);
+    if (WritesTemporaryFile(pid, dir.path())) ++killedWhileWriting;
     ::kill(pid, SIGKILL);
     ::waitpid(pid, &status, 0);
     (WIFSIGNALED(status) ? killed : finished)++;
@@ -98,6 +113,9 @@ TEST(AKilledRewrite, leavesTheCompleteOldOrTheCompleteNewFile) {
         << "round " << round << ": the file holds " << now.size() << " bytes of neither content";
   }
   RecordProperty("killed", killed);
+  RecordProperty("killedWhileWriting", killedWhileWriting);
+  // The rounds that matter: the new file was being written when the kill came.
+  EXPECT_GE(killedWhileWriting, 1) << killed << " kills, " << finished << " finished";
   RecordProperty("finished", finished);
 }
 

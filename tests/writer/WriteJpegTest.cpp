@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <sys/resource.h>
@@ -126,26 +127,25 @@ TEST_F(ARewrite, keepsThePermissionBitsOfTheOldFile) {
   EXPECT_EQ(Hex(fileBytes()), Hex(kOldFile));
 }
 
-// The temporary name is one no user file has: a user's own "~a.jpg" stays.
-// Only leftovers that are provably ours go: our name pattern for this photo,
-// a regular file of this user with no other name, left for ten minutes.
-TEST_F(ARewrite, removesOnlyLeftoversThatAreProvablyItsOwn) {
+// A save removes no file by its name: whatever is found beside the photo
+// stays, a user's "~a.jpg" as much as a file named like a leftover of a killed
+// save (a user's own notes, say), which is told once.
+TEST_F(ARewrite, leavesEveryFileBesideThePhotoAndTellsOfThoseNamedLikeItsLeftovers) {
   const std::string leftover = ".a.jpg.tessaly-k3v9q0zt.tmp";
   const struct {
     const char* what;
     std::string name;
     void (*place)(const fs::path& at, const fs::path& other);
-    bool old;
-    bool removed;
+    bool told;
   } cases[] = {
-      {"a user's tilde file", "~a.jpg", nullptr, true, false},
-      {"our leftover", leftover, nullptr, true, true},
-      {"our leftover of a moment ago", leftover, nullptr, false, false},
-      {"another photo's leftover", ".b.jpg.tessaly-k3v9q0zt.tmp", nullptr, true, false},
-      {"a name not quite ours", ".a.jpg.tessaly-K3V9Q0ZT.tmp", nullptr, true, false},
+      {"a user's tilde file", "~a.jpg", nullptr, false},
+      {"a leftover of a killed save", leftover, nullptr, true},
+      {"a user's file named like one", ".a.jpg.tessaly-mynotes1.tmp", nullptr, true},
+      {"another photo's leftover", ".b.jpg.tessaly-k3v9q0zt.tmp", nullptr, false},
+      {"a name not quite ours", ".a.jpg.tessaly-K3V9Q0ZT.tmp", nullptr, false},
       {"a second name of a file", leftover, [](const fs::path& at, const fs::path& o) { fs::create_hard_link(o, at); },
-       true, false},
-      {"a link", leftover, [](const fs::path& at, const fs::path& o) { fs::create_symlink(o, at); }, true, false},
+       true},
+      {"a link", leftover, [](const fs::path& at, const fs::path& o) { fs::create_symlink(o, at); }, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -158,21 +158,73 @@ TEST_F(ARewrite, removesOnlyLeftoversThatAreProvablyItsOwn) {
     } else {
       writeFileBytes(at, "what was there");
     }
-    if (c.old) {
-      const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
-      ASSERT_EQ(::utimensat(AT_FDCWD, at.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 7200, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, at.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    for (int save = 0; save < 2; ++save) {
+      XmlDocument doc = LoadXml(std::string("<JPEG>") + kImg + "</JPEG>");
+      PendingFailure failure;
+      RecordingErrorReporter reporter;
+      WriteJpeg(doc, photo.string(), reporter, failure);
+      EXPECT_FALSE(failure.isPending()) << failure.description();
+      // Told at the first save only.
+      const std::vector<std::string> told{LeftoverText(at.string(), photo.string())};
+      EXPECT_EQ(reporter.messages, c.told && save == 0 ? told : std::vector<std::string>{});
     }
-    XmlDocument doc = LoadXml(std::string("<JPEG>") + kImg + "</JPEG>");
-    PendingFailure failure;
-    WriteJpeg(doc, photo.string(), reporter_, failure);
-    EXPECT_FALSE(failure.isPending()) << failure.description();
     EXPECT_EQ(Hex(readFileBytes(photo)), Hex(kOldFile));
-    EXPECT_EQ(fs::exists(fs::symlink_status(at)), !c.removed);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(at)));
     EXPECT_EQ(readFileBytes(other), "other");
-    std::vector<std::string> expected{"a.jpg", "other"};
-    if (!c.removed) expected.push_back(c.name);
+    std::vector<std::string> expected{"a.jpg", "other", c.name};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(folderEntries(dir.path()), expected);
+  }
+}
+
+// The new file would take one name only and leave the old photo under the
+// others: a photo with several names is refused before anything is written.
+TEST_F(ARewrite, refusesAPhotoWithSeveralNames) {
+  const fs::path second = dir_ / "b.jpg";
+  fs::create_hard_link(file_, second);
+  rewrite(std::string("<APP0 d=\"1\">00</APP0>") + kImg);
+  ASSERT_TRUE(failure_.isPending());
+  EXPECT_NE(failure_.description().find("2 names (hard links)"), std::string::npos) << failure_.description();
+  EXPECT_EQ(fileBytes(), kOldFile);
+  EXPECT_EQ(readFileBytes(second), kOldFile);
+  EXPECT_EQ(folderEntries(dir_.path()), (std::vector<std::string>{"a.jpg", "b.jpg"}));
+}
+
+// Owner, group, permission bits and extended attributes (an access list
+// among them) stay with the photo.
+TEST_F(ARewrite, keepsTheOwnerTheGroupAndTheExtendedAttributes) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user takes the administrator";
+  ASSERT_EQ(::chown(file_.c_str(), 1234, 5678), 0);
+  ASSERT_EQ(::chmod(file_.c_str(), 0640), 0);
+  ASSERT_EQ(::setxattr(file_.c_str(), "user.tessaly.note", "kept", 4, 0), 0);
+  // An access list giving user 4321 read access: the system.posix_acl_access
+  // value of "u::rw-,u:4321:r--,g::r--,m::r--,o::---".
+  const std::string acl = hexBytes(
+      "02000000 0100 0600 FFFFFFFF 0200 0400 E1100000 0400 0400 FFFFFFFF 1000 0400 FFFFFFFF 2000 0000 FFFFFFFF");
+  const bool aclSet = ::setxattr(file_.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
+  struct stat before {};
+  ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+
+  rewrite(std::string("<APP0 d=\"1\">00</APP0>") + kImg);
+  ASSERT_FALSE(failure_.isPending()) << failure_.description();
+  EXPECT_TRUE(reporter_.messages.empty());
+  struct stat after {};
+  ASSERT_EQ(::stat(file_.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_uid, 1234u);
+  EXPECT_EQ(after.st_gid, 5678u);
+  EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+  char value[16] = {};
+  EXPECT_EQ(::getxattr(file_.c_str(), "user.tessaly.note", value, sizeof value), 4);
+  EXPECT_STREQ(value, "kept");
+  if (aclSet) {
+    std::string got(acl.size() + 16, '\0');
+    const ssize_t size = ::getxattr(file_.c_str(), "system.posix_acl_access", got.data(), got.size());
+    ASSERT_GT(size, 0);
+    got.resize(static_cast<std::size_t>(size));
+    EXPECT_EQ(Hex(got), Hex(acl));
   }
 }
 
