@@ -76,12 +76,7 @@ DocumentChange ChangeDocument(const std::string& file, const BatchAction& action
   bool changed = false;
   if (action.kind == BatchKind::Delete) {
     if (target) {
-      XmlNode parent = target.parentNode();
-      if (!parent || !parent.removeChild(target, failure)) {
-        if (!failure) failure.raise(kFailureNoNode, kNoNodeText);
-        return DocumentChange::Failed;
-      }
-      RemovePairedElements(doc, path);
+      if (!ApplyDeletion(PlanDeletion(doc, target, path), failure)) return DocumentChange::Failed;
       changed = true;
     }
   } else {

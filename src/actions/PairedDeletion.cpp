@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/ExifTags.h"
+#include "common/NodeAccess.h"
 
 namespace tessaly {
 
@@ -50,15 +51,91 @@ std::vector<const PairedDeletion*> FindPairedDeletions(std::string_view deletedP
   return rows;
 }
 
-std::vector<RemovedPartner> RemovePairedElements(const XmlDocument& doc, std::string_view deletedPath) {
-  std::vector<RemovedPartner> removed;
-  for (const PairedDeletion* row : FindPairedDeletions(deletedPath)) {
-    XmlNode paired = doc.selectSingleNode(row->alsoRemoved);
-    XmlNode parent = paired ? paired.parentNode() : XmlNode();
-    if (!parent) continue;
-    removed.push_back({parent.removeChild(paired), row->alsoFromTree});
+namespace {
+
+bool Inside(XmlNode node, XmlNode ancestor) {
+  for (XmlNode up = node; up; up = up.parentNode()) {
+    if (up == ancestor) return true;
+  }
+  return false;
+}
+
+RemovedElement Contents(XmlNode element, bool partner, bool alsoFromTree) {
+  RemovedElement removed{element, partner, alsoFromTree};
+  auto mark = [&removed](XmlNode node) {
+    if (node.nodeName() == kMakerNoteElement) {
+      removed.makerNote = true;
+    } else if (node.nodeName() == kThumbnailElement) {
+      removed.thumbnail = true;
+    } else {
+      return false;
+    }
+    return true;
+  };
+  mark(element);
+  for (XmlNode child : element.selectNodes(".//*")) {
+    if (!mark(child)) ++removed.entries;
   }
   return removed;
+}
+
+}  // namespace
+
+bool DeletionPlan::needsQuestion() const {
+  if (removed.empty()) return false;
+  const RemovedElement& first = removed.front();
+  return removed.size() > 1 || first.entries > 0 || first.makerNote || first.thumbnail;
+}
+
+bool DeletionPlan::removesMakerNote() const {
+  for (const RemovedElement& r : removed) {
+    if (r.makerNote) return true;
+  }
+  return false;
+}
+
+DeletionPlan PlanDeletion(const XmlDocument& doc, XmlNode element, std::string_view path) {
+  DeletionPlan plan;
+  if (!element) return plan;
+  plan.removed.push_back(Contents(element, false, false));
+  for (const PairedDeletion* row : FindPairedDeletions(path)) {
+    // The first match once the element is gone: one inside it goes with it anyway.
+    for (XmlNode paired : doc.selectNodes(row->alsoRemoved)) {
+      if (Inside(paired, element)) continue;
+      bool planned = false;
+      for (const RemovedElement& r : plan.removed) planned = planned || r.element == paired;
+      if (!planned) {
+        RemovedElement removed = Contents(paired, true, row->alsoFromTree);
+        // A partner that holds the element: the maker note or thumbnail in it is the element, named once.
+        if (Inside(element, paired)) {
+          removed.makerNote = removed.makerNote && !plan.removed.front().makerNote;
+          removed.thumbnail = removed.thumbnail && !plan.removed.front().thumbnail;
+        }
+        plan.removed.push_back(removed);
+      }
+      break;
+    }
+  }
+  return plan;
+}
+
+bool ApplyDeletion(const DeletionPlan& plan, PendingFailure& failure) {
+  for (const RemovedElement& r : plan.removed) {
+    XmlNode parent = r.element.parentNode();
+    // A partner that held the element is still in place; one gone already is not removed twice.
+    if (!parent) {
+      if (!r.partner) {
+        failure.raise(kFailureNoNode, kNoNodeText);
+        return false;
+      }
+      continue;
+    }
+    if (!parent.removeChild(r.element, failure)) {
+      if (!failure) failure.raise(kFailureNoNode, kNoNodeText);
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace tessaly

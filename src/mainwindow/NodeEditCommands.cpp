@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "actions/PairedDeletion.h"
+#include "common/ExifTags.h"
 #include "common/NodeAccess.h"
 #include "dialogs/NodeAddForm.h"
 #include "mainwindow/BusyDisplay.h"
@@ -52,18 +53,21 @@ void NodeEditCommands::DeleteNode() {
   QTreeWidgetItem* selected = widget.currentItem();
   if (!selected) return;
   const std::string path = PropertyTree::Tag(*selected);
-  const QString question = DeleteQuestion(element, selected->text(0));
+  // The question names what the deletion below removes, from the same plan.
+  const DeletionPlan plan = PlanDeletion(state_.JpegDoc, element, path);
+  const QString question = DeleteQuestion(plan, selected->text(0));
   if (!question.isEmpty() && hooks_.confirm && !hooks_.confirm(question)) return;
 
   // Removing tree nodes moves the current node; the frame follows once, below.
   {
     const BusyDisplay busy(state_.DisplayBusy);
-    if (XmlNode parent = element.parentNode()) parent.removeChild(element);
+    PendingFailure failure;
+    if (!ApplyDeletion(plan, failure)) return;
     delete selected;
-    for (const RemovedPartner& partner : RemovePairedElements(state_.JpegDoc, path)) {
+    for (const RemovedElement& partner : plan.removed) {
       // An element the tree does not show has no node to remove.
       const std::string key = AttributeText(partner.element, "leafIndex");
-      if (partner.alsoFromTree && !key.empty()) delete tree_.FindNode(QString::fromStdString(key));
+      if (partner.partner && partner.alsoFromTree && !key.empty()) delete tree_.FindNode(QString::fromStdString(key));
     }
     dropRemovedOsElements();
     // The node the tree moved to is shown selected and in view.
@@ -81,25 +85,52 @@ void NodeEditCommands::DeleteNode() {
   if (hooks_.MarkChanged) hooks_.MarkChanged();
 }
 
-QString NodeEditCommands::DeleteQuestion(XmlNode element, const QString& label) {
-  static const QString kUndo = QStringLiteral("Edit > Undo brings it back until the file is saved.");
-  if (element.nodeName() == "MAKE") {
-    return QStringLiteral(
-               "Delete the maker note (%1)?\r\nThe camera maker's own data cannot be made again once the "
-               "file is saved. %2")
-        .arg(label, kUndo);
+namespace {
+
+// "a", "a and b", "a, b and c".
+QString Joined(const QStringList& items) {
+  if (items.size() <= 1) return items.join(QString());
+  return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.back();
+}
+
+QString Properties(std::size_t count) {
+  return count == 1 ? QStringLiteral("1 property") : QStringLiteral("%1 properties").arg(count);
+}
+
+}  // namespace
+
+QString NodeEditCommands::RemovedText(const RemovedElement& removed, const QString& label) {
+  const std::string name = removed.element.nodeName();
+  if (name == kMakerNoteElement) return QStringLiteral("the maker note (%1)").arg(label);
+  if (name == kThumbnailElement) return QStringLiteral("the thumbnail (%1)").arg(label);
+  QStringList held;
+  if (removed.entries > 0) held << QStringLiteral("its ") + Properties(removed.entries);
+  if (removed.makerNote) held << QStringLiteral("the maker note");
+  if (removed.thumbnail) held << QStringLiteral("the thumbnail");
+  if (!held.isEmpty()) return label + QStringLiteral(" with ") + Joined(held);
+  return removed.partner ? QStringLiteral("the entry ") + label : label;
+}
+
+QString NodeEditCommands::DeleteQuestion(const DeletionPlan& plan, const QString& label) const {
+  if (!plan.needsQuestion()) return {};
+  QStringList items;
+  for (const RemovedElement& removed : plan.removed) {
+    QString name = label;
+    if (removed.partner) {
+      // The label the tree would give the element.
+      const XmlNode definition = state_.RozeRiri.selectSingleNode(NodePath(removed.element));
+      std::string text = AttributeText(definition, "label");
+      if (text.empty()) text = AttributeText(removed.element, "id");
+      if (text.empty()) text = removed.element.nodeName();
+      name = QString::fromStdString(text);
+    }
+    items << RemovedText(removed, name);
   }
-  if (element.nodeName() == "THUM") {
-    return QStringLiteral("Delete the thumbnail (%1)?\r\nIts directory goes with it. %2").arg(label, kUndo);
+  QString question = QStringLiteral("Delete %1?\r\nThis removes %2.").arg(label, Joined(items));
+  if (plan.removesMakerNote()) {
+    question += QStringLiteral(" The camera maker's own data cannot be made again once the file is saved.");
   }
-  int entries = 0;
-  for (XmlNode child : element.childNodes()) entries += child.isElement() ? 1 : 0;
-  if (entries > 0) {
-    return QStringLiteral("Delete %1 with the %2 %3 in it?\r\n%4")
-        .arg(label, QString::number(entries), entries == 1 ? QStringLiteral("property") : QStringLiteral("properties"),
-             kUndo);
-  }
-  return {};
+  return question + QStringLiteral(" Edit > Undo brings it back until the file is saved.");
 }
 
 void NodeEditCommands::dropRemovedOsElements() {

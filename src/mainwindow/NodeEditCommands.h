@@ -4,8 +4,9 @@
 // removes the selected element with everything below it, and with it the
 // element that would otherwise point to nothing (a directory's pointer entry,
 // the maker note entry, the thumbnail's directory). Both mark the file
-// changed. Deleting what cannot be made again once the file is saved (a
-// directory with its entries, the maker note, the thumbnail) asks first.
+// changed. A deletion that removes more than one entry (a directory with its
+// entries, the maker note, the thumbnail, what goes with them) asks first,
+// naming all of it.
 //
 // Usage (ControlForm), after the tree and the node panel:
 //   NodeEditCommands edit({NodeAdder, NodeDeleter}, tree, panel, state, nodeAddForm,
@@ -22,6 +23,8 @@ class QPushButton;
 
 namespace tessaly {
 
+struct DeletionPlan;
+struct RemovedElement;
 class NodeAddForm;
 class NodePanel;
 class PropertyTree;
@@ -53,8 +56,14 @@ class NodeEditCommands : public QObject {
   // NodeDeleter: removes the selected element and what goes with it, from the document and the tree.
   void DeleteNode();
 
-  // The question asked before deleting the element shown as label, or "" when it is deleted without asking.
-  static QString DeleteQuestion(XmlNode element, const QString& label);
+  // The question asked before the deletion the plan describes, of the element
+  // shown as label: it names everything the deletion removes. "" when the
+  // plan takes one entry only, which is deleted without asking.
+  QString DeleteQuestion(const DeletionPlan& plan, const QString& label) const;
+  // One removed element for the user: "Exif Directory with its 27 properties
+  // and the maker note", "the thumbnail (Thumbnail Image)", "the entry Exif
+  // Directory Offset".
+  static QString RemovedText(const RemovedElement& removed, const QString& label);
 
  private:
   // Forgets a file-property element that left the document with a deleted ancestor.

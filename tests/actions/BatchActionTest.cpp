@@ -416,18 +416,21 @@ struct PairedCase {
   const char* deleted;
   std::vector<std::string> alsoGone;  // XPaths of what goes with it, in table order
   std::vector<bool> fromTree;
+  std::size_t entries;  // of the deleted element, the maker note and the thumbnail apart
+  bool makerNote;       // the plan names the maker note
 };
 
-TEST(PairedDeletions, removeWhatWouldPointToNothing) {
+TEST(PairedDeletions, planNamesWhatWouldPointToNothingAndTheDeletionRemovesExactlyThat) {
   const PairedCase cases[] = {
-      {"/JPEG/Exif[@id='FFE1']/IFDE", {"/JPEG/Exif/IFD[@id='8769']", "/JPEG/Exif/IFDI"}, {false, true}},
-      {"/JPEG/Exif[@id='FFE1']/IFDI", {"/JPEG/Exif/IFDE/IFD[@id='A005']"}, {false}},
-      {"/JPEG/Exif[@id='FFE1']/IFDG", {"/JPEG/Exif/IFD[@id='8825']"}, {false}},
-      {"/JPEG/Exif[@id='FFE1']/IFDE/MAKE", {"/JPEG/Exif/IFDE/IFD[@id='927C']"}, {false}},
-      {"/JPEG/Exif[@id='FFE1']/IFD1/THUM", {"/JPEG/Exif/IFD1"}, {true}},
-      {"/JPEG/Exif[@id='FFE1']/IFD1", {"/JPEG/Exif/IFD1/THUM"}, {true}},
-      {"/JPEG/Exif[@id='FFE1']/IFD[@id='010E']", {}, {}},
-      {"/JPEG/Exif/IFDE", {}, {}},  // compared exactly
+      {"/JPEG/Exif[@id='FFE1']/IFDE", {"/JPEG/Exif/IFD[@id='8769']", "/JPEG/Exif/IFDI"}, {false, true}, 2, true},
+      {"/JPEG/Exif[@id='FFE1']/IFDI", {"/JPEG/Exif/IFDE/IFD[@id='A005']"}, {false}, 0, false},
+      {"/JPEG/Exif[@id='FFE1']/IFDG", {"/JPEG/Exif/IFD[@id='8825']"}, {false}, 0, false},
+      {"/JPEG/Exif[@id='FFE1']/IFDE/MAKE", {"/JPEG/Exif/IFDE/IFD[@id='927C']"}, {false}, 0, true},
+      {"/JPEG/Exif[@id='FFE1']/IFD1/THUM", {"/JPEG/Exif/IFD1"}, {true}, 0, false},
+      // The thumbnail goes inside its directory, so it is no partner.
+      {"/JPEG/Exif[@id='FFE1']/IFD1", {}, {}, 1, false},
+      {"/JPEG/Exif[@id='FFE1']/IFD[@id='010E']", {}, {}, 0, false},
+      {"/JPEG/Exif/IFDE", {}, {}, 2, true},  // compared exactly
   };
   const std::string text =
       "<JPEG><Exif id='FFE1'><IFD id='010E'/><IFD id='8769'/><IFD id='8825'/><IFDE><IFD id='927C'/>"
@@ -437,25 +440,39 @@ TEST(PairedDeletions, removeWhatWouldPointToNothing) {
     XmlDocument doc;
     ASSERT_TRUE(doc.loadXML(text));
     const std::size_t before = doc.selectNodes("//*").length();
-    EXPECT_EQ(FindPairedDeletions(c.deleted).size(), c.alsoGone.size());
-    const std::vector<RemovedPartner> removed = RemovePairedElements(doc, c.deleted);
-    ASSERT_EQ(removed.size(), c.alsoGone.size());
+    const XmlNode element = doc.selectSingleNode(c.deleted);
+    ASSERT_TRUE(element);
+    const DeletionPlan plan = PlanDeletion(doc, element, c.deleted);
+    ASSERT_EQ(plan.removed.size(), 1 + c.alsoGone.size());
+    EXPECT_EQ(plan.removed[0].element, element);
+    EXPECT_EQ(plan.removed[0].entries, c.entries);
+    EXPECT_EQ(plan.removesMakerNote(), c.makerNote);
+    EXPECT_EQ(plan.needsQuestion(), c.entries > 0 || c.makerNote || !c.alsoGone.empty());
     std::size_t gone = 0;
-    for (std::size_t i = 0; i < removed.size(); ++i) {
-      EXPECT_EQ(removed[i].alsoFromTree, c.fromTree[i]);
+    for (const RemovedElement& r : plan.removed) gone += 1 + r.element.selectNodes(".//*").length();
+    // A partner holding the element counts it once.
+    if (std::string(c.deleted).ends_with("/THUM")) gone -= 1;
+
+    PendingFailure failure;
+    ASSERT_TRUE(ApplyDeletion(plan, failure));
+    EXPECT_FALSE(doc.selectSingleNode(c.deleted));
+    for (std::size_t i = 0; i < c.alsoGone.size(); ++i) {
+      EXPECT_TRUE(plan.removed[i + 1].partner);
+      EXPECT_EQ(plan.removed[i + 1].alsoFromTree, c.fromTree[i]);
       EXPECT_FALSE(doc.selectSingleNode(c.alsoGone[i]));
-      EXPECT_FALSE(removed[i].element.parentNode());
-      gone += 1 + removed[i].element.selectNodes(".//*").length();
     }
-    // Only the first match of each row goes, with what it holds.
+    // What the plan names goes, and nothing else.
     EXPECT_EQ(doc.selectNodes("//*").length(), before - gone);
   }
 }
 
 TEST(PairedDeletions, aDocumentWithoutThePartnersLosesNothingElse) {
   XmlDocument doc;
-  ASSERT_TRUE(doc.loadXML("<JPEG><Exif id='FFE1'><IFD id='010E'/></Exif></JPEG>"));
-  EXPECT_TRUE(RemovePairedElements(doc, "/JPEG/Exif[@id='FFE1']/IFDE").empty());
+  ASSERT_TRUE(doc.loadXML("<JPEG><Exif id='FFE1'><IFD id='010E'/><IFDE><IFD id='829A'/></IFDE></Exif></JPEG>"));
+  const DeletionPlan plan = PlanDeletion(doc, doc.selectSingleNode("/JPEG/Exif/IFDE"), "/JPEG/Exif[@id='FFE1']/IFDE");
+  EXPECT_EQ(plan.removed.size(), 1u);
+  PendingFailure failure;
+  EXPECT_TRUE(ApplyDeletion(plan, failure));
   EXPECT_TRUE(doc.selectSingleNode("/JPEG/Exif/IFD[@id='010E']"));
 }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "common/NodeAccess.h"
 #include "common/desktop/PictureBox.h"
 #include "dialogs/NodeAddForm.h"
 #include "mainwindow/NodePanel.h"
@@ -156,22 +157,25 @@ class NodeAddDeleteTest : public QObject {
     QVERIFY(w.controls().NodeDeleter->isEnabled());
   }
 
-  void deletingADirectoryTheMakerNoteOrTheThumbnailAsksFirst_data() {
+  void deletingMoreThanOneEntryAsksFirstNamingAllOfIt_data() {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("question");  // empty: deleted without asking
+    QTest::addColumn<QString>("question");  // empty: deleted without asking; %1: the element's entries
     QTest::newRow("directory") << "/JPEG/Exif[@id='FFE1']/IFDG"
-                               << "Delete GPS Directory with the %1 properties in it?\r\nEdit > Undo brings it back "
-                                  "until the file is saved.";
+                               << "Delete GPS Directory?\r\nThis removes GPS Directory with its %1 properties and the "
+                                  "entry GPS Directory Offset. Edit > Undo brings it back until the file is saved.";
     QTest::newRow("maker note") << "/JPEG/Exif[@id='FFE1']/IFDE/MAKE"
-                                << "Delete the maker note (Maker Note)?\r\nThe camera maker's own data cannot be made "
-                                   "again once the file is saved. Edit > Undo brings it back until the file is saved.";
-    QTest::newRow("thumbnail") << "/JPEG/Exif[@id='FFE1']/IFD1/THUM"
-                               << "Delete the thumbnail (Thumbnail Image)?\r\nIts directory goes with it. Edit > Undo "
-                                  "brings it back until the file is saved.";
+                                << "Delete Maker Note?\r\nThis removes the maker note (Maker Note) and the entry Maker "
+                                   "Note Offset. The camera maker's own data cannot be made again once the file is "
+                                   "saved. Edit > Undo brings it back until the file is saved.";
+    QTest::newRow("thumbnail")
+        << "/JPEG/Exif[@id='FFE1']/IFD1/THUM"
+        << "Delete Thumbnail Image?\r\nThis removes the thumbnail (Thumbnail Image) and "
+           "Thumbnail Directory with its 6 properties. Edit > Undo brings it back until the file "
+           "is saved.";
     QTest::newRow("one entry") << "/JPEG/Exif[@id='FFE1']/IFD[@id='010F']"
                                << "";
   }
-  void deletingADirectoryTheMakerNoteOrTheThumbnailAsksFirst() {
+  void deletingMoreThanOneEntryAsksFirstNamingAllOfIt() {
     QFETCH(QString, path);
     QFETCH(QString, question);
     Window w;
@@ -195,6 +199,48 @@ class NodeAddDeleteTest : public QObject {
     QVERIFY(w.nodeAt(path));
     QCOMPARE(w.controls().NodeTree->currentItem()->text(0), label);
     QVERIFY(!w.state().ChangesMade);
+  }
+
+  // What the question before deleting the Exif directory names is what the
+  // save removes: every element gone from the file afterwards (directories
+  // with the number of their entries, the maker note, entries elsewhere).
+  void deletionQuestionNamesEverythingTheSaveRemoves() {
+    Window w;
+    const QString file = w.copies[0];
+    tessaly::XmlDocument before;
+    QVERIFY(before.loadXML(MainWindowFixture::readDocument(file)));
+    QVERIFY(w.clickNode(kIfde));
+    w.dialogs().answerYes();
+    w.controls().NodeDeleter->click();
+    QCOMPARE(w.dialogs().questions().size(), 1);
+    const QString question = w.dialogs().questions()[0];
+    QVERIFY(w.form().SaveFile());
+    tessaly::XmlDocument after;
+    QVERIFY(after.loadXML(MainWindowFixture::readDocument(file)));
+
+    auto gone = [&after](tessaly::XmlNode node) { return !after.selectSingleNode(tessaly::NodePath(node)); };
+    int named = 0;
+    for (tessaly::XmlNode element : before.selectNodes("/JPEG/Exif//*")) {
+      // Only the outermost element gone is named; what it held is counted.
+      if (!gone(element) || gone(element.parentNode())) continue;
+      const tessaly::XmlNode definition = w.state().RozeRiri.selectSingleNode(tessaly::NodePath(element));
+      const QString label = QString::fromStdString(definition.getAttribute("label"));
+      QVERIFY2(question.contains(label), qPrintable(label + " | " + question));
+      int entries = 0;
+      bool makerNote = false;
+      for (tessaly::XmlNode inner : element.selectNodes(".//*")) {
+        if (inner.nodeName() == "MAKE") {
+          makerNote = true;
+        } else {
+          ++entries;
+        }
+      }
+      if (entries > 0) QVERIFY2(question.contains(QStringLiteral("its %1 propert").arg(entries)), qPrintable(question));
+      if (makerNote) QVERIFY2(question.contains(QStringLiteral("the maker note")), qPrintable(question));
+      ++named;
+    }
+    // The Exif directory, its pointer and the interoperability directory.
+    QCOMPARE(named, 3);
   }
 
   void savedFileLacksTheDeletedDirectoryAndItsPointer() {
