@@ -8,6 +8,7 @@
 #include "properties/PropertySync.h"
 #include "writer/CreateNode.h"
 #include "writer/OrderedRewrites.h"
+#include "writer/ValueCheck.h"
 #include "writer/WriteJpeg.h"
 
 namespace tessaly {
@@ -60,6 +61,13 @@ DocumentChange ChangeDocument(const std::string& file, const BatchAction& action
   if (std::string refusal = BatchRefusal(action.kind, action.definition); !refusal.empty()) {
     failure.raise(kFailureFormat, refusal);
     return DocumentChange::Failed;
+  }
+  if (action.kind == BatchKind::Set) {
+    // No file could hold it: refused before the first file is read.
+    if (std::string tooLarge = ValueTooLarge(action.definition, action.value); !tooLarge.empty()) {
+      failure.raise(kFailureFormat, tooLarge);
+      return DocumentChange::Failed;
+    }
   }
   const bool parsed = LoadFileDocument(file, doc, failure, reporter);
   if (failure) reporter.ReportError("loadXML", failure);

@@ -48,6 +48,10 @@ int RunBatchVerb(BatchKind kind, const std::vector<std::string>& args, const cha
   }
   if (kind == BatchKind::Set) {
     // A value no file could hold as meant is refused before any file is touched.
+    if (const std::string tooLarge = ValueTooLarge(definition, *value); !tooLarge.empty()) {
+      std::cerr << "tessaly-cli set: " << tooLarge << "\nNo file was changed.\n";
+      return 2;
+    }
     const std::string expected = ExpectedValueForm(definition, *value);
     if (!expected.empty()) {
       std::cerr << "tessaly-cli set: " << NodePath(definition) << ": \"" << *value

@@ -190,6 +190,33 @@ std::string ExpectedValueForm(DefinitionNode definition, std::string_view text) 
   return ExpectedValueForm(definition.attribute("id"), definition.attribute("d"), definition.attribute("format"), text);
 }
 
+std::string ValueTooLarge(DefinitionNode definition, std::string_view text) {
+  const ValueKind kind = ClassifyEntry(definition.attribute("id"), definition.attribute("d"));
+  std::int64_t bytes = 0;
+  std::string unit = "bytes";
+  std::int64_t most = kMaxValueBytes;
+  switch (kind) {
+    case ValueKind::Ascii:
+    case ValueKind::UndefinedText:
+      bytes = static_cast<std::int64_t>(text.size()) + 1;
+      most = kMaxValueBytes - 1;
+      unit = "bytes of text (a letter beyond ASCII takes two to four)";
+      break;
+    case ValueKind::Unicode:
+      bytes = static_cast<std::int64_t>(Utf16Units(text).size()) * 2 + 2;
+      most = (kMaxValueBytes - 2) / 2;
+      unit = "characters (one beyond the Basic Multilingual Plane counts twice)";
+      break;
+    default:
+      bytes = DataSize(kind, SizeEntry(kind, text, 0, IsOneByteTag(definition.attribute("id"))).count);
+      break;
+  }
+  if (bytes <= kMaxValueBytes) return "";
+  return "The value is too long for " + definition.path() + ": it takes " + std::to_string(bytes) +
+         " bytes, and an Exif segment holds at most " + std::to_string(kMaxValueBytes) +
+         " bytes of one value, that is " + std::to_string(most) + " " + unit + ".";
+}
+
 std::string ValueRefusal(std::string_view property, std::string_view text, std::string_view expected) {
   return std::string(property) + ": \"" + std::string(text) + "\" is not a value this property can hold.\r\n" +
          "Expected " + std::string(expected) + ".";

@@ -6,6 +6,7 @@
 // user leaves the value box, the batch before it starts; the command line can do the same.
 //
 // An empty text always passes: it is what a newly added property holds.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,13 @@ std::string ExpectedValueForm(std::string_view id, std::string_view d, std::stri
 // The same for a property by its definition alone (its id, d and format), as
 // the batch sets it in every file.
 std::string ExpectedValueForm(DefinitionNode definition, std::string_view text);
+
+// Whether a value of definition fits in an Exif segment at all: a segment
+// holds 65535 bytes, and one value of it at most kMaxValueBytes (beside the
+// headers, and a directory of that one entry). "" when it fits, else the
+// message saying the limit, without the text itself (which may be long).
+inline constexpr std::int64_t kMaxValueBytes = 65535 - 2 - 6 - 8 - 2 - 12 - 4;
+std::string ValueTooLarge(DefinitionNode definition, std::string_view text);
 
 // The message for a refused value: the property, the text as typed and the form expected.
 std::string ValueRefusal(std::string_view property, std::string_view text, std::string_view expected);

@@ -121,5 +121,37 @@ TEST_F(TheRewriteVerbs, applyReportsADocumentThatDoesNotLoad) {
   EXPECT_EQ(readFileBytes(file), before);
 }
 
+// What can never be stored or read is refused before any file is touched:
+// a value longer than an Exif segment holds, a stylesheet or document that is
+// a FIFO (which would hold the program forever).
+TEST_F(TheRewriteVerbs, refuseWhatCannotBeStoredOrReadBeforeTouchingAFile) {
+  const std::string first = copy("Canon_40D.jpg"), second = copy("Nikon_D70.jpg");
+  const std::string before = readFileBytes(first), beforeSecond = readFileBytes(second);
+  const std::string fifo = (dir_ / "pipe.xsl").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    const char* what;
+    std::string arguments;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"a title of 40,000 characters",
+       "set --tag XPTitle --value " + std::string(40000, 'x') + " " + quoted(first) + " " + quoted(second), 2,
+       "holds at most 65501 bytes of one value, that is 32749 characters"},
+      {"a FIFO stylesheet", "report --xsl " + quoted(fifo) + " " + quoted(first), 1, "Not a regular file (a FIFO)"},
+      {"a FIFO document", "apply " + quoted(fifo) + " " + quoted(first), 1, "Not a regular file (a FIFO)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CliRun run = cli(c.arguments);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    // One message, without the value itself.
+    EXPECT_LT(run.err.size(), 400u) << run.err;
+    EXPECT_EQ(readFileBytes(first), before);
+    EXPECT_EQ(readFileBytes(second), beforeSecond);
+  }
+}
+
 }  // namespace
 }  // namespace tessaly::test
