@@ -13,6 +13,7 @@
 // A document without the root attribute comes from an earlier version: its
 // texts hold a stand-in U+0080 ... U+009F for the bytes 80 to 9F and every
 // text went through Windows-1252; it is written exactly as before.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ inline constexpr const char* kWindows1252Attribute = "cp1252";
 // save gives the segment back at its old length.
 inline constexpr const char* kPacketEndZerosAttribute = "zeros";
 
+// The zero bytes that end a text packet's segment: as many as the mark says,
+// one without it (a packet of an earlier document); a mark that is no number,
+// or more than a segment holds, counts as absent.
+std::size_t PacketEndZeroCount(XmlNode exif1);
+
 // Eight hex digits that change with any change of the text.
 std::string TextFingerprint(std::string_view text);
 
@@ -36,7 +42,8 @@ bool HoldsUnicodeText(XmlNode node);
 
 // The bytes a text of element goes back into: its Windows-1252 bytes in a
 // document of an earlier version or while it still has its cp1252
-// fingerprint, else its UTF-8 bytes.
+// fingerprint, the packet's own encoding for an Exif1 packet marked with one
+// (PacketEncoding.h), else its UTF-8 bytes.
 std::string TextBytes(XmlNode element, std::string_view text);
 
 // The text of a value read from bytes: as UTF-8 when they are valid UTF-8,

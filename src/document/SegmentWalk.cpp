@@ -7,9 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 #include "common/Cp1252.h"
 #include "common/HexText.h"
+#include "common/PacketEncoding.h"
 #include "common/TextEncoding.h"
 #include "document/DirectoryDecoder.h"
 #include "document/XmlEscape.h"
@@ -20,6 +23,8 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 constexpr ByteOrder kJpegOrder = ByteOrder::BigEndian;
+// The identifier of the segment that holds the XMP packet.
+constexpr std::string_view kXmpIdentifier = "http://ns.adobe.com/xap/1.0/";
 
 std::string hexNoLeadingZeros(std::uint32_t v) {
   char buf[16];
@@ -54,22 +59,37 @@ void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t po
   std::size_t endZeros = 0;  // zero bytes after the text, up to the end of the segment
   // The packet's bytes: text when no byte of them is one a text cannot hold.
   std::string data;
+  // An XMP packet may come in UTF-16 or UTF-32; it is held as its characters.
+  PacketEncoding encoding = PacketEncoding::Utf8;
+  std::string text;
+  bool windows1252 = false;
   if (!binary) {
     data = state.bytes.bytesAt(zeroAt + 1, segmentEnd - (zeroAt + 1));
     while (!data.empty() && data.back() == '\0') data.pop_back(), ++endZeros;
-    binary = !AllKeptByReadString(data);
+    if (identifier == kXmpIdentifier) encoding = DetectPacketEncoding(data);
+    if (encoding == PacketEncoding::Utf8) {
+      binary = !AllKeptByReadString(data);
+      // A packet of UTF-8 (XMP usually is) as its characters, anything else through Windows-1252.
+      if (!binary) text = DecodeText(data, windows1252);
+    } else {
+      // The zero bytes of the last code unit belong to the packet.
+      while (data.size() % CodeUnitBytes(encoding) != 0 && endZeros > 0) data.push_back('\0'), --endZeros;
+      std::optional<std::string> decoded = DecodePacket(data, encoding);
+      binary = !decoded || !AllKeptByReadString(*decoded);
+      if (!binary) text = std::move(*decoded);
+    }
   }
   if (binary) {
     MarkerScan(state, 0xFFE1, markLen, "APP1", pointer);
     return;
   }
-  // A packet of UTF-8 (XMP always is) as its characters, anything else through Windows-1252.
-  bool windows1252 = false;
-  const std::string text = DecodeText(data, windows1252);
   state.output += "<Exif1 id=\"FFE1\"";
   state.output += xmlAtt("ns", identifier);
   state.output += " d=\"2\"";
   if (windows1252) state.output += xmlAtt(kWindows1252Attribute, TextFingerprint(text));
+  if (encoding != PacketEncoding::Utf8) {
+    state.output += xmlAtt(kPacketEncodingAttribute, std::string(PacketEncodingName(encoding)));
+  }
   if (endZeros != 1) state.output += xmlAtt(kPacketEndZerosAttribute, std::to_string(endZeros));
   state.output += '>';
   state.output += kCrLf;

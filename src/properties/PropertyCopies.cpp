@@ -6,6 +6,7 @@
 #include "common/ExifTags.h"
 #include "common/Hex.h"
 #include "common/TextEncoding.h"
+#include "properties/ExtendedXmp.h"
 #include "properties/IptcRecord.h"
 #include "properties/XmpPacket.h"
 #include "writer/ValueText.h"
@@ -47,10 +48,24 @@ XmlNode IptcElement(const XmlDocument& doc) {
   return XmlNode();
 }
 
+std::optional<PacketText> XmpPacketText(XmlNode element) {
+  const std::string name = element.getAttribute(kPacketEncodingAttribute);
+  if (name.empty()) return PacketText{TextBytes(element, Exif1Text(element)), PacketEncoding::Utf8};
+  const std::optional<PacketEncoding> encoding = PacketEncodingNamed(name);
+  if (!encoding) return std::nullopt;
+  return PacketText{Exif1Text(element), *encoding};
+}
+
 DocumentCopies::DocumentCopies(const XmlDocument& doc) {
   XmpPacket packet;
   XmlNode xmp = XmpElement(doc);
-  const bool hasXmp = xmp && packet.parse(TextBytes(xmp, Exif1Text(xmp)));
+  const std::optional<PacketText> text = xmp ? XmpPacketText(xmp) : std::nullopt;
+  const bool hasXmp = text && packet.parse(text->text);
+  // What the main packet lacks may stand in its extended part.
+  XmpPacket more;
+  std::optional<ExtendedXmp> extended;
+  if (hasXmp && !packet.extendedGuid().empty()) extended = ReadExtendedXmp(doc, packet.extendedGuid());
+  const bool hasMore = extended && more.parse(extended->text);
   IptcRecord record;
   XmlNode iptc = IptcElement(doc);
   const bool hasIptc = iptc && record.parse(HexTextBytes(iptc.text()));
@@ -58,6 +73,7 @@ DocumentCopies::DocumentCopies(const XmlDocument& doc) {
     PropertyCopies& c = copies_[IndexOf(property)];
     if (std::optional<std::string> text = ExifCopy(doc, property)) c.exif = ExifItems(property, *text);
     if (hasXmp) c.xmp = packet.values(property);
+    if (hasMore && !c.xmp) c.xmp = more.values(property);
     if (hasIptc) c.iptc = record.values(property.iptcDataset);
   }
 }

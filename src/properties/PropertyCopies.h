@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Dom.h"
+#include "common/PacketEncoding.h"
 #include "properties/FileProperty.h"
 
 namespace tessaly {
@@ -23,6 +24,14 @@ struct PropertyCopies {
 // The XMP packet element and the IPTC record element of a document, or none.
 XmlNode XmpElement(const XmlDocument& doc);
 XmlNode IptcElement(const XmlDocument& doc);
+
+// The characters of an XMP packet element and the encoding its segment holds
+// them in; none for an encoding this program does not know.
+struct PacketText {
+  std::string text;
+  PacketEncoding encoding = PacketEncoding::Utf8;
+};
+std::optional<PacketText> XmpPacketText(XmlNode element);
 
 // The copies of every property of the table, read once from the document.
 class DocumentCopies {

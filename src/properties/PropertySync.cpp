@@ -6,8 +6,10 @@
 #include "common/ExifTags.h"
 #include "common/Hex.h"
 #include "common/HexText.h"
+#include "common/PacketEncoding.h"
 #include "common/TextEncoding.h"
 #include "document/LoadJpeg.h"
+#include "properties/ExtendedXmp.h"
 #include "properties/IptcRecord.h"
 #include "properties/PropertyCopies.h"
 #include "properties/XmpPacket.h"
@@ -57,53 +59,99 @@ std::vector<Change> ExifChanges(XmlDocument& doc, const ExifTexts& before) {
   return changes;
 }
 
+// The file the document was read from, for messages.
+std::string FileOf(const XmlDocument& doc) {
+  XmlNode root = doc.documentElement();
+  return root ? root.getAttribute("folder") + root.getAttribute("fileName") : std::string();
+}
+
 // Where a change the XMP packet does not take is made: the IPTC record takes
 // it too when the file has one.
 std::string ChangedElsewhere(XmlDocument& doc, const std::vector<Change>& changes) {
   return Names(changes) + (IptcElement(doc) ? " changed in Exif and IPTC only." : " changed in Exif only.");
 }
 
+void LeftAlone(XmlDocument& doc, const std::vector<Change>& changes, const std::string& why, ErrorReporter& reporter) {
+  reporter.show("The XMP packet of " + FileOf(doc) + " " + why + " and is left as it is; " +
+                ChangedElsewhere(doc, changes));
+}
+
+// A file without a packet gains one, after its Exif segment, holding the
+// properties set.
+void AddXmp(XmlDocument& doc, const std::vector<Change>& changes) {
+  XmpPacket packet;
+  if (!packet.parse(NewXmpPacketText())) return;
+  bool any = false;
+  for (const Change& c : changes) {
+    if (!c.values.empty()) any = packet.setValues(*c.property, c.values) || any;
+  }
+  XmlNode root = doc.documentElement();
+  if (!any || !root) return;
+  XmlNode element = doc.createElement("Exif1");
+  element.setAttribute("id", "FFE1");
+  element.setAttribute("ns", std::string(kXmpNamespace));
+  element.setAttribute("d", "2");
+  // The segment ends with the packet, as XMP readers expect.
+  element.setAttribute(kPacketEndZerosAttribute, "0");
+  element.setText(HoldsUnicodeText(root) ? packet.text() : cp1252::bytesToUtf8(packet.text()));
+  XmlNode after = root.selectSingleNode("Exif");
+  if (!after) after = root.selectSingleNode("APP0");
+  XmlNode before = after ? after.nextSibling() : root.firstChild();
+  while (before && !before.isElement()) before = before.nextSibling();
+  root.insertBefore(element, before);
+}
+
 void SyncXmp(XmlDocument& doc, const std::vector<Change>& changes, ErrorReporter& reporter) {
   XmlNode element = XmpElement(doc);
-  if (!element) return;
-  const std::string old = TextBytes(element, Exif1Text(element));
+  if (!element) {
+    AddXmp(doc, changes);
+    return;
+  }
+  const std::optional<PacketText> old = XmpPacketText(element);
   XmpPacket packet;
-  if (!packet.parse(old)) {
-    reporter.show("The file's XMP packet cannot be read and is left as it is; " + ChangedElsewhere(doc, changes));
+  if (!old || !packet.parse(old->text)) {
+    LeftAlone(doc, changes, "cannot be read", reporter);
     return;
   }
-  const bool extended =
-      packet.hasExtendedXmp() || doc.selectSingleNode("/JPEG/*[@ns='" + std::string(kExtendedXmpNamespace) + "']") ||
-      doc.selectSingleNode("/JPEG/APP1[@id='FFE1'][starts-with(., '" + hextext::bytes(kExtendedXmpNamespace) + "')]");
-  if (extended) {
-    reporter.show("The file's XMP packet continues in extended XMP segments and is left as it is; " +
-                  ChangedElsewhere(doc, changes));
+  // A packet continued in extended XMP: each property is changed where it is.
+  std::optional<ExtendedXmp> extended;
+  XmpPacket more;
+  if (const std::string guid = packet.extendedGuid(); !guid.empty()) {
+    extended = ReadExtendedXmp(doc, guid);
+    if (!extended || !more.parse(extended->text)) {
+      LeftAlone(doc, changes, "continues in extended XMP segments that cannot be read", reporter);
+      return;
+    }
+  }
+  bool moreChanged = false;
+  for (const Change& c : changes) {
+    const bool inMore = extended && !packet.has(*c.property) && more.has(*c.property);
+    if (!(inMore ? more : packet).setValues(*c.property, c.values)) {
+      LeftAlone(doc, changes, "holds " + std::string(c.property->name) + " in a form that cannot be changed", reporter);
+      return;
+    }
+    moreChanged = moreChanged || inMore;
+  }
+  if (moreChanged && !packet.setExtendedGuid(ExtendedXmpGuid(more.text()))) {
+    LeftAlone(doc, changes, "names its extended XMP in a form that cannot be changed", reporter);
     return;
   }
-  if (WritingLosesLanguageText(old)) {
-    reporter.show(
-        "The file's XMP packet holds a second language's text that the XMP library would lose and is left "
-        "as it is; " +
-        ChangedElsewhere(doc, changes));
+  // Identifier and its zero byte, the packet, the zero bytes that end it.
+  const std::size_t room = kSegmentPayload - (element.getAttribute("ns").size() + 1) - PacketEndZeroCount(element);
+  const std::optional<std::string> text = packet.fitted(EncodedSize(old->text, old->encoding), room, old->encoding);
+  if (!text) {
+    LeftAlone(doc, changes, "would no longer fit in its segment", reporter);
     return;
   }
-  for (const Change& c : changes) packet.setValues(*c.property, c.values);
-  // Identifier and its zero byte, the packet, the zero byte the writer ends it with.
-  const std::size_t room = kSegmentPayload - (element.getAttribute("ns").size() + 1) - 1;
-  std::optional<std::string> bytes = packet.serialize(old.size(), room);
-  if (!bytes) {
-    reporter.show("The file's XMP packet would no longer fit in its segment and is left as it is; " +
-                  ChangedElsewhere(doc, changes));
-    return;
-  }
-  if (*bytes == old) return;
-  // The toolkit writes UTF-8; a document of an earlier version holds every
-  // packet byte as its Windows-1252 character.
+  if (moreChanged) WriteExtendedXmp(doc, *extended, more.text());
+  if (*text == old->text) return;
+  // A document of an earlier version holds every packet byte as its
+  // Windows-1252 character; a marked encoding keeps the characters.
   if (HoldsUnicodeText(element)) {
     element.removeAttribute(kWindows1252Attribute);
-    element.setText(*bytes);
+    element.setText(*text);
   } else {
-    element.setText(cp1252::bytesToUtf8(*bytes));
+    element.setText(cp1252::bytesToUtf8(*text));
   }
 }
 

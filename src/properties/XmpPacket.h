@@ -1,16 +1,21 @@
 #pragma once
-// An XMP packet, parsed and written by Exempi (Adobe's XMP toolkit), never by
-// string edits. Only the Dublin Core properties of the file-property table are
-// read and set; everything else in the packet stays as the toolkit read it.
+// An XMP packet as text. libxml2 reads it, to know what it says; a change is
+// spliced into the text: the elements or attributes of the changed property
+// are replaced, in the form the packet already has them (an attribute of
+// rdf:Description, a plain element, an array with its other language items),
+// and every other byte stays as it was: the xpacket wrapper, the namespaces
+// and their prefixes, the order, white space, comments and the toolkit's name.
+// Only the Dublin Core properties of the file-property table are read and set.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/Dom.h"
+#include "common/PacketEncoding.h"
 #include "properties/FileProperty.h"
-
-struct _Xmp;  // Exempi's packet
+#include "properties/XmpMarkup.h"
 
 namespace tessaly {
 
@@ -21,38 +26,58 @@ inline constexpr std::string_view kExtendedXmpNamespace = "http://ns.adobe.com/x
 
 class XmpPacket {
  public:
-  XmpPacket();
-  ~XmpPacket();
-  XmpPacket(const XmpPacket&) = delete;
-  XmpPacket& operator=(const XmpPacket&) = delete;
+  // Reads the packet's characters (UTF-8). False when libxml2 refuses them,
+  // when they hold no rdf:RDF, or when their markup is of a kind the splicing
+  // does not follow; the packet then cannot be read or changed.
+  bool parse(std::string text);
 
-  // Parses the packet's bytes (UTF-8); false when the toolkit refuses them.
-  bool parse(std::string_view bytes);
+  const std::string& text() const { return text_; }
 
-  // The values of the property: one for a text, the items of a bag or
-  // sequence; none when the packet does not have the property.
+  // The values of the property: the x-default text of a text property (else
+  // its first language), the items of a bag or sequence; none when the packet
+  // does not have the property.
   std::optional<std::vector<std::string>> values(const FileProperty& property) const;
-  // Replaces the property's values (the x-default text of a text property);
-  // no values removes the property.
+  // Replaces the property's values; no values removes the property. False
+  // when the changed text would not read back as these values (a property
+  // written twice, say): the text then stays as it was.
   bool setValues(const FileProperty& property, const std::vector<std::string>& values);
+  // Whether the packet has the property at all.
+  bool has(const FileProperty& property) const;
 
-  // Whether the packet says that it continues in extended XMP segments.
-  bool hasExtendedXmp() const;
+  // The GUID of the extended XMP the packet continues in (xmpNote:HasExtendedXMP),
+  // "" for none; setting it keeps the form the packet gave it.
+  std::string extendedGuid() const;
+  bool setExtendedGuid(const std::string& guid);
 
-  // The packet as bytes of exactly length bytes when it fits in them (the
-  // padding shrinks or grows), else the shortest form with the usual padding
-  // that is at most maxLength bytes; none when even that is too long.
-  std::optional<std::string> serialize(std::size_t length, std::size_t maxLength) const;
+  // The text in size bytes of encoding, the trailing padding grown or shrunk.
+  // When the padding is used up the packet grows, with new padding of about
+  // 2 KB where it had padding and that fits in maxSize. None when the packet
+  // no longer fits in maxSize bytes.
+  std::optional<std::string> fitted(std::size_t size, std::size_t maxSize, PacketEncoding encoding) const;
 
  private:
-  ::_Xmp* xmp_;
-  bool wrapped_ = true;
+  struct Place {
+    std::size_t description = MarkupElement::kNone;
+    std::size_t element = MarkupElement::kNone;  // the property element, or
+    const MarkupAttribute* attribute = nullptr;  // the attribute of the description
+  };
+  bool load(std::string text);
+  std::optional<Place> find(std::string_view ns, std::string_view localName) const;
+  std::vector<std::size_t> descriptions() const;
+  bool isRdf(std::size_t element, std::string_view localName) const;
+  std::size_t arrayOf(std::size_t element) const;
+  std::string prefixIn(std::size_t element, std::string_view ns) const;
+  std::string lead(std::size_t at) const;
+
+  std::string text_;
+  XmlDocument doc_;
+  std::vector<MarkupElement> elements_;
+  std::vector<XmlNode> nodes_;  // the libxml2 element of each markup element
+  bool hadPadding_ = false;     // the packet as read had padding
 };
 
-// Whether a packet the toolkit writes from these bytes would lose a text they
-// hold: an alternative text of x-default and exactly one other language with
-// a text of its own, which the toolkit reads and writes as the x-default text
-// in both items.
-bool WritingLosesLanguageText(std::string_view bytes);
+// The text of a packet that holds no property yet: the xpacket wrapper, one
+// empty rdf:Description and about 2 KB of padding for later edits.
+std::string NewXmpPacketText();
 
 }  // namespace tessaly

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "actions/BatchAction.h"
+#include "common/HexText.h"
 #include "common/NodeAccess.h"
 #include "document/LoadJpeg.h"
+#include "properties/Md5.h"
 #include "properties/PropertyCopies.h"
 #include "properties/PropertySync.h"
 #include "support/CliRun.h"
@@ -87,6 +89,17 @@ std::map<std::string, std::string> Others(const fs::path& file, std::initializer
   return tags;
 }
 
+// What exiftool's validation says about the XMP (the fixtures' Exif lacks
+// tags it asks for).
+std::string XmpWarnings(const fs::path& file) {
+  std::string warnings;
+  std::istringstream lines(Exiftool("-validate -warning -a -s3", file));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("XMP") != std::string::npos) warnings += line + "\n";
+  }
+  return warnings;
+}
+
 // The length of the file's XMP packet, wrapper included.
 std::size_t XmpPacketLength(const fs::path& file) {
   const std::string bytes = readFileBytes(file);
@@ -138,9 +151,7 @@ TEST_F(PropertySyncTest, theBatchWritesTitleKeywordsAndDescriptionToEveryCopy) {
   EXPECT_EQ(tags.at("-XMP-dc:Creator"), "Old artist");
 
   // Everything else in the packet and the record is as it was, the titles in
-  // other languages included, and the packet kept its size. (Exempi's parser
-  // gives an alternative of x-default and just one other language both the
-  // x-default text, so two are used here.)
+  // other languages included, and the packet kept its size.
   EXPECT_EQ(Others(file, {"-XMP-dc:Title", "-XMP-dc:Subject", "-XMP-dc:Description", "-IPTC:ObjectName",
                           "-IPTC:Keywords", "-IPTC:Caption-Abstract", "-IPTC:CodedCharacterSet"}),
             [&] {
@@ -177,17 +188,26 @@ TEST_F(PropertySyncTest, photoshopsDigestOfTheRecordFollowsIt) {
   EXPECT_EQ(after.at("-Photoshop:IPTCDigest"), after.at("-File:CurrentIPTCDigest"));
 }
 
-TEST_F(PropertySyncTest, noPacketAndNoRecordIsCreated) {
+TEST_F(PropertySyncTest, aFileWithoutXmpGainsAPacketAfterItsExifButNoIptcRecord) {
   const fs::path file = TaggedFile(dir_ / "a.jpg", false, false);
   EXPECT_EQ(Set(kTitle, "New", {file}).filesRewritten, 1u);
-  EXPECT_TRUE(Tags("-XMP:all -IPTC:all", file).empty());
-  EXPECT_EQ(Tags("-XPTitle", file).at("-IFD0:XPTitle"), "New");
+  EXPECT_EQ(Set(kKeywords, "sun;sea", {file}).filesRewritten, 1u);
+  EXPECT_TRUE(reporter_.messages.empty()) << reporter_.messages.front();
+  const auto tags = Tags("-XMP:all -IPTC:all", file);
+  EXPECT_EQ(tags.at("-XMP-dc:Title"), "New");
+  EXPECT_EQ(tags.at("-XMP-dc:Subject"), "sun, sea");
+  EXPECT_EQ(tags.size(), 2u) << "only the properties set, and no IPTC record";
+  EXPECT_EQ(XmpWarnings(file), "");
+  // After the Exif segment, with room for later edits.
+  const std::string bytes = readFileBytes(file);
+  EXPECT_LT(bytes.find("Exif"), bytes.find("http://ns.adobe.com/xap/1.0/"));
+  EXPECT_GT(XmpPacketLength(file), 2000u);
 
-  // A record without a packet gets the value, and the packet stays absent.
+  // A record without a packet gets the value, and no record is made for a packet.
   const fs::path onlyIptc = TaggedFile(dir_ / "b.jpg", false, true);
   EXPECT_EQ(Set(kTitle, "New", {onlyIptc}).filesRewritten, 1u);
   EXPECT_EQ(Tags("-IPTC:ObjectName", onlyIptc).at("-IPTC:ObjectName"), "New");
-  EXPECT_TRUE(Tags("-XMP:all", onlyIptc).empty());
+  EXPECT_EQ(Tags("-XMP:Title", onlyIptc).at("-XMP-dc:Title"), "New");
 }
 
 TEST_F(PropertySyncTest, aPacketThatNoLongerFitsItsPaddingGrows) {
@@ -210,45 +230,147 @@ TEST_F(PropertySyncTest, anUnchangedPropertyLeavesDisagreeingCopiesAsTheyAre) {
   EXPECT_EQ(tags.at("-XMP-dc:Title"), "New");
 }
 
-// A file with an XMP packet that says it continues in extended XMP.
-std::string ExtendedXmpFile() {
+// A file whose packet continues in extended XMP: the title in the main
+// packet, the description in the extended one, in two segments of guid.
+constexpr const char* kExtendedStart = "http://ns.adobe.com/xmp/extension/";
+
+std::string ExtendedSegment(const std::string& guid, const std::string& text, std::size_t offset, std::size_t n) {
+  return guid + be32(static_cast<std::uint32_t>(text.size())) + be32(static_cast<std::uint32_t>(offset)) +
+         text.substr(offset, n);
+}
+
+std::string ExtendedXmpFile(const std::string& guid) {
+  const std::string more =
+      "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+      "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'><dc:description><rdf:Alt>"
+      "<rdf:li xml:lang='x-default'>Old caption</rdf:li></rdf:Alt></dc:description></rdf:Description></rdf:RDF>"
+      "</x:xmpmeta>";
+  const std::string id = guid.empty() ? hextext::bytes(Md5(more)) : guid;
   const std::string packet =
       "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?><x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
       "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description rdf:about='' "
       "xmlns:xmpNote='http://ns.adobe.com/xmp/note/' xmlns:dc='http://purl.org/dc/elements/1.1/' "
-      "xmpNote:HasExtendedXMP='0123456789ABCDEF0123456789ABCDEF'><dc:title><rdf:Alt><rdf:li "
-      "xml:lang='x-default'>Old</rdf:li></rdf:Alt></dc:title></rdf:Description></rdf:RDF></x:xmpmeta>"
-      "<?xpacket end='w'?>";
+      "xmpNote:HasExtendedXMP='" +
+      id +
+      "'><dc:title><rdf:Alt><rdf:li xml:lang='x-default'>Old</rdf:li></rdf:Alt></dc:title></rdf:Description>"
+      "</rdf:RDF></x:xmpmeta>" +
+      std::string(200, ' ') + "<?xpacket end='w'?>";
   TiffBuilder tiff(false);
-  tiff.at(tiff.directory()).bytes(0x9C9B, Utf16z(u"Old"));
-  return JpegBuilder().app0().exif(tiff).app1("http://ns.adobe.com/xap/1.0/", packet).finish().bytes();
+  tiff.at(tiff.directory()).bytes(0x9C9B, Utf16z(u"Old")).ascii(0x010E, "Old caption");
+  JpegBuilder jpeg;
+  jpeg.app0().exif(tiff).app1("http://ns.adobe.com/xap/1.0/", packet);
+  if (!guid.empty()) return jpeg.finish().bytes();
+  return jpeg.app1(kExtendedStart, ExtendedSegment(id, more, 0, 100))
+      .app1(kExtendedStart, ExtendedSegment(id, more, 100, std::string::npos))
+      .finish()
+      .bytes();
 }
 
-TEST_F(PropertySyncTest, aPacketWhoseSecondLanguageTheLibraryWouldLoseIsLeftAloneWithAMessage) {
-  // x-default and exactly one other language with a text of its own: the XMP
-  // library would write the x-default text into both.
+// The extended segments of a file: each one's payload after the identifier.
+std::vector<std::string> ExtendedSegments(const std::string& bytes) {
+  std::vector<std::string> found;
+  const std::string id = std::string(kExtendedStart) + '\0';
+  for (std::size_t at = bytes.find(id); at != std::string::npos; at = bytes.find(id, at + 1)) {
+    const std::size_t length =
+        (static_cast<unsigned char>(bytes[at - 2]) << 8) | static_cast<unsigned char>(bytes[at - 1]);
+    found.push_back(bytes.substr(at + id.size(), length - 2 - id.size()));
+  }
+  return found;
+}
+
+TEST_F(PropertySyncTest, theOtherLanguageOfAnAlternativeStays) {
   const fs::path file = TaggedFile(dir_ / "a.jpg", true, true, " -XMP-dc:Description-de='Alte Beschreibung'");
   const std::size_t packet = XmpPacketLength(file);
-  const std::string before = Exiftool("-b -XMP", file);
-  EXPECT_EQ(Set(kTitle, "New title", {file}).filesRewritten, 1u);
-  ASSERT_EQ(reporter_.messages.size(), 1u);
-  EXPECT_NE(reporter_.messages.front().find("second language"), std::string::npos) << reporter_.messages.front();
-  EXPECT_EQ(Exiftool("-b -XMP", file), before);
+  EXPECT_EQ(Set(kDescription, "New caption", {file}).filesRewritten, 1u);
+  EXPECT_TRUE(reporter_.messages.empty()) << reporter_.messages.front();
+  const auto tags = Tags("-XMP-dc:Description -XMP-dc:Description-de", file);
+  EXPECT_EQ(tags.at("-XMP-dc:Description"), "New caption");
+  EXPECT_EQ(tags.at("-XMP-dc:Description-de"), "Alte Beschreibung");
   EXPECT_EQ(XmpPacketLength(file), packet);
-  const auto tags = Tags(kCopies, file);
-  EXPECT_EQ(tags.at("-IFD0:XPTitle"), "New title");
-  EXPECT_EQ(tags.at("-IPTC:ObjectName"), "New title");
 }
 
-TEST_F(PropertySyncTest, extendedXmpIsLeftAloneWithAMessage) {
+TEST_F(PropertySyncTest, extendedXmpStaysByteForByteWhenOnlyTheMainPacketChanges) {
   const fs::path file = dir_ / "a.jpg";
-  writeFileBytes(file, ExtendedXmpFile());
-  const std::string before = readFileBytes(file);
+  writeFileBytes(file, ExtendedXmpFile(""));
+  const std::vector<std::string> before = ExtendedSegments(readFileBytes(file));
+  ASSERT_EQ(before.size(), 2u);
   EXPECT_EQ(Set(kTitle, "New", {file.string()}).filesRewritten, 1u);
-  ASSERT_EQ(reporter_.messages.size(), 1u);
-  EXPECT_NE(reporter_.messages[0].find("extended XMP"), std::string::npos) << reporter_.messages[0];
-  EXPECT_NE(readFileBytes(file).find(before.substr(before.find("<?xpacket"), 200)), std::string::npos);
-  EXPECT_EQ(Tags("-XPTitle", file).at("-IFD0:XPTitle"), "New");
+  EXPECT_TRUE(reporter_.messages.empty()) << reporter_.messages.front();
+  EXPECT_EQ(ExtendedSegments(readFileBytes(file)), before);
+  EXPECT_EQ(Tags("-XMP-dc:Title", file).at("-XMP-dc:Title"), "New");
+
+  // A property of the extended part changes it there, under a new GUID that
+  // the main packet names and every segment carries.
+  EXPECT_EQ(Set(kDescription, "New caption", {file.string()}).filesRewritten, 1u);
+  EXPECT_TRUE(reporter_.messages.empty()) << reporter_.messages.front();
+  const std::vector<std::string> after = ExtendedSegments(readFileBytes(file));
+  ASSERT_EQ(after.size(), 1u);
+  const std::string guid = after[0].substr(0, 32);
+  EXPECT_EQ(guid, hextext::bytes(Md5(after[0].substr(40))));
+  const auto tags = Tags("-XMP-dc:Description -XMP-xmpNote:HasExtendedXMP -XMP-dc:Title", file);
+  EXPECT_EQ(tags.at("-XMP-dc:Description"), "New caption");
+  EXPECT_EQ(tags.at("-XMP-xmpNote:HasExtendedXMP"), guid);
+  EXPECT_EQ(tags.at("-XMP-dc:Title"), "New");
+  EXPECT_EQ(XmpWarnings(file), "");
+}
+
+TEST_F(PropertySyncTest, aPacketThatCannotBeChangedIsLeftExactlyAsItWasNamingTheFile) {
+  // Extended XMP whose segments are missing, and a packet that is no XML.
+  const fs::path missing = dir_ / "missing.jpg";
+  writeFileBytes(missing, ExtendedXmpFile("0123456789ABCDEF0123456789ABCDEF"));
+  TiffBuilder tiff(false);
+  tiff.at(tiff.directory()).bytes(0x9C9B, Utf16z(u"Old"));
+  const fs::path broken = dir_ / "broken.jpg";
+  writeFileBytes(broken, JpegBuilder()
+                             .app0()
+                             .exif(tiff)
+                             .app1("http://ns.adobe.com/xap/1.0/", "<x:xmpmeta><dc:title>Old</x:xmpmeta>  ")
+                             .finish()
+                             .bytes());
+  for (const fs::path& file : {missing, broken}) {
+    reporter_.messages.clear();
+    const std::string before = readFileBytes(file);
+    const std::size_t begin = before.find("http://ns.adobe.com/xap/1.0/");
+    const std::string packet = before.substr(begin, before.find("\xFF\xDA", begin) - begin);
+    EXPECT_EQ(Set(kTitle, "New", {file.string()}).filesRewritten, 1u);
+    ASSERT_EQ(reporter_.messages.size(), 1u);
+    EXPECT_NE(reporter_.messages[0].find("The XMP packet of " + file.string()), std::string::npos)
+        << reporter_.messages[0];
+    EXPECT_NE(readFileBytes(file).find(packet), std::string::npos) << file;
+    EXPECT_EQ(Tags("-XPTitle", file).at("-IFD0:XPTitle"), "New");
+  }
+}
+
+TEST_F(PropertySyncTest, aUtf16PacketIsReadShownAndEditedInItsOwnEncoding) {
+  const auto packet = [](const std::u16string& title, std::size_t padding) {
+    return u"<?xpacket begin='\uFEFF' id='W5M0MpCehiHzreSzNTczkc9d'?><x:xmpmeta xmlns:x='adobe:ns:meta/'>"
+           u"<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description rdf:about='' "
+           u"xmlns:dc='http://purl.org/dc/elements/1.1/'><dc:title><rdf:Alt><rdf:li xml:lang='x-default'>" +
+           title + u"</rdf:li></rdf:Alt></dc:title></rdf:Description></rdf:RDF></x:xmpmeta>" +
+           std::u16string(padding, u' ') + u"<?xpacket end='w'?>";
+  };
+  for (const bool bigEndian : {false, true}) {
+    // Little-endian with a byte-order mark before the packet, big-endian without.
+    const std::u16string mark = bigEndian ? u"" : u"\uFEFF";
+    TiffBuilder tiff(false);
+    tiff.at(tiff.directory()).bytes(0x9C9B, Utf16z(u"Öld"));
+    const fs::path file = dir_ / (bigEndian ? "be.jpg" : "le.jpg");
+    writeFileBytes(file, JpegBuilder()
+                             .app0()
+                             .exif(tiff)
+                             .app1("http://ns.adobe.com/xap/1.0/", utf16(mark + packet(u"Öld", 10), bigEndian))
+                             .finish()
+                             .bytes());
+    LoadedJpeg loaded = LoadJpegDocument(file.string());
+    ASSERT_TRUE(loaded.loaded()) << loaded.parseError;
+    const DocumentCopies copies(loaded.doc);
+    EXPECT_EQ(copies.of(kFileProperties[0]).xmp, (std::vector<std::string>{"Öld"}));
+
+    EXPECT_EQ(Set(kTitle, "Nëwer", {file.string()}).filesRewritten, 1u);
+    EXPECT_TRUE(reporter_.messages.empty()) << reporter_.messages.front();
+    EXPECT_NE(readFileBytes(file).find(utf16(mark + packet(u"Nëwer", 8), bigEndian)), std::string::npos)
+        << "big-endian " << bigEndian;
+  }
 }
 
 TEST_F(PropertySyncTest, disagreeingCopiesAreNamedAndWindowsViewIsShown) {
