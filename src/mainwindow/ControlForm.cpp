@@ -18,9 +18,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "common/DefinitionTexts.h"
 #include "common/NodeAccess.h"
 #include "common/desktop/Dialogs.h"
 #include "common/desktop/FilePath.h"
+#include "common/desktop/Language.h"
 #include "common/desktop/Picture.h"
 #include "common/desktop/PictureBox.h"
 #include "common/desktop/Settings.h"
@@ -185,6 +187,13 @@ bool ControlForm::LoadStartupState() {
   if (failure) {
     reporter_.ReportError("RozeRiri.xml", failure);
     return false;
+  }
+  // The labels and help texts in the window's language; a broken translation leaves them English.
+  const std::string language = WindowLanguage().toStdString();
+  LoadDefinitionTexts(state_.RozeRiri, FilePathBytes(programFolder_), language, failure);
+  if (failure) {
+    reporter_.ReportError(DefinitionTextsFileName(language), failure);
+    failure.clear();
   }
   LoadPlacement(*this, settings_, QStringLiteral("ControlForm"), QLatin1String(kDefaultPlacement));
   ReadMainSettings(settings_, state_, controls_);
