@@ -28,7 +28,10 @@ struct Splice {
 };
 
 std::string Applied(const std::string& text, std::vector<Splice> splices) {
-  std::sort(splices.begin(), splices.end(), [](const Splice& a, const Splice& b) { return a.begin > b.begin; });
+  // From the end, so that each range is still where it was; of two at one
+  // place the insertion comes last and so ends up first.
+  std::sort(splices.begin(), splices.end(),
+            [](const Splice& a, const Splice& b) { return a.begin != b.begin ? a.begin > b.begin : a.end > b.end; });
   std::string out = text;
   for (const Splice& s : splices) out.replace(s.begin, s.end - s.begin, s.text);
   return out;

@@ -118,6 +118,12 @@ TEST(XmpPacket, anEditChangesOnlyTheBytesOfTheChangedProperty) {
            untouched +
            "  <dc:creator>\n   <rdf:Seq>\n    <rdf:li>Ann</rdf:li>\n    <rdf:li>Bo</rdf:li>\n   "
            "</rdf:Seq>\n  </dc:creator>\n </rdf:Description>\n"},
+      {"an empty description gains the property, indented below it, and its namespace",
+       Packet(" <rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmp:Rating=\"3\"/> ", 200),
+       {{&kTitle, {"T"}}},
+       " <rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmp:Rating=\"3\" "
+       "xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n  <dc:title>\n   <rdf:Alt>\n    <rdf:li "
+       "xml:lang=\"x-default\">T</rdf:li>\n   </rdf:Alt>\n  </dc:title>\n </rdf:Description> "},
       {"no values removes the property with its line",
        Packet(body(title + untouched), 0),
        {{&kTitle, {}}},
