@@ -27,6 +27,7 @@ struct FileProperty {
   XmpForm xmpForm;
   std::uint8_t iptcDataset;  // in IPTC record 2
   std::string_view iptcName;
+  std::uint16_t iptcMaxBytes;  // the most bytes the dataset (each one of a list) may hold
   // Several values: the Exif text holds them between ";", XMP and IPTC one
   // item or dataset each.
   bool listed;
@@ -42,6 +43,7 @@ inline constexpr std::array<FileProperty, 5> kFileProperties = {{
      XmpForm::AltText,
      5,
      "Object Name",
+     64,
      false,
      {CopyPlace::Exif, CopyPlace::Xmp, CopyPlace::Iptc}},
     {"Keywords",
@@ -51,6 +53,7 @@ inline constexpr std::array<FileProperty, 5> kFileProperties = {{
      XmpForm::Bag,
      25,
      "Keywords",
+     64,
      true,
      {CopyPlace::Xmp, CopyPlace::Iptc, CopyPlace::Exif}},
     {"Image Description",
@@ -60,6 +63,7 @@ inline constexpr std::array<FileProperty, 5> kFileProperties = {{
      XmpForm::AltText,
      120,
      "Caption",
+     2000,
      false,
      {CopyPlace::Xmp, CopyPlace::Iptc, CopyPlace::Exif}},
     {"Artist",
@@ -69,6 +73,7 @@ inline constexpr std::array<FileProperty, 5> kFileProperties = {{
      XmpForm::Seq,
      80,
      "By-line",
+     32,
      true,
      {CopyPlace::Xmp, CopyPlace::Iptc, CopyPlace::Exif}},
     {"Copyright",
@@ -78,6 +83,7 @@ inline constexpr std::array<FileProperty, 5> kFileProperties = {{
      XmpForm::AltText,
      116,
      "Copyright Notice",
+     128,
      false,
      {CopyPlace::Xmp, CopyPlace::Iptc, CopyPlace::Exif}},
 }};

@@ -92,10 +92,7 @@ bool IptcRecord::parse(std::string_view payload) {
 }
 
 std::string IptcRecord::text(const std::string& data) const {
-  const bool utf8 = std::any_of(datasets_.begin(), datasets_.end(), [](const DataSet& d) {
-    return d.record == 1 && d.number == kCharacterSet && d.data == kUtf8Marker;
-  });
-  if (utf8 && cp1252::isValidUtf8(data)) return data;
+  if (utf8() && cp1252::isValidUtf8(data)) return data;
   return cp1252::bytesToUtf8(data);
 }
 
@@ -127,11 +124,35 @@ std::string IptcRecord::bytes(const std::string& value) {
   return value;
 }
 
-void IptcRecord::setValues(std::uint8_t number, const std::vector<std::string>& values) {
+bool IptcRecord::utf8() const {
+  return std::any_of(datasets_.begin(), datasets_.end(), [](const DataSet& d) {
+    return d.record == 1 && d.number == kCharacterSet && d.data == kUtf8Marker;
+  });
+}
+
+bool IptcRecord::setValues(std::uint8_t number, const std::vector<std::string>& values, std::size_t maxBytes) {
   auto matches = [number](const DataSet& d) { return d.record == 2 && d.number == number; };
   std::vector<std::string> encoded;
   encoded.reserve(values.size());
-  for (const std::string& v : values) encoded.push_back(bytes(v));
+  bool cut = false;
+  for (const std::string& v : values) {
+    std::string e = bytes(v);
+    if (e.size() > maxBytes) {
+      // Not inside a character: a UTF-8 continuation byte is not where one starts.
+      std::size_t end = maxBytes;
+      if (utf8()) {
+        while (end > 0 && (static_cast<unsigned char>(e[end]) & 0xC0) == 0x80) --end;
+      }
+      e.resize(end);
+      cut = true;
+    }
+    encoded.push_back(std::move(e));
+  }
+  std::vector<std::string> old;
+  for (const DataSet& d : datasets_) {
+    if (matches(d)) old.push_back(d.data);
+  }
+  if (old == encoded) return cut;
 
   auto first = std::find_if(datasets_.begin(), datasets_.end(), matches);
   std::size_t insertAt = 0;
@@ -152,6 +173,7 @@ void IptcRecord::setValues(std::uint8_t number, const std::vector<std::string>& 
     if (i < datasets_.size() && !matches(datasets_[i])) kept.push_back(std::move(datasets_[i]));
   }
   datasets_ = std::move(kept);
+  return cut;
 }
 
 std::string IptcRecord::iimData() const {

@@ -9,6 +9,7 @@
 // IIM dataset: 1C, record number, dataset number, 2-byte length (high bit set:
 // the low bits count the bytes of a longer length that follow), the data.
 // All numbers are big-endian.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,8 +30,11 @@ class IptcRecord {
   // The texts of the datasets 2:number, in order; none when the record has none.
   std::optional<std::vector<std::string>> values(std::uint8_t number) const;
   // Replaces the datasets 2:number by one per value, where the first of them
-  // was (or in the order of dataset numbers); no values removes them.
-  void setValues(std::uint8_t number, const std::vector<std::string>& values);
+  // was (or in the order of dataset numbers); no values removes them. A value
+  // longer than maxBytes in the record's encoding is cut at the last
+  // character boundary within them; true when one was. Values the datasets
+  // already hold leave them as they were.
+  bool setValues(std::uint8_t number, const std::vector<std::string>& values, std::size_t maxBytes = SIZE_MAX);
 
   // The payload with the record as it is now.
   std::string payload() const;
@@ -51,6 +55,7 @@ class IptcRecord {
   static bool IsText(const DataSet& d);
   std::string text(const std::string& data) const;
   std::string bytes(const std::string& text);
+  bool utf8() const;
   std::string iimData() const;
 
   std::vector<Resource> resources_;

@@ -161,14 +161,23 @@ void SyncIptc(XmlDocument& doc, const std::vector<Change>& changes, ErrorReporte
   const std::string old = HexTextBytes(element.text());
   IptcRecord record;
   record.parse(old);
-  for (const Change& c : changes) record.setValues(c.property->iptcDataset, c.values);
+  std::vector<const FileProperty*> cut;
+  for (const Change& c : changes) {
+    if (record.setValues(c.property->iptcDataset, c.values, c.property->iptcMaxBytes)) cut.push_back(c.property);
+  }
   const std::string payload = record.payload();
   if (payload.size() > kSegmentPayload) {
-    reporter.show("The file's IPTC record would no longer fit in its segment and is left as it is; " + Names(changes) +
-                  " changed in the other copies only.");
+    reporter.show("The IPTC record of " + FileOf(doc) + " would no longer fit in its segment and is left as it is; " +
+                  Names(changes) + " changed in the other copies only.");
     return;
   }
   if (payload != old) element.setText(hextext::bytes(payload));
+  // A longer value would make a record that breaks the standard.
+  for (const FileProperty* p : cut) {
+    reporter.show(std::string(p->name) + " is longer than the " + std::to_string(p->iptcMaxBytes) + " bytes IPTC " +
+                  std::string(p->iptcName) + " allows: in " + FileOf(doc) +
+                  " the IPTC copy is cut to fit, the Exif and XMP copies hold the whole value.");
+  }
 }
 
 }  // namespace

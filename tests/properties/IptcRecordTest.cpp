@@ -105,6 +105,55 @@ TEST(IptcRecord, aDigestThatMatchedTheRecordIsKeptMatching) {
   EXPECT_EQ(other.payload(), Payload(after, "", Resource(0x0425, stale)));
 }
 
+TEST(IptcRecord, onlyTheChangedDatasetsChangeInARecordOfAnyOrder) {
+  // Record 1 after record 2, the caption before the title, a long-form
+  // length: all of it stays where and as it was.
+  const std::string longForm = std::string("\x1C\x02\x19\x80\x02\x00\x03", 7) + "sea";
+  const std::string head = DataSet(2, 120, "c") + DataSet(2, 25, "sun") + longForm;
+  const std::string tail = DataSet(2, 0, "v") + DataSet(1, 90, "\x1B%G");
+  IptcRecord record;
+  ASSERT_TRUE(record.parse(Payload(head + DataSet(2, 5, "Old") + tail)));
+  EXPECT_FALSE(record.setValues(25, {"sun", "sea"}));
+  EXPECT_FALSE(record.setValues(5, {"New"}));
+  EXPECT_EQ(record.payload(), Payload(head + DataSet(2, 5, "New") + tail));
+}
+
+TEST(IptcRecord, aValueLongerThanItsDatasetIsCutAtACharacterBoundary) {
+  const std::string utf8Marker = DataSet(1, 90, "\x1B%G");
+  const struct {
+    const char* what;
+    std::string record;
+    std::vector<std::string> values;
+    std::size_t maxBytes;
+    std::string expected;
+  } cases[] = {
+      {"Windows-1252: a byte is a character",
+       "",
+       {std::string(60, 'a') + "äöüßxyz"},
+       64,
+       DataSet(2, 5, std::string(60, 'a') + "\xE4\xF6\xFC\xDF")},
+      {"UTF-8: not inside a two-byte character",
+       utf8Marker,
+       {std::string(63, 'a') + "äb"},
+       64,
+       utf8Marker + DataSet(2, 5, std::string(63, 'a'))},
+      {"each item of a list",
+       "",
+       {"short", std::string(70, 'k')},
+       64,
+       DataSet(2, 5, "short") + DataSet(2, 5, std::string(64, 'k'))},
+  };
+  for (const auto& c : cases) {
+    IptcRecord record;
+    ASSERT_TRUE(record.parse(Payload(c.record)));
+    EXPECT_TRUE(record.setValues(5, c.values, c.maxBytes)) << c.what;
+    EXPECT_EQ(record.payload(), Payload(c.expected)) << c.what;
+  }
+  IptcRecord fits;
+  ASSERT_TRUE(fits.parse(Payload("")));
+  EXPECT_FALSE(fits.setValues(5, {std::string(64, 'a')}, 64));
+}
+
 TEST(IptcRecord, aLongValueUsesTheExtendedLength) {
   const std::string big(40000, 'k');
   IptcRecord record;

@@ -188,6 +188,20 @@ TEST_F(PropertySyncTest, photoshopsDigestOfTheRecordFollowsIt) {
   EXPECT_EQ(after.at("-Photoshop:IPTCDigest"), after.at("-File:CurrentIPTCDigest"));
 }
 
+TEST_F(PropertySyncTest, aTitleTooLongForIptcIsCutThereOnlyWithAMessage) {
+  const fs::path file = TaggedFile(dir_ / "a.jpg", true, true);
+  const std::string title = std::string(98, 'T') + "é";  // 100 bytes of UTF-8
+  EXPECT_EQ(Set(kTitle, title, {file}).filesRewritten, 1u);
+  ASSERT_EQ(reporter_.messages.size(), 1u);
+  EXPECT_EQ(reporter_.messages[0], "Title is longer than the 64 bytes IPTC Object Name allows: in " + file.string() +
+                                       " the IPTC copy is cut to fit, the Exif and XMP copies hold the whole value.");
+  const auto tags = Tags(kCopies, file);
+  EXPECT_EQ(tags.at("-IPTC:ObjectName"), std::string(64, 'T'));
+  EXPECT_EQ(tags.at("-XMP-dc:Title"), title);
+  EXPECT_EQ(tags.at("-IFD0:XPTitle"), title);
+  EXPECT_EQ(Exiftool("-validate -warning -a -s3", file).find("IPTC"), std::string::npos);
+}
+
 TEST_F(PropertySyncTest, aFileWithoutXmpGainsAPacketAfterItsExifButNoIptcRecord) {
   const fs::path file = TaggedFile(dir_ / "a.jpg", false, false);
   EXPECT_EQ(Set(kTitle, "New", {file}).filesRewritten, 1u);
