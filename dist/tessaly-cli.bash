@@ -15,7 +15,7 @@ _tessaly_cli() {
 
   local verb=${words[1]} options=""
   case $verb in
-    apply) options="--help --version" ;;
+    apply) options="--force --help --version" ;;
     delete) options="--tag --path --definitions --help --version" ;;
     find) options="-r --subfolders --pattern --words --all-words --whole-words --regexp --json --help --version" ;;
     get) options="--tag --path --raw --json --definitions --help --version" ;;

@@ -10,6 +10,7 @@
 #include "common/NodeAccess.h"
 #include "properties/PropertySync.h"
 #include "writer/ValueText.h"
+#include "writer/FileIdentity.h"
 #include "writer/WriteJpeg.h"
 
 namespace tessaly::cli {
@@ -17,22 +18,27 @@ namespace tessaly::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tessaly-cli apply [--] DOC.xml FILE\n"
+    "Usage: tessaly-cli apply [--force] [--] DOC.xml FILE\n"
     "\n"
     "Writes the document in DOC.xml (for example one exported with \"Save XML\" and\n"
     "edited with any XML tool) into the JPEG file FILE: the segments and the Exif\n"
     "block come from the document, the image data from FILE. The document must\n"
     "have been made from FILE as it is now: the offset and length of its IMG\n"
-    "element must be those of FILE's image data, or nothing is written.\n"
+    "element must be those of FILE's image data, or nothing is written. A document\n"
+    "made by 'tessaly-cli xml' or \"Save XML\" records the state of the file it was\n"
+    "made from; when FILE has changed since (another program wrote it), nothing is\n"
+    "written either, so that change is not undone. A document without that record\n"
+    "is written with a warning.\n"
     "\n"
+    "  --force    write the document even into a file changed since it was made\n"
     "  --help     show this text\n"
     "  --version  show the program's version\n"
     "  --         the arguments after it are the document and the file\n"
     "\n"
     "Exit status: 0 when the file was written; 1 when the document does not load,\n"
-    "the file does not read, the document was not made from it or the write failed\n"
-    "(the file then stays as it was; the reason is printed to standard error); 2 for\n"
-    "a wrong command line.\n";
+    "the file does not read, the document was not made from it as it is now or the\n"
+    "write failed (the file then stays as it was; the reason is printed to standard\n"
+    "error); 2 for a wrong command line.\n";
 
 struct ImageSpan {
   std::optional<std::int64_t> offset;
@@ -53,7 +59,14 @@ std::string Describe(const ImageSpan& span) {
 
 int runApply(const std::vector<std::string>& args) {
   VerbArgs arguments(args, "apply", kUsage);
-  while (arguments.nextOption()) arguments.unknownOption();
+  bool force = false;
+  while (arguments.nextOption()) {
+    if (arguments.is("--force")) {
+      force = true;
+    } else {
+      arguments.unknownOption();
+    }
+  }
   if (arguments.exitStatus()) return *arguments.exitStatus();
   const std::vector<std::string>& operands = arguments.operands();
   if (operands.size() != 2) return arguments.usageError("give the document and the file");
@@ -91,6 +104,20 @@ int runApply(const std::vector<std::string>& args) {
               << " for the image data, but " << VisibleText(file) << " has its image data at " << Describe(actual)
               << ".\n"
               << "The document was not made from this file as it is now; nothing was written.\n";
+    return 1;
+  }
+
+  // The document must describe the file as it is now, or the changes made to
+  // the file since would be undone.
+  const std::string recorded = doc.documentElement().getAttribute(kFileStampAttribute);
+  if (recorded.empty()) {
+    std::cerr << "tessaly-cli apply: warning: " << VisibleText(docPath)
+              << " does not record the state of the file it was made from (it was made by an earlier version or by "
+                 "hand); it is written all the same.\n";
+  } else if (!force && recorded != ContentStampOf(lock.file().fd.get(), *actual.offset)) {
+    std::cerr << "tessaly-cli apply: " << VisibleText(file) << " has changed since " << VisibleText(docPath)
+              << " was made from it (another program wrote it); nothing was written.\n"
+              << "Make the document again from the file as it is now, or give --force to write it all the same.\n";
     return 1;
   }
 

@@ -7,6 +7,7 @@
 #include "cli/CliVerb.h"
 #include "common/ErrorReporter.h"
 #include "document/JpegXml.h"
+#include "writer/FileIdentity.h"
 
 namespace tessaly::cli {
 
@@ -17,7 +18,9 @@ constexpr const char* kUsage =
     "                       [--] FILE...\n"
     "\n"
     "Writes the document text of a JPEG file to standard output, exactly as the\n"
-    "reader returns it, with no line break added. Given several files, writes the\n"
+    "reader returns it, with no line break added; its root records the state of\n"
+    "the file it was made from (fileStamp: the file's size and a hash of its\n"
+    "metadata), which 'tessaly-cli apply' checks. Given several files, writes the\n"
     "collection the report is built on: <JPEGs>, each file's text in the given\n"
     "order, </JPEGs>.\n"
     "\n"
@@ -60,7 +63,9 @@ int runXml(const std::vector<std::string>& args) {
   for (const auto& file : files) {
     JpegXml reader;
     bool changesMade = false;
-    writeOut(reader.XMLtranslate(file, options, changesMade));
+    std::string text = reader.XMLtranslate(file, options, changesMade);
+    if (reader.imageData().offset > 0) AddContentStamp(text, ContentStampOf(file, reader.imageData().offset));
+    writeOut(text);
     if (reader.failure().isPending()) {
       std::fflush(stdout);
       reporter.ReportError("", reader.failure());

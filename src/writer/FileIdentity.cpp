@@ -1,10 +1,18 @@
 #include "writer/FileIdentity.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 #include <cstdlib>
 #include <memory>
 
 #include "common/Failure.h"
+#include "common/RegularFile.h"
 #include "writer/TempName.h"
 
 namespace tessaly {
@@ -38,6 +46,44 @@ FileStamp StampOf(const struct stat& info) {
   stamp.modified = info.st_mtim;
   stamp.changed = info.st_ctim;
   return stamp;
+}
+
+std::string ContentStampOf(int fd, std::int64_t imageOffset) {
+  struct stat info {};
+  if (fd < 0 || imageOffset < 1 || ::fstat(fd, &info) != 0) return "";
+  // FNV-1a over the bytes, eight at a time.
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  std::vector<unsigned char> block(64 * 1024);
+  std::int64_t left = imageOffset - 1;
+  off_t at = 0;
+  while (left > 0) {
+    const ssize_t got = ::pread(fd, block.data(), static_cast<std::size_t>(std::min<std::int64_t>(left, 65536)), at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return "";
+    std::size_t i = 0;
+    for (; i + 8 <= static_cast<std::size_t>(got); i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, block.data() + i, 8);
+      hash = (hash ^ word) * 0x100000001b3ULL;
+      hash ^= hash >> 29;
+    }
+    for (; i < static_cast<std::size_t>(got); ++i) hash = (hash ^ block[i]) * 0x100000001b3ULL;
+    left -= got;
+    at += got;
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return std::to_string(info.st_size) + ":" + hex;
+}
+
+std::string ContentStampOf(const std::string& path, std::int64_t imageOffset) {
+  const RegularFile file = OpenRegularFile(path);
+  return file.isOpen() ? ContentStampOf(file.fd.get(), imageOffset) : "";
+}
+
+void AddContentStamp(std::string& documentText, const std::string& stamp) {
+  if (stamp.empty() || documentText.rfind("<JPEG ", 0) != 0) return;
+  documentText.insert(5, std::string(" ") + kFileStampAttribute + "=\"" + stamp + "\"");
 }
 
 std::string ChangedOnDiskText(const std::string& path) {

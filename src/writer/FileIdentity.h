@@ -2,6 +2,7 @@
 // Which file a rewrite really replaces, and when two names are one file.
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <cstdint>
 #include <string>
 
 namespace tessaly {
@@ -46,6 +47,20 @@ struct FileStamp {
 };
 
 FileStamp StampOf(const struct stat& info);
+// A document made from a file (exported by Save XML or tessaly-cli xml)
+// records on its root which state of the file it describes: the file's size
+// and a hash of every byte before its image data, that is of all its metadata
+// segments, as "48213:9f3ac1d2e4b5a6c7". Writing the document into the file
+// later checks that the file still is in that state.
+inline constexpr const char* kFileStampAttribute = "fileStamp";
+// That stamp of the open file fd whose image data start at the 1-based
+// position imageOffset; "" when its bytes cannot be read.
+std::string ContentStampOf(int fd, std::int64_t imageOffset);
+std::string ContentStampOf(const std::string& path, std::int64_t imageOffset);
+// Puts the stamp on the root of a document text as the reader gives it
+// ("<JPEG ..."); any other text stays as it is.
+void AddContentStamp(std::string& documentText, const std::string& stamp);
+
 // The description of the failure of a save that found its photo changed by
 // another program since it was read; the photo is left as that program made it.
 std::string ChangedOnDiskText(const std::string& path);

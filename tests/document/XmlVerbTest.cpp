@@ -7,6 +7,7 @@
 #include "document/JpegXml.h"
 #include "support/CliRun.h"
 #include "support/TestPaths.h"
+#include "writer/FileIdentity.h"
 
 namespace tessaly {
 namespace {
@@ -17,10 +18,13 @@ CliRun runXml(const std::string& arguments) { return RunCli("xml " + arguments);
 
 std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
+// The reader's text, its root marked with the file's stamp as the verb marks it.
 std::string translate(const std::filesystem::path& p, bool maker = true, bool thumb = true, bool exif1 = true) {
   JpegXml reader;
   bool changes = false;
-  return reader.XMLtranslate(p.string(), DecodeOptions{maker, thumb, exif1}, changes);
+  std::string text = reader.XMLtranslate(p.string(), DecodeOptions{maker, thumb, exif1}, changes);
+  if (reader.imageData().offset > 0) AddContentStamp(text, ContentStampOf(p.string(), reader.imageData().offset));
+  return text;
 }
 
 const std::filesystem::path kCanon = corpusDir() / "Canon_40D.jpg";

@@ -7,6 +7,8 @@
 
 #include "document/JpegXml.h"
 #include "support/CliRun.h"
+#include "support/Exiftool.h"
+#include "support/JpegBuilder.h"
 #include "support/TestPaths.h"
 #include "writer/WriterTestSupport.h"
 
@@ -95,6 +97,80 @@ TEST_F(TheRewriteVerbs, applyWritesAnEditedDocumentIntoItsFile) {
   CliRun run = cli("apply " + quoted(docPath) + " " + quoted(file));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(documentText(file).find("<IFD id=\"010F\" d=\"2\">Edited Maker</IFD>"), std::string::npos);
+}
+
+// A document made by the xml verb records the state of its file: written
+// into the file as it was, refused once another program changed the file
+// (unless forced), and a document without the record is written with a warning.
+TEST_F(TheRewriteVerbs, applyWritesADocumentOnlyIntoTheFileAsItWasMade) {
+  const struct {
+    const char* what;
+    bool changedSince;
+    bool stamped;
+    const char* options;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"the file as it was", false, true, "", 0, ""},
+      {"a file changed since", true, true, "", 1, "has changed since"},
+      {"a file changed since, forced", true, true, "--force ", 0, ""},
+      {"a document without the record", false, false, "", 0, "does not record the state of the file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = copy("Canon_40D.jpg");
+    const std::string docPath = (dir_ / "Canon_40D.xml").string();
+    CliRun made = cli("xml " + quoted(file));
+    ASSERT_EQ(made.status, 0) << made.err;
+    XmlDocument doc = LoadXml(made.out);
+    EXPECT_FALSE(doc.documentElement().getAttribute("fileStamp").empty());
+    if (!c.stamped) doc.documentElement().removeAttribute("fileStamp");
+    doc.selectSingleNode("/JPEG/Exif/IFD[@id='010F']").setText("Edited Maker");
+    PendingFailure failure;
+    ASSERT_TRUE(doc.save(docPath, failure));
+    if (c.changedSince) {
+      // Another program's change of the same size: the image data stay where they were.
+      ASSERT_EQ(cli("set --tag DateTimeOriginal --value '2001:02:03 04:05:06' " + quoted(file)).status, 0);
+    }
+    const std::string before = readFileBytes(file);
+
+    CliRun run = cli("apply " + std::string(c.options) + quoted(docPath) + " " + quoted(file));
+
+    EXPECT_EQ(run.status, c.status) << run.err;
+    if (*c.says == '\0') {
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+    const std::string text = documentText(file);
+    EXPECT_EQ(text.find("Edited Maker") != std::string::npos, c.status == 0);
+    if (c.status != 0) {
+      EXPECT_EQ(readFileBytes(file), before);
+    }
+  }
+}
+
+// The document's changed file property goes into the XMP packet and the IPTC
+// record too, as exiftool reads them back.
+TEST_F(TheRewriteVerbs, applyKeepsTheXmpAndIptcCopiesInStep) {
+  if (!HaveExiftool()) GTEST_SKIP() << "exiftool is not installed";
+  const std::string file = (dir_ / "tagged.jpg").string();
+  TiffBuilder tiff(false);
+  tiff.at(tiff.directory()).ascii(0x010F, "Canon").ascii(0x013B, "Old artist");
+  writeFileBytes(file, JpegBuilder().app0().exif(tiff).finish().bytes());
+  Exiftool("-q -overwrite_original -XMP:Creator='Old artist' -IPTC:By-line='Old artist'", file);
+  CliRun made = cli("xml " + quoted(file));
+  ASSERT_EQ(made.status, 0) << made.err;
+  XmlDocument doc = LoadXml(made.out);
+  doc.selectSingleNode("/JPEG/Exif/IFD[@id='013B']").setText("New artist");
+  const std::string docPath = (dir_ / "tagged.xml").string();
+  PendingFailure failure;
+  ASSERT_TRUE(doc.save(docPath, failure));
+
+  CliRun run = cli("apply " + quoted(docPath) + " " + quoted(file));
+
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Exiftool("-s3 -EXIF:Artist -XMP:Creator -IPTC:By-line", file), "New artist\nNew artist\nNew artist\n");
 }
 
 TEST_F(TheRewriteVerbs, applyRefusesADocumentOfAnotherFile) {
