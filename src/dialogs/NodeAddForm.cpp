@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "common/ErrorReporter.h"
@@ -33,6 +34,13 @@ NodeAddForm::NodeAddForm(const XmlDocument& RozeRiri, XmlDocument& JpegDoc, std:
   NodeList->setMinimumContentsLength(32);
   NodeList->setMaxVisibleItems(24);
   Label2->setBuddy(NodeList);
+  NodeFilterLabel = new QLabel(QStringLiteral("&Find:"), this);
+  NodeFilterLabel->setObjectName(QStringLiteral("NodeFilterLabel"));
+  NodeFilter = new QLineEdit(this);
+  NodeFilter->setObjectName(QStringLiteral("NodeFilter"));
+  NodeFilter->setPlaceholderText(QStringLiteral("Type part of a property's name to narrow the list"));
+  NodeFilter->setClearButtonEnabled(true);
+  NodeFilterLabel->setBuddy(NodeFilter);
   NodeAdder = new QPushButton(QStringLiteral("&OK"), this);
   NodeAdder->setObjectName(QStringLiteral("NodeAdder"));
   NodeAdder->setDefault(true);
@@ -41,21 +49,27 @@ NodeAddForm::NodeAddForm(const XmlDocument& RozeRiri, XmlDocument& JpegDoc, std:
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(Label1, 0, 0, 1, 2);
-  grid->addWidget(Label2, 1, 0);
-  grid->addWidget(NodeList, 1, 1);
+  grid->addWidget(NodeFilterLabel, 1, 0);
+  grid->addWidget(NodeFilter, 1, 1);
+  grid->addWidget(Label2, 2, 0);
+  grid->addWidget(NodeList, 2, 1);
   auto* buttons = new QHBoxLayout();
   buttons->addStretch();
   buttons->addWidget(NodeAdder);
   buttons->addWidget(FormCanceller);
-  grid->addLayout(buttons, 2, 0, 1, 2);
+  grid->addLayout(buttons, 3, 0, 1, 2);
   grid->setColumnStretch(1, 1);
 
   connect(NodeAdder, &QPushButton::clicked, this, &NodeAddForm::AddSelected);
   connect(FormCanceller, &QPushButton::clicked, this, &NodeAddForm::reject);
+  connect(NodeFilter, &QLineEdit::textChanged, this, &NodeAddForm::ApplyFilter);
 }
 
 void NodeAddForm::showEvent(QShowEvent* event) {
   if (!loaded_) FillList();
+  // Typing at once narrows the list anew.
+  NodeFilter->selectAll();
+  NodeFilter->setFocus();
   QDialog::showEvent(event);
 }
 
@@ -63,13 +77,27 @@ void NodeAddForm::FillList() {
   loaded_ = true;
   const std::string xpath = showTechnical_ && showTechnical_() ? "//*[not(@vis='2')]" : "//*[not(@vis>'0')]";
   definitions_ = RozeRiri_.selectNodes(xpath);
+  ApplyFilter();
+}
+
+void NodeAddForm::ApplyFilter() {
+  const QStringList words = NodeFilter->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const QVariant selected = NodeList->currentData();
   NodeList->clear();
   for (std::size_t i = 0; i < definitions_.length(); ++i) {
     const XmlNode definition = definitions_[i];
-    NodeList->addItem(QString::fromStdString(AttributeText(definition, "label")), static_cast<qulonglong>(i));
+    const QString label = QString::fromStdString(AttributeText(definition, "label"));
+    const QString names = label + QLatin1Char(' ') + QString::fromStdString(AttributeText(definition, "name")) +
+                          QLatin1Char(' ') + QString::fromStdString(AttributeText(definition, "alias"));
+    bool matches = true;
+    for (const QString& word : words) matches = matches && names.contains(word, Qt::CaseInsensitive);
+    if (!matches) continue;
+    NodeList->addItem(label, static_cast<qulonglong>(i));
     // Several properties share a label; the path tells them apart.
     NodeList->setItemData(NodeList->count() - 1, QString::fromStdString(NodePath(definition)), Qt::ToolTipRole);
   }
+  if (const int kept = selected.isValid() ? NodeList->findData(selected) : -1; kept >= 0)
+    NodeList->setCurrentIndex(kept);
 }
 
 std::string NodeAddForm::ShowModal() {

@@ -6,7 +6,9 @@
 //
 // The dialog is made once and only hidden after OK or Cancel, so its list is
 // built on the first showing and later showings offer the same list (a later
-// change of "Show Technical Data?" does not change it).
+// change of "Show Technical Data?" does not change it). Typing in NodeFilter
+// narrows the list to the properties whose label or name (or other usual name)
+// holds every word typed, case ignored.
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -15,6 +17,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace tessaly {
@@ -38,6 +41,8 @@ class NodeAddForm final : public QDialog {
 
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
+  QLabel* NodeFilterLabel = nullptr;
+  QLineEdit* NodeFilter = nullptr;
   QComboBox* NodeList = nullptr;
   QPushButton* NodeAdder = nullptr;
   QPushButton* FormCanceller = nullptr;
@@ -53,6 +58,8 @@ class NodeAddForm final : public QDialog {
 
  private:
   void FillList();
+  // Shows the entries the filter's words match, keeping the selection where it can.
+  void ApplyFilter();
 
   const XmlDocument& RozeRiri_;
   XmlDocument& JpegDoc_;

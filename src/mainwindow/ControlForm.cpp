@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "actions/GpsPosition.h"
 #include "common/DefinitionTexts.h"
 #include "common/NodeAccess.h"
 #include "common/desktop/Dialogs.h"
@@ -95,9 +97,15 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
       UndoHooks{[this] { CommitPendingEdits(); }, [this] { FitCurrentPicture(); }});
   menuCommands_ = std::make_unique<MenuCommands>(
       MenuCommandWidgets{controls_.menuImageOpen, controls_.menuImageProps, controls_.menuHelpContents,
-                         controls_.menuHelpAbout, controls_.menuFileExit, controls_.Image1, controls_.FileFinder},
+                         controls_.menuHelpAbout, controls_.menuFileExit, controls_.Image1, controls_.FileFinder,
+                         controls_.menuImageMap},
       *this, state_.CurrentFileName, programFolder_, dialogs_,
-      MenuCommandHooks{[this] { CommitPendingEdits(); }, [this](bool ask) { return SaveIfChanged(ask); }, {}, {}});
+      MenuCommandHooks{[this] { CommitPendingEdits(); },
+                       [this](bool ask) { return SaveIfChanged(ask); },
+                       {},
+                       {},
+                       [this] { return PositionOf(state_.JpegDoc); },
+                       {}});
   currentFile_ = std::make_unique<CurrentFile>(
       CurrentFileWidgets{controls_.FilesFoundList, controls_.FilePickerPrev, controls_.FilePickerNext,
                          controls_.NodeTree, controls_.Image1, controls_.FileTitle, controls_.FileSubject,
@@ -161,6 +169,18 @@ void ControlForm::connectControls() {
     ReloadCurrentFile();
   });
   connect(c.menuFileSaveXML, &QAction::triggered, this, [this] { SaveXml(); });
+  // The keyboard's way to the buttons: only what the button could do now.
+  const auto clickIfEnabled = [](QAbstractButton* button) {
+    return [button] {
+      if (button->isEnabled() && button->isVisibleTo(button->window())) button->click();
+    };
+  };
+  connect(c.menuImageNext, &QAction::triggered, this, clickIfEnabled(c.FilePickerNext));
+  connect(c.menuImagePrevious, &QAction::triggered, this, clickIfEnabled(c.FilePickerPrev));
+  connect(c.menuEditAdd, &QAction::triggered, this, clickIfEnabled(c.NodeAdder));
+  connect(c.menuEditDelete, &QAction::triggered, this, clickIfEnabled(c.NodeDeleter));
+  // The title names the shown file and marks it while it has unsaved edits.
+  c.SaveWarning->installEventFilter(this);
   connect(c.BatchShower, &QPushButton::clicked, this, [this] { batchForm_->Open(ShowTechnical()); });
   connect(c.menuGenerate, &QAction::triggered, this, [this] { report_->menuGenerate(); });
   connect(c.SlideShower, &QPushButton::clicked, this, [this] {
@@ -243,6 +263,14 @@ void ControlForm::closeEvent(QCloseEvent* event) {
 void ControlForm::FileSelect() {
   CommitPendingEdits();
   currentFile_->FileSelect();
+  UpdateTitle();
+}
+
+void ControlForm::UpdateTitle() {
+  const QString caption = QStringLiteral("Tessaly File Properties");
+  const bool shown = !state_.CurrentFileName.isEmpty() && controls_.FilesFoundList->currentIndex() >= 0;
+  setWindowTitle(shown ? QFileInfo(state_.CurrentFileName).fileName() + QStringLiteral("[*] - ") + caption : caption);
+  setWindowModified(shown && controls_.SaveWarning->isVisibleTo(controls_.client));
 }
 bool ControlForm::SaveIfChanged(bool ask) {
   CommitPendingEdits();
@@ -271,6 +299,7 @@ void ControlForm::ShowFoundFiles(const QStringList& paths, bool append) {
     list.setCurrentIndex(-1);
   }
   if (list.count() > 0) list.setCurrentIndex(0);
+  UpdateTitle();
 }
 
 void ControlForm::ShowNext() {
@@ -336,6 +365,9 @@ bool ControlForm::FindFiles() { return findFiles_->run(); }
 
 bool ControlForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == controls_.client && event->type() == QEvent::Resize) LayoutPass();
+  if (watched == controls_.SaveWarning &&
+      (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+    UpdateTitle();
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -111,6 +111,8 @@ class ControlForm : public QMainWindow {
   void LeaveFileDisplay();
   void EnableFileControls(bool enabled);
   void MarkChanged();
+  // The caption: the shown file's name, "*" while it has unsaved edits.
+  void UpdateTitle();
   // The find-files command; false when the user cancelled.
   bool FindFiles();
 

@@ -297,6 +297,13 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   c.menuEditUndo = addItem(c.menuEdit, "menuEditUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
   c.menuEditRedo =
       addItem(c.menuEdit, "menuEditRedo", QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  c.menuEdit->addSeparator();
+  c.menuEditAdd = addItem(c.menuEdit, "menuEditAdd", QStringLiteral("&Add Property..."), QKeySequence(Qt::Key_Insert));
+  c.menuEditDelete =
+      addItem(c.menuEdit, "menuEditDelete", QStringLiteral("&Delete Property"), QKeySequence(QKeySequence::Delete));
+  // Delete is a text box's own key: it deletes a property only from the tree.
+  c.menuEditDelete->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  c.NodeTree->addAction(c.menuEditDelete);
   c.menuOptions = addMenu(bar, "menuOptions", QStringLiteral("&Options"));
   c.menuDecodeMaker = addCheckItem(c.menuOptions, "menuDecodeMaker", QStringLiteral("Keep Maker Notes?"));
   c.menuDecodeThumb = addCheckItem(c.menuOptions, "menuDecodeThumb", QStringLiteral("Keep Thumbnails?"));
@@ -306,9 +313,16 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   c.menuImageOpen = addItem(c.menuImage, "menuImageOpen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
   c.menuImageProps =
       addItem(c.menuImage, "menuImageProps", QStringLiteral("OS &Properties"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  c.menuImage->addSeparator();
+  c.menuImageNext = addItem(c.menuImage, "menuImageNext", QStringLiteral("&Next Image"));
+  c.menuImageNext->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_PageDown)});
+  c.menuImagePrevious = addItem(c.menuImage, "menuImagePrevious", QStringLiteral("P&revious Image"));
+  c.menuImagePrevious->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_PageUp)});
+  c.menuImageMap =
+      addItem(c.menuImage, "menuImageMap", QStringLiteral("Show on &Map"), QKeySequence(Qt::CTRL | Qt::Key_M));
   c.menuHelp = addMenu(bar, "menuHelp", QStringLiteral("Help"));
   c.menuHelpAbout = addItem(c.menuHelp, "menuHelpAbout", QStringLiteral("About"));
-  c.menuHelpContents = addItem(c.menuHelp, "menuHelpContents", QStringLiteral("Contents"));
+  c.menuHelpContents = addItem(c.menuHelp, "menuHelpContents", QStringLiteral("Contents"), QKeySequence::HelpContents);
 
   return c;
 }

@@ -64,7 +64,7 @@ struct MainControls {
   QPlainTextEdit* NodeText = nullptr;
   PictureBox* Image2 = nullptr;
   QPlainTextEdit* NodeHelp = nullptr;
-  QLabel* NodeReadable = nullptr;  // the value as a person reads it, beside the stored value
+  QLabel* NodeReadable = nullptr;     // the value as a person reads it, beside the stored value
   ValueEditor* NodeEditor = nullptr;  // the value as a person edits it, in NodeReadable's place
   QLabel* NodeIDL = nullptr;
   QLabel* NodeID = nullptr;
@@ -83,6 +83,8 @@ struct MainControls {
   QMenu* menuEdit = nullptr;
   QAction* menuEditUndo = nullptr;
   QAction* menuEditRedo = nullptr;
+  QAction* menuEditAdd = nullptr;     // NodeAdder from the keyboard (Insert)
+  QAction* menuEditDelete = nullptr;  // NodeDeleter from the keyboard (Delete, while the tree has the focus)
   QMenu* menuOptions = nullptr;
   QAction* menuDecodeMaker = nullptr;
   QAction* menuDecodeThumb = nullptr;
@@ -91,6 +93,9 @@ struct MainControls {
   QMenu* menuImage = nullptr;
   QAction* menuImageOpen = nullptr;
   QAction* menuImageProps = nullptr;
+  QAction* menuImageNext = nullptr;      // FilePickerNext (Alt+Right, Page Down)
+  QAction* menuImagePrevious = nullptr;  // FilePickerPrev (Alt+Left, Page Up)
+  QAction* menuImageMap = nullptr;       // the photo's position on a map
   QMenu* menuHelp = nullptr;
   QAction* menuHelpAbout = nullptr;
   QAction* menuHelpContents = nullptr;

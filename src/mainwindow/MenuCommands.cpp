@@ -1,6 +1,7 @@
 #include "mainwindow/MenuCommands.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QWidget>
 
@@ -28,6 +29,32 @@ MenuCommands::MenuCommands(const MenuCommandWidgets& widgets, QWidget& window, c
   connect(w_.menuHelpAbout, &QAction::triggered, this, &MenuCommands::About);
   connect(w_.menuFileExit, &QAction::triggered, this, &MenuCommands::Exit);
   connect(w_.Image1, &PictureBox::released, this, &MenuCommands::PictureReleased);
+  if (w_.menuImageMap) {
+    connect(w_.menuImageMap, &QAction::triggered, this, &MenuCommands::ShowOnMap);
+    // The menu tells before it opens whether the photo has a position.
+    if (QMenu* menu = qobject_cast<QMenu*>(w_.menuImageMap->parent()))
+      connect(menu, &QMenu::aboutToShow, this, &MenuCommands::UpdateMapItem);
+  }
+}
+
+void MenuCommands::UpdateMapItem() {
+  if (w_.menuImageMap) w_.menuImageMap->setEnabled(hooks_.position && hooks_.position().has_value());
+}
+
+void MenuCommands::ShowOnMap() {
+  const std::optional<GpsPosition> position = hooks_.position ? hooks_.position() : std::nullopt;
+  if (!position) {
+    dialogs_.message(
+        QStringLiteral("This photo holds no GPS position (GPS Latitude and GPS Longitude) to show on a map."),
+        QStringLiteral("Tessaly"), Dialogs::Icon::Information);
+    return;
+  }
+  if (!tessaly::ShowOnMap(position->latitude, position->longitude, hooks_.map)) {
+    dialogs_.message(QStringLiteral("The desktop has no map program or browser to show the position ") +
+                         QString::number(position->latitude, 'f', 6) + QStringLiteral(", ") +
+                         QString::number(position->longitude, 'f', 6) + QLatin1Char('.'),
+                     QStringLiteral("Tessaly"), Dialogs::Icon::Information);
+  }
 }
 
 bool MenuCommands::runVerb(const QString& verb) {

@@ -1,8 +1,8 @@
 #pragma once
 // The menu commands that are not about editing: the current image opened in
 // the desktop's viewer (also a left click on Image1), its file properties in
-// the file manager (also any other button on Image1), the help book, the about
-// box, and Exit.
+// the file manager (also any other button on Image1), the photo's position on
+// a map, the help book, the about box, and Exit.
 //
 // Usage (ControlForm):
 //   MenuCommands menu({menuImageOpen, menuImageProps, menuHelpContents, menuHelpAbout, menuFileExit, Image1,
@@ -13,6 +13,10 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "actions/GpsPosition.h"
+#include "common/desktop/MapLink.h"
 
 class QAction;
 class QPushButton;
@@ -31,6 +35,7 @@ struct MenuCommandWidgets {
   QAction* menuFileExit = nullptr;
   PictureBox* Image1 = nullptr;
   QPushButton* FileFinder = nullptr;
+  QAction* menuImageMap = nullptr;  // may be absent
 };
 
 struct MenuCommandHooks {
@@ -40,6 +45,9 @@ struct MenuCommandHooks {
   // The verb gives false when the desktop has no program for it.
   std::function<bool(const QString& path, QWidget* owner, const QString& verb)> runShellVerb;
   std::function<void()> showHelp;
+  // The shown document's position, if it has one; and how a map is opened.
+  std::function<std::optional<GpsPosition>()> position;
+  MapOpeners map;
 };
 
 class MenuCommands : public QObject {
@@ -54,6 +62,10 @@ class MenuCommands : public QObject {
   void OsProperties();
   // A mouse button released over Image1: the left one opens, any other shows the properties.
   void PictureReleased(Qt::MouseButton button);
+  // Opens the photo's position in the desktop's map program or on OpenStreetMap.
+  void ShowOnMap();
+  // Enables Show on Map for a photo with a position.
+  void UpdateMapItem();
   void HelpContents();
   void About();
   // Stores what is being typed, asks about unsaved changes, closes the window.

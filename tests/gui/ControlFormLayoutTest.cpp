@@ -128,20 +128,30 @@ void ControlFormLayoutTest::menusHoldTheirItemsInOrderWithShortcuts() {
         {"menuFileReset", "Reset", "Ctrl+R", false},
         {"menuGenerate", "&Generate Report", "Ctrl+G", false},
         {"menuFileExit", "&Exit", "", false}}},
-      {"&Edit", {{"menuEditUndo", "&Undo", "Ctrl+Z", false}, {"menuEditRedo", "&Redo", "Ctrl+Shift+Z", false}}},
+      {"&Edit",
+       {{"menuEditUndo", "&Undo", "Ctrl+Z", false},
+        {"menuEditRedo", "&Redo", "Ctrl+Shift+Z", false},
+        {"menuEditAdd", "&Add Property...", "Ins", false},
+        {"menuEditDelete", "&Delete Property", "Del", false}}},
       {"&Options",
        {{"menuDecodeMaker", "Keep Maker Notes?", "", true},
         {"menuDecodeThumb", "Keep Thumbnails?", "", true},
         {"menuDecodeExif1", "Keep Non-standard Exif?", "", true},
         {"menuShowTechnical", "Show Technical Data?", "", true}}},
-      {"&Image", {{"menuImageOpen", "&Open", "Ctrl+O", false}, {"menuImageProps", "OS &Properties", "Ctrl+P", false}}},
-      {"Help", {{"menuHelpAbout", "About", "", false}, {"menuHelpContents", "Contents", "", false}}},
+      {"&Image",
+       {{"menuImageOpen", "&Open", "Ctrl+O", false},
+        {"menuImageProps", "OS &Properties", "Ctrl+P", false},
+        {"menuImageNext", "&Next Image", "Alt+Right", false},
+        {"menuImagePrevious", "P&revious Image", "Alt+Left", false},
+        {"menuImageMap", "Show on &Map", "Ctrl+M", false}}},
+      {"Help", {{"menuHelpAbout", "About", "", false}, {"menuHelpContents", "Contents", "F1", false}}},
   };
   const QList<QAction*> bar = w.form().menuBar()->actions();
   QCOMPARE(bar.size(), menus.size());
   for (int m = 0; m < menus.size(); ++m) {
     QCOMPARE(bar[m]->text(), menus[m].first);
-    const QList<QAction*> items = bar[m]->menu()->actions();
+    QList<QAction*> items = bar[m]->menu()->actions();
+    items.removeIf([](const QAction* item) { return item->isSeparator(); });
     QCOMPARE(items.size(), menus[m].second.size());
     for (int i = 0; i < items.size(); ++i) {
       const Item& item = menus[m].second[i];

@@ -28,13 +28,14 @@ struct Commands {
     Image1 = new tessaly::PictureBox(&window);
     Image1->resize(100, 100);
     FileFinder = new QPushButton(&window);
-    for (QAction** item : {&menuImageOpen, &menuImageProps, &menuHelpContents, &menuHelpAbout, &menuFileExit}) {
+    for (QAction** item :
+         {&menuImageOpen, &menuImageProps, &menuHelpContents, &menuHelpAbout, &menuFileExit, &menuImageMap}) {
       *item = new QAction(&window);
       window.addAction(*item);
     }
     commands = std::make_unique<MenuCommands>(
         tessaly::MenuCommandWidgets{menuImageOpen, menuImageProps, menuHelpContents, menuHelpAbout, menuFileExit,
-                                    Image1, FileFinder},
+                                    Image1, FileFinder, menuImageMap},
         window, CurrentFileName, help.path(), dialogs,
         tessaly::MenuCommandHooks{[this] { calls << "commit"; },
                                   [this](bool ask) {
@@ -46,7 +47,14 @@ struct Commands {
                                     [&] { QCOMPARE(owner, &window); }();
                                     return desktopHasPrograms;
                                   },
-                                  {}});
+                                  {},
+                                  [this] { return position; },
+                                  tessaly::MapOpeners{[this](const QUrl& url) {
+                                                        calls << url.toString();
+                                                        return url.scheme() == QLatin1String("geo") ? geoOpens
+                                                                                                    : browserOpens;
+                                                      },
+                                                      [this] { return geoHandler; }}});
   }
 
   QWidget window;
@@ -57,11 +65,14 @@ struct Commands {
   QAction* menuHelpContents;
   QAction* menuHelpAbout;
   QAction* menuFileExit;
+  QAction* menuImageMap;
   QString CurrentFileName = QStringLiteral("/pictures/a.jpg");
   QTemporaryDir help;  // a program folder without help book
   tessaly::test::ScriptedDialogs dialogs;
   QStringList calls;
   bool desktopHasPrograms = true;  // what the recorded verbs answer
+  std::optional<tessaly::GpsPosition> position = tessaly::GpsPosition{43.467448, -11.885127};
+  bool geoHandler = true, geoOpens = true, browserOpens = true;  // the desktop's map programs
   std::unique_ptr<MenuCommands> commands;
 };
 
@@ -112,6 +123,47 @@ class MenuCommandsTest : public QObject {
     QCOMPARE(c.dialogs.messages(),
              (QStringList{QStringLiteral("Open /pictures/a.jpg\r\n") + QLatin1String(tessaly::kNoOpenProgram),
                           QLatin1String(tessaly::kNoFileManager)}));
+  }
+
+  void showOnMapOpensAGeoLinkElseOpenStreetMap_data() {
+    QTest::addColumn<bool>("geoHandler");
+    QTest::addColumn<bool>("geoOpens");
+    QTest::addColumn<bool>("browserOpens");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<int>("messages");
+    const QString geo = QStringLiteral("geo:43.467448,-11.885127");
+    const QString osm =
+        QStringLiteral("https://www.openstreetmap.org/?mlat=43.467448&mlon=-11.885127#map=16/43.467448/-11.885127");
+    QTest::newRow("a map program") << true << true << true << QStringList{geo} << 0;
+    QTest::newRow("none for geo links") << false << true << true << QStringList{osm} << 0;
+    QTest::newRow("the map program fails") << true << false << true << QStringList{geo, osm} << 0;
+    QTest::newRow("nothing opens") << false << false << false << QStringList{osm} << 1;
+  }
+  void showOnMapOpensAGeoLinkElseOpenStreetMap() {
+    QFETCH(bool, geoHandler);
+    QFETCH(bool, geoOpens);
+    QFETCH(bool, browserOpens);
+    QFETCH(QStringList, opened);
+    QFETCH(int, messages);
+    Commands c;
+    c.geoHandler = geoHandler;
+    c.geoOpens = geoOpens;
+    c.browserOpens = browserOpens;
+    c.commands->UpdateMapItem();
+    QVERIFY(c.menuImageMap->isEnabled());
+    c.menuImageMap->trigger();
+    QCOMPARE(c.calls, opened);
+    QCOMPARE(c.dialogs.messages().size(), messages);
+  }
+
+  void aPhotoWithoutAPositionHasNothingToShowOnAMap() {
+    Commands c;
+    c.position.reset();
+    c.commands->UpdateMapItem();
+    QVERIFY(!c.menuImageMap->isEnabled());
+    c.commands->ShowOnMap();
+    QVERIFY(c.calls.isEmpty());
+    QCOMPARE(c.dialogs.messages().size(), 1);
   }
 
   void helpWithoutTheBookSaysSoInAnInformationBox() {

@@ -1,6 +1,7 @@
 // The node-add dialog on its own: which definitions it offers, and what OK
 // and Cancel leave in the document and in NodeAddedXpath.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -20,7 +21,7 @@ constexpr auto kDefinitions = R"(<JPEG label="JPEG file" prot="2">
   <IFD id="9C9B" d="11" label="Title"/>
   <IFD id="8769" d="4" label="Exif pointer" vis="1"/>
   <IFDE d="2" label="Exif directory">
-   <IFD id="829A" d="5" label="Exposure time"/>
+   <IFD id="829A" d="5" label="Exposure time" name="ExposureTime" alias="Shutter"/>
    <MAKE d="1" label="Maker note" vis="2"/>
   </IFDE>
   <IFD id="0131" d="2"/>
@@ -65,6 +66,38 @@ class NodeAddFormTest : public QObject {
     d.technical = true;
     d.form.show();
     QCOMPARE(d.Entries().size(), 6);
+  }
+
+  void typingNarrowsTheListByLabelAndName() {
+    Dialog d;
+    d.form.show();
+    d.Pick("Title");
+    const QList<QPair<QString, QStringList>> filters{
+        {"expo", {"Exposure time"}},
+        {"TIME expo", {"Exposure time"}},     // every word, case ignored
+        {"exposuretime", {"Exposure time"}},  // the property's name
+        {"shutter", {"Exposure time"}},       // another usual name
+        {"exif", {"Exif block", "Exif directory"}},
+        {"zzz", {}},
+    };
+    for (const auto& [typed, entries] : filters) {
+      d.form.NodeFilter->clear();
+      QTest::keyClicks(d.form.NodeFilter, typed);
+      QCOMPARE(d.Entries(), entries);
+    }
+    // Nothing left to pick: OK adds nothing.
+    d.form.NodeAdder->click();
+    QVERIFY(d.form.NodeAddedXpath.empty());
+    // The whole list comes back with the selection it had.
+    d.form.show();
+    d.form.NodeFilter->clear();
+    QCOMPARE(d.Entries().size(), 6);
+    QTest::keyClicks(d.form.NodeFilter, "e");
+    d.Pick("Exposure time");
+    d.form.NodeFilter->clear();
+    QCOMPARE(d.form.NodeList->currentText(), QStringLiteral("Exposure time"));
+    d.form.NodeAdder->click();
+    QCOMPARE(d.form.NodeAddedXpath, std::string("/JPEG/Exif[@id='FFE1']/IFDE/IFD[@id='829A']"));
   }
 
   void technicalDataAddsTheEntriesOfVisibilityOne() {
