@@ -176,10 +176,10 @@ void FilePropertiesPanel::ShowCopies() {
       }
     }
     const QString& own = toolTips_[static_cast<std::size_t>(box)];
-    const std::string disagreement = Disagreement(property, c);
-    s.box->setToolTip(disagreement.empty() ? own
+    const std::string copiesNote = CopiesNote(property, c);
+    s.box->setToolTip(copiesNote.empty() ? own
                                            : (own.isEmpty() ? QString() : own + QStringLiteral("\n\n")) +
-                                                 QString::fromStdString(disagreement));
+                                                 QString::fromStdString(copiesNote));
   }
 }
 

@@ -101,29 +101,34 @@ std::optional<std::string> ShownText(const FileProperty& property, const Propert
   return ExifText(property, *CopyAt(copies, *place));
 }
 
-std::string Disagreement(const FileProperty& property, const PropertyCopies& copies) {
-  struct Named {
-    std::string name;
-    const std::optional<std::vector<std::string>>& values;
-  };
-  const Named named[] = {
-      {"Exif " + std::string(property.exifName), copies.exif},
-      {"XMP dc:" + std::string(property.xmpName), copies.xmp},
-      {"IPTC " + std::string(property.iptcName), copies.iptc},
-  };
+bool CopiesDiffer(const PropertyCopies& copies) {
   const std::vector<std::string>* first = nullptr;
-  bool differ = false;
-  for (const Named& n : named) {
-    if (!n.values) continue;
-    if (first && *first != *n.values) differ = true;
-    if (!first) first = &*n.values;
+  for (const auto* values : {&copies.exif, &copies.xmp, &copies.iptc}) {
+    if (!*values) continue;
+    if (first && *first != **values) return true;
+    if (!first) first = &**values;
   }
-  if (!differ) return "";
-  std::string text = "The copies of " + std::string(property.name) + " in this file differ:";
-  for (const Named& n : named) {
-    if (n.values) text += "\n" + n.name + ": " + Quoted(property, *n.values);
+  return false;
+}
+
+std::string CopiesNote(const FileProperty& property, const PropertyCopies& copies) {
+  const std::optional<CopyPlace> shown = ShownPlace(property, copies);
+  if (!shown) return "";
+  const struct {
+    CopyPlace place;
+    std::string name;
+  } places[] = {
+      {CopyPlace::Exif, "Exif " + std::string(property.exifName)},
+      {CopyPlace::Xmp, "XMP dc:" + std::string(property.xmpName)},
+      {CopyPlace::Iptc, "IPTC " + std::string(property.iptcName)},
+  };
+  std::string text = "Where this file keeps " + std::string(property.name) + ":";
+  for (const auto& p : places) {
+    const std::optional<std::vector<std::string>>& values = CopyAt(copies, p.place);
+    if (!values) continue;
+    text += "\n" + p.name + ": " + Quoted(property, *values) + (p.place == *shown ? " (Windows shows this one)" : "");
   }
-  text += "\nA change saved here is written to all of them.";
+  if (CopiesDiffer(copies)) text += "\nThe copies differ; a change saved here is written to all of them.";
   return text;
 }
 

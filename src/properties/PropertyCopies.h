@@ -49,8 +49,12 @@ std::optional<CopyPlace> ShownPlace(const FileProperty& property, const Property
 // The text Windows shows, as an Exif text (keywords joined by ";").
 std::optional<std::string> ShownText(const FileProperty& property, const PropertyCopies& copies);
 
-// "" when the copies the file has agree; otherwise a text that names each copy
-// with its value, for a tooltip.
-std::string Disagreement(const FileProperty& property, const PropertyCopies& copies);
+// Whether the copies the file has hold different values.
+bool CopiesDiffer(const PropertyCopies& copies);
+
+// Where the file keeps the property, for a tooltip or a listing: one line per
+// copy with its place and value, the one Windows shows marked, and a last line
+// when they differ; "" when the file has no copy.
+std::string CopiesNote(const FileProperty& property, const PropertyCopies& copies);
 
 }  // namespace tessaly

@@ -395,7 +395,7 @@ TEST_F(PropertySyncTest, disagreeingCopiesAreNamedAndWindowsViewIsShown) {
 
   const FileProperty& keywords = kFileProperties[1];
   EXPECT_EQ(ShownText(keywords, copies.of(keywords)), "one;two;other");
-  const std::string why = Disagreement(keywords, copies.of(keywords));
+  const std::string why = CopiesNote(keywords, copies.of(keywords));
   EXPECT_NE(why.find("XMP dc:subject: “one;two;other”"), std::string::npos) << why;
   EXPECT_NE(why.find("IPTC Keywords: “one;two”"), std::string::npos) << why;
   EXPECT_NE(why.find("Exif XPKeywords: “one;two”"), std::string::npos) << why;
@@ -403,10 +403,15 @@ TEST_F(PropertySyncTest, disagreeingCopiesAreNamedAndWindowsViewIsShown) {
   // Windows takes the title from XPTitle first.
   const FileProperty& title = kFileProperties[0];
   EXPECT_EQ(ShownText(title, copies.of(title)), "Old title");
-  EXPECT_NE(Disagreement(title, copies.of(title)).find("XMP dc:title: “Other”"), std::string::npos);
+  EXPECT_NE(why.find("differ"), std::string::npos) << why;
+  EXPECT_NE(CopiesNote(title, copies.of(title))
+                .find("Exif XPTitle: “Old title” (Windows shows this one)\nXMP dc:title: “Other”"),
+            std::string::npos);
 
   const FileProperty& description = kFileProperties[2];
-  EXPECT_EQ(Disagreement(description, copies.of(description)), "");
+  EXPECT_EQ(CopiesNote(description, copies.of(description)),
+            "Where this file keeps Image Description:\nExif ImageDescription: “Old caption”\nXMP dc:description: "
+            "“Old caption” (Windows shows this one)\nIPTC Caption: “Old caption”");
 }
 
 }  // namespace
