@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <thread>
-#include "common/WorkerThreads.h"
 
 #include "actions/ContentFilter.h"
 #include "actions/FolderWalk.h"

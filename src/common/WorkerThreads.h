@@ -1,17 +1,21 @@
 #pragma once
-// How many worker threads the engine's parallel loops use, derived from the
-// machine in this one place.
+// How many worker threads the engine's parallel loops use, derived in this
+// one place from the CPUs the process may run on: its affinity mask (taskset,
+// a cpuset) and the CPU quota of its control group (a container's --cpus),
+// not the machine's count. TESSALY_THREADS, a positive number, overrides both
+// kinds of work.
 //
 // Reading work (the read-ahead of the file search: read a file's header,
-// filter its text) keeps a core busy: one thread per core, at most 8, since
-// beyond that the loop that takes the verdicts in order is the bottleneck.
+// filter its text) keeps a core busy: one thread per usable CPU, at most 8,
+// since beyond that the loop that takes the verdicts in order is the
+// bottleneck.
 //
 // Rewrites spend most of their time waiting for their flush to disk, and the
 // disk takes several flushes at once: measured on the sample photos, 16
 // threads beat 8 by a tenth and 4 by a fifth, whatever the number of cores;
 // beyond 32 the flushes only queue up in the file system.
-#include <algorithm>
-#include <thread>
+#include <optional>
+#include <string>
 
 namespace tessaly {
 
@@ -20,9 +24,26 @@ enum class WorkKind {
   Flushing,  // bound by the disk's waits
 };
 
-inline unsigned WorkerThreads(WorkKind kind) {
-  const unsigned cores = std::thread::hardware_concurrency();  // 0 when unknown
-  return kind == WorkKind::Reading ? std::clamp(cores, 1u, 8u) : std::clamp(cores, 16u, 32u);
-}
+unsigned WorkerThreads(WorkKind kind);
+
+// The CPUs of the affinity mask, capped by the control group's quota; at least 1.
+unsigned UsableCpus();
+
+// Where the control group's CPU quota is read from; the defaults are the
+// running process's own files.
+struct CgroupFiles {
+  std::string cgroupList = "/proc/self/cgroup";   // "ID:CONTROLLERS:PATH" lines
+  std::string mountInfo = "/proc/self/mountinfo";  // where each hierarchy is mounted
+};
+
+// The quota of the process's control group and of every group above it, as a
+// number of CPUs rounded up: cgroup v2's cpu.max ("QUOTA PERIOD", "max" for
+// none) or cgroup v1's cpu.cfs_quota_us over cpu.cfs_period_us (-1 for none).
+// Nothing when no group limits the CPU time.
+std::optional<unsigned> CgroupCpuLimit(const CgroupFiles& files = {});
+
+// One quota over its period as whole CPUs, rounded up; nothing for no limit
+// ("max", a negative or unreadable quota, a zero period).
+std::optional<unsigned> CpusOfQuota(const std::string& quota, const std::string& period);
 
 }  // namespace tessaly
