@@ -3,6 +3,9 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <cctype>
+#include <cstring>
+
 #include "document/JpegXml.h"
 
 namespace tessaly {
@@ -118,20 +121,54 @@ std::string AnyWordPattern(const std::vector<std::string>& words) {
   return pattern;
 }
 
+bool PatternSkipsHex(const std::string& pattern) {
+  auto hexLike = [](unsigned char c) { return std::isxdigit(c) != 0 || c == '!' || c == '-'; };
+  bool distinct = false;  // the alternative so far has a character neither hex nor of kHexLeftOut
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(pattern[i]);
+    if (c == '|') {
+      if (!distinct) return false;
+      distinct = false;
+    } else if (c == '\\') {
+      if (++i == pattern.size()) return false;
+      const unsigned char escaped = static_cast<unsigned char>(pattern[i]);
+      if (escaped == 'b' || escaped == 'B') continue;
+      // An escaped punctuation character is that character; a letter or a digit is a class or a code.
+      if (escaped >= 0x80 || std::isalnum(escaped) != 0 || escaped == '<' || escaped == '>') return false;
+      distinct = distinct || !hexLike(escaped);
+    } else if (c == '^' || c == '$') {
+      continue;
+    } else if (c == 0 || std::strchr(".[](){}*+?<>", c) != nullptr) {
+      return false;
+    } else {
+      // Every byte of a multi-byte character is above 0x7F, and no such character matches an ASCII one.
+      distinct = distinct || !hexLike(c);
+    }
+  }
+  return distinct;
+}
+
 ContentFilter::ContentFilter(const SearchFields& fields) {
   readsFiles_ = !fields.SearchWords.empty();
   if (!readsFiles_) return;
+  std::vector<std::string> texts;
   if (fields.SearchRegExp) {
-    patterns_.push_back(std::make_unique<Pattern>(fields.SearchWords));
-    return;
-  }
-  std::vector<std::string> words = SearchWordList(fields.SearchWords, fields.SearchWordsWhole);
-  allWords_ = fields.SearchAllWords;
-  if (allWords_) {
-    for (const auto& word : words) patterns_.push_back(std::make_unique<Pattern>(word));
+    texts.push_back(fields.SearchWords);
   } else {
-    patterns_.push_back(std::make_unique<Pattern>(AnyWordPattern(words)));
+    std::vector<std::string> words = SearchWordList(fields.SearchWords, fields.SearchWordsWhole);
+    allWords_ = fields.SearchAllWords;
+    if (allWords_) {
+      texts = std::move(words);
+    } else {
+      texts.push_back(AnyWordPattern(words));
+    }
   }
+  bool skipsHex = true;
+  for (const auto& text : texts) {
+    patterns_.push_back(std::make_unique<Pattern>(text));
+    skipsHex = skipsHex && PatternSkipsHex(text);
+  }
+  if (skipsHex) readOptions_.hexUpTo = kSearchHexUpTo;
 }
 
 ContentFilter::~ContentFilter() = default;
@@ -160,7 +197,7 @@ ContentFilter::Verdict ContentFilter::check(const std::string& path) const {
   if (!readsFiles_) return Verdict{true, {}};
   JpegXml reader;
   bool changesMade = false;
-  std::string text = reader.XMLtranslate(path, DecodeOptions{}, changesMade);
+  std::string text = reader.XMLtranslate(path, readOptions_, changesMade);
   if (reader.failure().isPending()) return Verdict{};
   return checkText(text);
 }

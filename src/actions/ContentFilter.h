@@ -6,6 +6,12 @@
 //
 // The patterns are compiled once when the filter is made and shared by every
 // check; checks may run on several threads at once.
+//
+// Most of a document's text is the hex of binary values (the thumbnail, the
+// maker note, unknown segments), and making it is most of a read's time. When
+// no pattern can match text that touches such hex, the filter reads documents
+// with the larger binary values left out (DecodeOptions::hexUpTo): the
+// verdicts are the same, as the patterns cannot tell the two texts apart.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +19,7 @@
 #include "actions/FileSearch.h"
 #include "common/ErrorReporter.h"
 #include "common/Failure.h"
+#include "document/DecodeOptions.h"
 
 namespace tessaly {
 
@@ -25,6 +32,17 @@ std::vector<std::string> SearchWordList(const std::string& SearchWords, bool Sea
 // The one pattern of the any-word test: the words joined by "|", where an
 // empty word adds nothing while the pattern built so far is still empty.
 std::string AnyWordPattern(const std::vector<std::string>& words);
+
+// Whether pattern can match nowhere in or beside the hex of a binary value,
+// nor in the kHexLeftOut that may stand in its place: every alternative is
+// literal characters (and the assertions \b, \B, ^, $), none of them "<" or
+// ">", at least one neither a hex digit nor "!" nor "-". A match of such an
+// alternative ends before the ">" that precedes a value and starts after the
+// "<" that follows it, so it is the same match in either text.
+bool PatternSkipsHex(const std::string& pattern);
+
+// The binary values a search may read without their hex: above this many bytes.
+inline constexpr std::uint64_t kSearchHexUpTo = 128;
 
 class ContentFilter {
  public:
@@ -48,6 +66,9 @@ class ContentFilter {
   Verdict check(const std::string& path) const;
   // Tests a document text that is already at hand.
   Verdict checkText(const std::string& text) const;
+  // How check reads a file: every decode option on, and the larger binary
+  // values without their hex when no pattern can match it.
+  const DecodeOptions& readOptions() const { return readOptions_; }
 
   // check, with the report (if any) shown through reporter.
   bool FolderScanContains(const std::string& path, ErrorReporter& reporter) const;
@@ -56,6 +77,7 @@ class ContentFilter {
   class Pattern;
   bool readsFiles_ = false;
   bool allWords_ = false;
+  DecodeOptions readOptions_;
   // Regular-expression mode and any-word mode use one pattern, all-word mode one per word.
   std::vector<std::unique_ptr<Pattern>> patterns_;
 };

@@ -8,6 +8,7 @@
 
 #include "common/Cp1252.h"
 #include "common/HexText.h"
+#include "document/DecodeOptions.h"
 
 namespace tessaly {
 
@@ -186,6 +187,12 @@ void ByteReader::AppendHexString(std::string& out, std::uint64_t Offset, std::in
   if (Length < 1) {
     readFailure_.raise(kFailureFormat, "Nothing to read - length " + std::to_string(Length) + " at position " +
                                            std::to_string(Offset) + " " + picFile_);
+    return;
+  }
+  if (hexUpTo_ > 0 && static_cast<std::uint64_t>(Length) > hexUpTo_) {
+    // What the whole text would hold: the hex of the bytes that exist.
+    hexLeftOut_ += 2 * std::min(static_cast<std::uint64_t>(Length), available(Offset));
+    out += kHexLeftOut;
     return;
   }
   appendHex(out, Offset, static_cast<std::uint64_t>(Length));

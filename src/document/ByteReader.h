@@ -5,6 +5,7 @@
 // end of the source: text and hex reads return only the bytes that exist; a
 // 16- or 32-bit number that runs over the end reads the missing bytes as
 // zeros. Numbers are read in the byte order the caller passes.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +45,16 @@ class ByteReader {
   // out += ReadHexString(Offset, Length), written straight into out.
   void AppendHexString(std::string& out, std::uint64_t Offset, std::int64_t Length);
 
+  // Hex reads of more than bytes bytes (0: none) give kHexLeftOut instead of
+  // their hex (see DecodeOptions::hexUpTo). Every other hex of a document
+  // stands between the ">" of a start tag and the "<" of an end tag; the
+  // first 100 bytes of a damaged directory follow its message text, so reads
+  // of up to 100 bytes always keep their hex.
+  void leaveOutHexBeyond(std::uint64_t bytes) { hexUpTo_ = bytes == 0 ? 0 : std::max<std::uint64_t>(bytes, 100); }
+  // How many characters of hex were left out so far: the text is that much
+  // shorter than the whole document.
+  std::uint64_t hexLeftOut() const { return hexLeftOut_; }
+
   // The failure of the last read primitive (the range failure of
   // ReadHexString); each primitive starts by clearing it.
   const PendingFailure& readFailure() const { return readFailure_; }
@@ -64,6 +75,8 @@ class ByteReader {
   ByteSource& src_;
   std::string picFile_;
   PendingFailure readFailure_;
+  std::uint64_t hexUpTo_ = 0;
+  std::uint64_t hexLeftOut_ = 0;
 };
 
 }  // namespace tessaly

@@ -13,11 +13,12 @@ namespace {
 std::string Translate(ByteSource& source, const std::string& picFile, const DecodeOptions& options, bool& ChangesMade,
                       PendingFailure& failure, ImageData& image) {
   ByteReader reader(source, picFile);
+  reader.leaveOutHexBeyond(options.hexUpTo);
   ReadState state(reader, options);
   std::string text = WalkSegments(state, picFile, failure);
   image = state.image;
   // A file that is no JPEG at all leaves the flag as it was passed.
-  if (!text.empty()) ChangesMade = state.changesMade;
+  if (!text.empty()) ChangesMade = state.changesMade || reader.hexLeftOut() > 0;
   return text;
 }
 

@@ -16,9 +16,10 @@ namespace tessaly {
 struct ReadState {
   ReadState(ByteReader& reader, const DecodeOptions& decodeOptions) : bytes(reader), options(decodeOptions) {}
 
-  // Whether the text has outgrown what the file can account for.
+  // Whether the text has outgrown what the file can account for (counting
+  // the hex left out, so that a read ends at the same point either way).
   bool spent() {
-    if (output.size() > budget) overBudget = true;
+    if (output.size() + bytes.hexLeftOut() > budget) overBudget = true;
     return overBudget;
   }
 
