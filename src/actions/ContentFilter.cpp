@@ -168,7 +168,7 @@ ContentFilter::ContentFilter(const SearchFields& fields) {
     patterns_.push_back(std::make_unique<Pattern>(text));
     skipsHex = skipsHex && PatternSkipsHex(text);
   }
-  if (skipsHex) readOptions_.hexUpTo = kSearchHexUpTo;
+  if (skipsHex) readOptions_.hexUpTo = kReadersHexUpTo;
 }
 
 ContentFilter::~ContentFilter() = default;

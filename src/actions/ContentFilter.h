@@ -41,9 +41,6 @@ std::string AnyWordPattern(const std::vector<std::string>& words);
 // "<" that follows it, so it is the same match in either text.
 bool PatternSkipsHex(const std::string& pattern);
 
-// The binary values a search may read without their hex: above this many bytes.
-inline constexpr std::uint64_t kSearchHexUpTo = 128;
-
 class ContentFilter {
  public:
   explicit ContentFilter(const SearchFields& fields);

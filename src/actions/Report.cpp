@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "common/Cp1252.h"
 #include "common/NodeAccess.h"
+#include "common/StylesheetReach.h"
 #include "document/JpegXml.h"
 
 namespace tessaly {
@@ -75,7 +77,8 @@ std::string JoinFolder(const std::string& folder, const std::string& name) {
 // --- the collection ---
 
 CollectResult CollectDocuments(const std::vector<std::string>& files, const DecodeOptions& options, Progress& progress,
-                               const std::function<void(std::string_view text)>& write) {
+                               const std::function<void(std::string_view text)>& write,
+                               const std::function<bool()>& again) {
   CollectResult result;
   progress.setRange(0, static_cast<std::int64_t>(files.size()) - 1);
   progress.setValue(0);
@@ -91,6 +94,11 @@ CollectResult CollectDocuments(const std::vector<std::string>& files, const Deco
     JpegXml reader;
     bool changesMade = false;
     write(reader.XMLtranslate(files[i], options, changesMade));
+    if (options.hexUpTo != 0 && again && again()) {
+      DecodeOptions whole = options;
+      whole.hexUpTo = 0;
+      write(reader.XMLtranslate(files[i], whole, changesMade));
+    }
     ++result.filesRead;
   }
   write("</JPEGs>");
@@ -222,11 +230,26 @@ std::string ReportFolder(const std::string& programFolder, const std::string& us
 
 bool CollectIntoTree(const std::vector<std::string>& files, const DecodeOptions& options, Progress& progress,
                      XmlCollection& collection, const std::function<void(std::string_view text)>& alsoTo) {
-  CollectDocuments(files, options, progress, [&](std::string_view text) {
-    if (alsoTo) alsoTo(text);
-    collection.add(text);
-  });
+  DecodeOptions reading = options;
+  if (!alsoTo && collection.projects()) reading.hexUpTo = kReadersHexUpTo;
+  collection.takeHexNeeded();
+  CollectDocuments(
+      files, reading, progress,
+      [&](std::string_view text) {
+        if (alsoTo) alsoTo(text);
+        collection.add(text);
+      },
+      [&] {
+        if (!collection.takeHexNeeded()) return false;
+        collection.dropLastDocument();
+        return true;
+      });
   return collection.finish();
+}
+
+DocumentProjection ReportProjection(const XmlDocument& stylesheet) {
+  if (std::getenv("TESSALY_REPORT_WHOLE") != nullptr) return DocumentProjection::Whole();
+  return StylesheetReach(stylesheet);
 }
 
 // --- the whole report ---
@@ -244,7 +267,7 @@ std::string MakeReport(const ReportJob& job, Progress& progress, ErrorReporter& 
   // so that the collection is held once, as a tree, and never read back.
   std::optional<XsltOutput> output;
   {
-    XmlCollection collected;
+    XmlCollection collected(false, ReportProjection(stylesheet));
     bool loaded = false;
     {
       // The window comes back however the loop ends.

@@ -42,16 +42,26 @@ struct CollectResult {
 // cancel, so the collection then covers the files read so far. Progress: range
 // 0 .. count - 1, per file its path and index, events once, then the cancel
 // flag. A failure the reader leaves is dropped: a file it rejects at the start
-// adds nothing, one it stops reading later adds what was read.
+// adds nothing, one it stops reading later adds what was read. When options
+// leave hex out and again() says so after a file's text was written, the file
+// is read again whole and that text written too, to replace the first.
 CollectResult CollectDocuments(const std::vector<std::string>& files, const DecodeOptions& options, Progress& progress,
-                               const std::function<void(std::string_view text)>& write);
+                               const std::function<void(std::string_view text)>& write,
+                               const std::function<bool()>& again = {});
 
 // The documents of files as one tree in collection, parsed as their texts
 // come so that the collection is held once; each text also goes to alsoTo when
 // one is given. False when the collection does not load: its parse error says
-// why.
+// why. A collection that keeps part of each document, and whose texts go
+// nowhere else, is read without the hex of larger binary values; a document
+// where the kept part held such a value is read again whole.
 bool CollectIntoTree(const std::vector<std::string>& files, const DecodeOptions& options, Progress& progress,
                      XmlCollection& collection, const std::function<void(std::string_view text)>& alsoTo = {});
+
+// What the report's collection keeps of each document for a loaded
+// stylesheet (see StylesheetReach); everything when TESSALY_REPORT_WHOLE is
+// set, for comparing the two.
+DocumentProjection ReportProjection(const XmlDocument& stylesheet);
 
 // The encodings a report's files are stored in, each with its byte-order mark.
 enum class TextEncoding { Utf8, Utf16 };

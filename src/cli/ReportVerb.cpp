@@ -96,7 +96,7 @@ int runReport(const std::vector<std::string>& args) {
   // collection is held once.
   std::optional<XsltOutput> output;
   {
-    XmlCollection collection;
+    XmlCollection collection(false, ReportProjection(stylesheet));
     const bool loaded = CollectIntoTree(files, options, progress, collection);
     progress.clear();
     if (!loaded) {

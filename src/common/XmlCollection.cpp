@@ -3,6 +3,7 @@
 #include "common/XmlCollection.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
@@ -23,20 +24,97 @@ constexpr std::size_t kMostSharedValues = 1 << 16;
 
 }  // namespace
 
-// The parser's element callback: libxml2 builds the element, then its
-// attributes share what they can.
+// The parser's callbacks: libxml2 builds what the projection keeps, then the
+// attributes of each element share what they can.
 struct CollectionParsing {
+  static XmlCollection& of(void* context) {
+    return *static_cast<XmlCollection*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+  }
+
   static void startElement(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
                            int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
                            const xmlChar** attributes) {
-    xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount,
-                          attributes);
+    XmlCollection& self = of(context);
     auto* parser = static_cast<xmlParserCtxtPtr>(context);
-    if (parser->node != nullptr) static_cast<XmlCollection*>(parser->_private)->values_.share(parser->node);
+    if (!self.projects()) {
+      xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces, attributeCount,
+                            defaultedCount, attributes);
+    } else {
+      // Each attribute is five pointers: local name, prefix, namespace, value start and end.
+      std::string_view id;
+      bool hasId = false;
+      for (int i = 0; i < attributeCount; ++i) {
+        const xmlChar** attribute = attributes + 5 * i;
+        if (attribute[1] == nullptr && std::strcmp(reinterpret_cast<const char*>(attribute[0]), "id") == 0) {
+          id = std::string_view(reinterpret_cast<const char*>(attribute[3]),
+                                static_cast<std::size_t>(attribute[4] - attribute[3]));
+          hasId = true;
+        }
+      }
+      // No step names an element with a prefix: it is kept only below a Text or All step.
+      const std::string_view name = prefix == nullptr ? reinterpret_cast<const char*>(localName) : "";
+      const DocumentProjection::Element* step = self.projection_.enter(self.openStep(), name, hasId ? &id : nullptr);
+      self.steps_.push_back(step);
+      if (step == nullptr) return;
+      std::vector<const xmlChar*> kept;
+      int keptDefaulted = 0;
+      for (int i = 0; i < attributeCount; ++i) {
+        const xmlChar** attribute = attributes + 5 * i;
+        // xml:space and xml:lang decide how the kept texts read.
+        const bool xmlAttribute =
+            attribute[1] != nullptr && std::strcmp(reinterpret_cast<const char*>(attribute[1]), "xml") == 0;
+        if (!xmlAttribute && !self.projection_.keepsAttribute(step, reinterpret_cast<const char*>(attribute[0]))) {
+          continue;
+        }
+        kept.insert(kept.end(), attribute, attribute + 5);
+        if (i >= attributeCount - defaultedCount) ++keptDefaulted;
+      }
+      xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces,
+                            static_cast<int>(kept.size() / 5), keptDefaulted, kept.data());
+    }
+    if (parser->node != nullptr) self.values_.share(parser->node);
+  }
+
+  static void endElement(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri) {
+    XmlCollection& self = of(context);
+    if (self.projects()) {
+      const DocumentProjection::Element* step = self.steps_.empty() ? nullptr : self.steps_.back();
+      if (!self.steps_.empty()) self.steps_.pop_back();
+      if (step == nullptr) return;
+    }
+    xmlSAX2EndElementNs(context, localName, prefix, uri);
+  }
+
+  // Whether the text, comment or instruction now parsed stays.
+  static bool keepsContent(XmlCollection& self) {
+    if (!self.projects() || self.steps_.empty()) return true;
+    const DocumentProjection::Element* step = self.steps_.back();
+    return step != nullptr && DocumentProjection::keepsContent(step);
+  }
+
+  static void characters(void* context, const xmlChar* text, int length) {
+    if (keepsContent(of(context))) xmlSAX2Characters(context, text, length);
+  }
+
+  static void cdataBlock(void* context, const xmlChar* text, int length) {
+    if (keepsContent(of(context))) xmlSAX2CDataBlock(context, text, length);
+  }
+
+  static void comment(void* context, const xmlChar* text) {
+    XmlCollection& self = of(context);
+    if (!keepsContent(self)) return;
+    // The reader's stand-in for a value whose hex it left out is an empty comment.
+    if (self.projects() && !self.steps_.empty() && text != nullptr && text[0] == '\0') self.hexNeeded_ = true;
+    xmlSAX2Comment(context, text);
+  }
+
+  static void instruction(void* context, const xmlChar* target, const xmlChar* data) {
+    if (keepsContent(of(context))) xmlSAX2ProcessingInstruction(context, target, data);
   }
 };
 
-XmlCollection::XmlCollection(bool preserveWhiteSpace) {
+XmlCollection::XmlCollection(bool preserveWhiteSpace, DocumentProjection projection)
+    : projection_(std::move(projection)) {
   xmllib::ErrorScope scope;
   document_.setValidateOnParse(true);
   document_.setPreserveWhiteSpace(preserveWhiteSpace);
@@ -47,9 +125,16 @@ XmlCollection::XmlCollection(bool preserveWhiteSpace) {
   }
   context_->_private = this;
   values_.useDictionary(context_->dict);
-  context_->sax->startElementNs = CollectionParsing::startElement;
   // The text is UTF-8 whatever a declaration in it says, as for loadXML.
   xmlCtxtUseOptions(context_, document_.parseOptions() | XML_PARSE_IGNORE_ENC | XML_PARSE_COMPACT);
+  xmlSAXHandlerPtr sax = context_->sax;
+  sax->startElementNs = CollectionParsing::startElement;
+  sax->endElementNs = CollectionParsing::endElement;
+  sax->characters = CollectionParsing::characters;
+  if (sax->ignorableWhitespace == xmlSAX2Characters) sax->ignorableWhitespace = CollectionParsing::characters;
+  sax->cdataBlock = CollectionParsing::cdataBlock;
+  sax->comment = CollectionParsing::comment;
+  sax->processingInstruction = CollectionParsing::instruction;
   keep(scope);
 }
 
@@ -95,6 +180,34 @@ void XmlCollection::SharedValues::share(xmlNodePtr element) {
       byText_.emplace(text, value);
     }
   }
+}
+
+void XmlCollection::dropLastDocument() {
+  if (context_ == nullptr || context_->myDoc == nullptr) return;
+  xmlNodePtr root = xmlDocGetRootElement(context_->myDoc);
+  if (root == nullptr) return;
+  xmlNodePtr last = root->last;
+  while (last != nullptr && last->type != XML_ELEMENT_NODE) last = last->prev;
+  if (last == nullptr || last == context_->node) return;  // none, or one still open
+  if (unpruned_ == last) unpruned_ = last->prev;
+  // Its attributes let go of the values they share, which the collection frees.
+  for (xmlNodePtr node = last; node != nullptr;) {
+    if (node->type == XML_ELEMENT_NODE) {
+      for (xmlAttrPtr attribute = node->properties; attribute != nullptr; attribute = attribute->next) {
+        if (attribute->children != nullptr && attribute->children->parent == nullptr) {
+          attribute->children = attribute->last = nullptr;
+        }
+      }
+    }
+    if (node->type == XML_ELEMENT_NODE && node->children != nullptr) {
+      node = node->children;
+      continue;
+    }
+    while (node != last && node->next == nullptr) node = node->parent;
+    node = node == last ? nullptr : node->next;
+  }
+  xmlUnlinkNode(last);
+  xmlFreeNode(last);
 }
 
 void XmlCollection::SharedValues::close() { decltype(byText_)().swap(byText_); }

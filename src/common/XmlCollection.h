@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "common/DocumentProjection.h"
 #include "common/Dom.h"
 #include "common/Failure.h"
 
@@ -22,9 +24,15 @@ namespace tessaly {
 // attribute would free or alter the value of all of them, so the tree is only
 // read: it is serialized and transformed, and no node of it is handed out.
 // The result is the tree loadXML gives for the joined parts.
+//
+// Given a projection (see StylesheetReach), the tree holds only the nodes it
+// keeps: an element it drops is never built, nor anything below it, so the
+// memory of the collection grows with what a stylesheet reads, not with the
+// photos' binary values.
 class XmlCollection {
  public:
-  explicit XmlCollection(bool preserveWhiteSpace = false);
+  explicit XmlCollection(bool preserveWhiteSpace = false,
+                         DocumentProjection projection = DocumentProjection::Whole());
   ~XmlCollection();
   XmlCollection(const XmlCollection&) = delete;
   XmlCollection& operator=(const XmlCollection&) = delete;
@@ -36,6 +44,15 @@ class XmlCollection {
   // the details in parseError() and the collection empty.
   bool finish();
   const XmlParseError& parseError() const { return document_.parseError(); }
+
+  // Whether the tree keeps only part of each document.
+  bool projects() const { return !projection_.keepsWhole(); }
+  // Whether a part kept since the last call held a binary value whose hex
+  // the reader left out (kHexLeftOut): that document must be read whole.
+  bool takeHexNeeded() { return std::exchange(hexNeeded_, false); }
+  // Removes the last complete child of the root element (the document just
+  // added), so that it can be added again.
+  void dropLastDocument();
 
   // The whole document as XML text (see XmlNode::xml).
   std::string xml() const { return document_.xml(); }
@@ -72,7 +89,13 @@ class XmlCollection {
   void keep(const xmllib::ErrorScope& scope);
   void dropWhiteSpace(bool complete);
 
+  // The projection's step of the innermost open element (nullptr: dropped).
+  const DocumentProjection::Element* openStep() const { return steps_.empty() ? &projection_.document() : steps_.back(); }
+
   SharedValues values_;  // before the document, so that it goes after the tree
+  DocumentProjection projection_;
+  std::vector<const DocumentProjection::Element*> steps_;  // one per open element
+  bool hexNeeded_ = false;
   XmlDocument document_;
   _xmlParserCtxt* context_ = nullptr;
   std::vector<xmllib::CollectedError> errors_;

@@ -11,6 +11,10 @@ namespace tessaly {
 // other characters than "<", ">", "!", "-" and hex digits can match.
 inline constexpr const char* kHexLeftOut = "<!---->";
 
+// What the file search and the report leave out when they may: the hex of
+// values of more than this many bytes.
+inline constexpr std::uint64_t kReadersHexUpTo = 128;
+
 struct DecodeOptions {
   bool makerNotes = true;
   bool thumbnails = true;

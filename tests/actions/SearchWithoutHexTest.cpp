@@ -32,7 +32,7 @@ std::string WithLongHexLeftOut(const std::string& text) {
   for (std::size_t open = text.find('>'); open != std::string::npos; open = text.find('>', open + 1)) {
     std::size_t end = open + 1;
     while (end < text.size() && std::strchr("0123456789ABCDEF", text[end]) != nullptr && text[end] != 0) ++end;
-    if (end - open - 1 > 2 * kSearchHexUpTo && end < text.size() && text[end] == '<') {
+    if (end - open - 1 > 2 * kReadersHexUpTo && end < text.size() && text[end] == '<') {
       out.append(text, from, open + 1 - from);
       out += kHexLeftOut;
       from = end;
@@ -54,7 +54,7 @@ TEST(DocumentWithoutHex, isTheWholeDocumentWithEachLongHexValueReplaced) {
   for (const auto& bytes : fixtures) files.emplace_back("/pics/built.jpg", bytes);
   for (const auto& path : test::corpusFiles()) files.emplace_back(path.string(), "");
   DecodeOptions leaveOut;
-  leaveOut.hexUpTo = kSearchHexUpTo;
+  leaveOut.hexUpTo = kReadersHexUpTo;
   for (const auto& [path, bytes] : files) {
     bool wholeChanges = false, shortChanges = false;
     const std::string whole = Read(path, bytes, DecodeOptions{}, wholeChanges);
