@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "actions/DefinitionsCache.h"
 #include "actions/TagNames.h"
 #include "common/DataFolder.h"
 #include "common/ErrorReporter.h"
@@ -28,6 +29,15 @@ void PrintUnknownTag(const std::string& verb, const XmlDocument& definitions, co
 }  // namespace
 
 std::string ProgramFolder() { return DataFolder(ExecutableFolder()); }
+
+bool LoadDefinitionsFor(const std::string& file, const PropertyChoice& choice, XmlDocument& definitions) {
+  const bool cached = file.empty() && !choice.tag.empty();
+  const std::string path = (std::filesystem::path(ProgramFolder()) / "RozeRiri.xml").string();
+  if (cached && LoadCachedDefinition(path, choice.tag, definitions)) return true;
+  if (!LoadDefinitions(file, definitions)) return false;
+  if (cached) RefreshDefinitionsCache(path, definitions);
+  return true;
+}
 
 bool LoadDefinitions(const std::string& file, XmlDocument& definitions) {
   const std::string path = file.empty() ? (std::filesystem::path(ProgramFolder()) / "RozeRiri.xml").string() : file;

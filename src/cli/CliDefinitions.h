@@ -24,6 +24,11 @@ struct PropertyChoice {
   std::string tag;   // --tag NAME or DIRECTORY:NAME
 };
 
+// LoadDefinitions for a verb about the one property choice names: with the
+// program's own definitions file and a name, only that definition from the
+// definitions cache when it can (see actions/DefinitionsCache.h).
+bool LoadDefinitionsFor(const std::string& file, const PropertyChoice& choice, XmlDocument& definitions);
+
 // The definition chosen, or none after printing "tessaly-cli VERB: ..." and
 // why to standard error: an XPath that does not parse or selects nothing, a
 // name that matches nothing (with the close names) or several definitions

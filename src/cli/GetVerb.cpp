@@ -70,7 +70,7 @@ int runGet(const std::vector<std::string>& args) {
   if (files.empty()) return arguments.usageError("no file given");
 
   XmlDocument definitions;
-  if (!LoadDefinitions(definitionsFile, definitions)) return 2;
+  if (!LoadDefinitionsFor(definitionsFile, choice, definitions)) return 2;
   XmlNode definition = ChosenDefinition("get", definitions, choice);
   if (!definition) return 2;
   if (HasChildElement(definition)) {
