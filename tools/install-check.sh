@@ -104,6 +104,7 @@ deb=$(tools/package.sh build)
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in usr/bin/tessaly usr/bin/tessaly-cli usr/share/tessaly/RozeRiri.xml usr/share/tessaly/keywords.txt \
   usr/share/tessaly/help/index.html usr/share/tessaly/reports/PhotoTable.xsl usr/share/tessaly/samples/sunset.jpg \
+  usr/share/tessaly/translations/tessaly_de.qm usr/share/tessaly/RozeRiri.de.xml \
   usr/share/applications/org.korvane.Tessaly.desktop usr/share/metainfo/org.korvane.Tessaly.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/org.korvane.Tessaly.svg usr/share/icons/hicolor/48x48/apps/org.korvane.Tessaly.png \
   usr/share/man/man1/tessaly.1.gz usr/share/man/man1/tessaly-cli.1.gz usr/share/bash-completion/completions/tessaly-cli \

@@ -16,6 +16,7 @@ build=(
   libxml2-dev libxslt1-dev libpcre2-dev
   nettle-dev          # the MD5 digest Photoshop keeps of an IPTC record
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  libqt6svg6          # Qt's SVG icon engine: the icon stays sharp on a HiDPI screen
   qt6-tools-dev qt6-l10n-tools  # Qt Linguist's CMake functions and lrelease: the windows' translations
   qt6-translations-l10n         # Qt's own translations of its standard dialogs
   gettext             # msgfmt: the command line's translations

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
+#include <algorithm>
 #include <array>
 
 #include "dialogs/SystemInfoForm.h"
@@ -40,12 +41,12 @@ QString AboutForm::VersionCaption(const QString& applicationVersion) {
   const QStringList parts = applicationVersion.split(QLatin1Char('.'));
   QStringList numbers;
   for (int i = 0; i < 3; ++i) numbers << QString::number(i < parts.size() ? parts[i].toInt() : 0);
-  return QStringLiteral("Version ") + numbers.join(QLatin1Char('.'));
+  return tr("Version ") + numbers.join(QLatin1Char('.'));
 }
 
 AboutForm::AboutForm(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("AboutForm"));
-  setWindowTitle(QStringLiteral("About Tessaly"));
+  setWindowTitle(tr("About Tessaly"));
   setModal(true);
 
   picIcon = new QLabel(this);
@@ -63,22 +64,22 @@ AboutForm::AboutForm(QWidget* owner) : QDialog(owner) {
   Version = MakeLabel(this, "Version", VersionCaption(QCoreApplication::applicationVersion()));
   Description = MakeLabel(
       this, "Description",
-      QStringLiteral("Views and edits the metadata headers of JPEG files: the Exif properties, the file properties "
-                     "Title, Subject, Keywords and Comments, and the other segments. Sets or deletes one property in "
-                     "many files at once, exports a file's properties as XML, builds reports with XSL stylesheets "
-                     "and shows the pictures as a slide show."));
+      tr("Views and edits the metadata headers of JPEG files: the Exif properties, the file properties "
+         "Title, Subject, Keywords and Comments, and the other segments. Sets or deletes one property in "
+         "many files at once, exports a file's properties as XML, builds reports with XSL stylesheets "
+         "and shows the pictures as a slide show."));
   Disclaimer = MakeLabel(
       this, "Disclaimer",
-      QStringLiteral("This program is provided as is, without warranty of any kind. A save rewrites the picture "
-                     "file; keep copies of pictures that matter to you before you change them."));
+      tr("This program is provided as is, without warranty of any kind. A save rewrites the picture "
+         "file; keep copies of pictures that matter to you before you change them."));
   QFont small = Disclaimer->font();
   small.setPointSizeF(small.pointSizeF() * 0.9);
   Disclaimer->setFont(small);
 
-  OK = new QPushButton(QStringLiteral("OK"), this);
+  OK = new QPushButton(tr("OK"), this);
   OK->setObjectName(QStringLiteral("OK"));
   OK->setDefault(true);
-  SysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+  SysInfo = new QPushButton(tr("&System Info..."), this);
   SysInfo->setObjectName(QStringLiteral("SysInfo"));
 
   auto* grid = new QGridLayout(this);
@@ -94,6 +95,11 @@ AboutForm::AboutForm(QWidget* owner) : QDialog(owner) {
   grid->addLayout(buttons, 4, 0, 1, 2);
   grid->setColumnStretch(1, 1);
   setMinimumWidth(420);
+  // The wrapped description's lines decide the height; the font's rendering
+  // (at a scale factor above 1 too) may need more lines than the size hint guesses.
+  const int width = std::max(minimumWidth(), sizeHint().width());
+  setMinimumHeight(grid->totalHeightForWidth(width));
+  resize(width, minimumHeight());
 
   connect(OK, &QPushButton::clicked, this, &QDialog::accept);
   connect(SysInfo, &QPushButton::clicked, this, &AboutForm::StartSysInfo);

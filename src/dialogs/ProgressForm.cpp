@@ -38,7 +38,7 @@ ProgressForm::ProgressForm(QWidget* owner) : QDialog(owner) {
   ProgressBar->setRange(0, 1);
   ProgressBar->setValue(0);
 
-  ProcessCanceler = new QPushButton(QStringLiteral("Cancel"), this);
+  ProcessCanceler = new QPushButton(tr("Cancel"), this);
   ProcessCanceler->setObjectName(QStringLiteral("ProcessCanceler"));
   ProcessCanceler->setGeometry(twips.rect(2100, 960, 1215, 375));
   connect(ProcessCanceler, &QPushButton::clicked, this, [this] { ProcessAbort = true; });

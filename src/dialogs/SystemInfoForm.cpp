@@ -1,6 +1,7 @@
 #include "dialogs/SystemInfoForm.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -39,10 +40,10 @@ QString FirstSet(std::initializer_list<const char*> variables) {
 
 QString DesktopText() {
   QString desktop = FirstSet({"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "XDG_SESSION_DESKTOP"});
-  if (desktop.isEmpty()) desktop = QStringLiteral("unknown desktop");
+  if (desktop.isEmpty()) desktop = QCoreApplication::translate("tessaly::SystemInfoForm", "unknown desktop");
   QStringList details;
   if (const QString session = qEnvironmentVariable("XDG_SESSION_TYPE"); !session.isEmpty()) details << session;
-  details << QStringLiteral("Qt platform ") + QGuiApplication::platformName();
+  details << QCoreApplication::translate("tessaly::SystemInfoForm", "Qt platform ") + QGuiApplication::platformName();
   return desktop + QStringLiteral(" (") + details.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
@@ -51,23 +52,23 @@ QString ScreensText() {
   const QList<QScreen*> screens = QGuiApplication::screens();
   for (const QScreen* screen : screens) {
     const QSize size = screen->size();
-    QString line = QStringLiteral("%1: %2 x %3 pixels, %4 dpi")
-                       .arg(screen->name().isEmpty() ? QStringLiteral("screen") : screen->name())
+    QString line = QCoreApplication::translate("tessaly::SystemInfoForm", "%1: %2 x %3 pixels, %4 dpi")
+                       .arg(screen->name().isEmpty() ? QCoreApplication::translate("tessaly::SystemInfoForm", "screen") : screen->name())
                        .arg(size.width())
                        .arg(size.height())
                        .arg(qRound(screen->logicalDotsPerInch()));
-    if (screen->devicePixelRatio() != 1.0) line += QStringLiteral(", scale %1").arg(screen->devicePixelRatio());
-    if (screen == QGuiApplication::primaryScreen() && screens.size() > 1) line += QStringLiteral(" (primary)");
+    if (screen->devicePixelRatio() != 1.0) line += QCoreApplication::translate("tessaly::SystemInfoForm", ", scale %1").arg(screen->devicePixelRatio());
+    if (screen == QGuiApplication::primaryScreen() && screens.size() > 1) line += QCoreApplication::translate("tessaly::SystemInfoForm", " (primary)");
     lines << line;
   }
-  return lines.isEmpty() ? QStringLiteral("none") : lines.join(QLatin1Char('\n'));
+  return lines.isEmpty() ? QCoreApplication::translate("tessaly::SystemInfoForm", "none") : lines.join(QLatin1Char('\n'));
 }
 
 QString MemoryText() {
   QFile file(QStringLiteral("/proc/meminfo"));
   const QString summary =
       file.open(QIODevice::ReadOnly) ? MemorySummary(QString::fromLatin1(file.readAll())) : QString();
-  return summary.isEmpty() ? QStringLiteral("unknown") : summary;
+  return summary.isEmpty() ? QCoreApplication::translate("tessaly::SystemInfoForm", "unknown") : summary;
 }
 
 }  // namespace
@@ -75,32 +76,32 @@ QString MemoryText() {
 QString MemorySummary(const QString& meminfo) {
   const double total = MeminfoKib(meminfo, QStringLiteral("MemTotal"));
   if (total < 0) return {};
-  QString text = Gibibytes(total) + QStringLiteral(" in all");
+  QString text = Gibibytes(total) + QCoreApplication::translate("tessaly::SystemInfoForm", " in all");
   const double available = MeminfoKib(meminfo, QStringLiteral("MemAvailable"));
-  if (available >= 0) text += QStringLiteral(", ") + Gibibytes(available) + QStringLiteral(" available");
+  if (available >= 0) text += QStringLiteral(", ") + Gibibytes(available) + QCoreApplication::translate("tessaly::SystemInfoForm", " available");
   return text;
 }
 
 QList<SystemFact> GatherSystemFacts() {
   return {
-      {QStringLiteral("System"), QSysInfo::prettyProductName()},
-      {QStringLiteral("Kernel"), QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion() +
+      {QStringLiteral(QT_TRANSLATE_NOOP("tessaly::SystemInfoForm", "System")), QSysInfo::prettyProductName()},
+      {QStringLiteral(QT_TRANSLATE_NOOP("tessaly::SystemInfoForm", "Kernel")), QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion() +
                                      QStringLiteral(" (") + QSysInfo::currentCpuArchitecture() + QLatin1Char(')')},
-      {QStringLiteral("Desktop"), DesktopText()},
-      {QStringLiteral("Qt version"), QString::fromLatin1(qVersion())},
-      {QStringLiteral("Screens"), ScreensText()},
-      {QStringLiteral("Memory"), MemoryText()},
+      {QStringLiteral(QT_TRANSLATE_NOOP("tessaly::SystemInfoForm", "Desktop")), DesktopText()},
+      {QStringLiteral(QT_TRANSLATE_NOOP("tessaly::SystemInfoForm", "Qt version")), QString::fromLatin1(qVersion())},
+      {QStringLiteral(QT_TRANSLATE_NOOP("tessaly::SystemInfoForm", "Screens")), ScreensText()},
+      {QStringLiteral(QT_TRANSLATE_NOOP("tessaly::SystemInfoForm", "Memory")), MemoryText()},
   };
 }
 
 SystemInfoForm::SystemInfoForm(const QList<SystemFact>& facts, QWidget* owner) : QDialog(owner), facts_(facts) {
   setObjectName(QStringLiteral("SystemInfoForm"));
-  setWindowTitle(QStringLiteral("System Information"));
+  setWindowTitle(tr("System Information"));
 
   auto* grid = new QGridLayout(this);
   int row = 0;
   for (const SystemFact& fact : facts_) {
-    auto* name = new QLabel(fact.name + QLatin1Char(':'), this);
+    auto* name = new QLabel(tr(fact.name.toUtf8().constData()) + QLatin1Char(':'), this);
     // "Qt version" is named QtVersionLabel and QtVersionValue.
     QString key;
     for (const QString& word : fact.name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -118,10 +119,10 @@ SystemInfoForm::SystemInfoForm(const QList<SystemFact>& facts, QWidget* owner) :
   }
   grid->setColumnStretch(1, 1);
 
-  CopyButton = new QPushButton(QStringLiteral("&Copy"), this);
+  CopyButton = new QPushButton(tr("&Copy"), this);
   CopyButton->setObjectName(QStringLiteral("CopyButton"));
-  CopyButton->setToolTip(QStringLiteral("Copy the system information to the clipboard"));
-  CloseButton = new QPushButton(QStringLiteral("Close"), this);
+  CopyButton->setToolTip(tr("Copy the system information to the clipboard"));
+  CloseButton = new QPushButton(tr("Close"), this);
   CloseButton->setObjectName(QStringLiteral("CloseButton"));
   CloseButton->setDefault(true);
   auto* buttons = new QHBoxLayout();
@@ -141,7 +142,7 @@ QString SystemInfoForm::Text() const {
     QString value = fact.value;
     // Items after the first line up under the first.
     value.replace(QLatin1Char('\n'), QStringLiteral("\n  "));
-    lines << fact.name + QStringLiteral(": ") + value;
+    lines << tr(fact.name.toUtf8().constData()) + QStringLiteral(": ") + value;
   }
   return lines.join(QLatin1Char('\n'));
 }

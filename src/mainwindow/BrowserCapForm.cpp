@@ -58,9 +58,12 @@ Widget* place(Widget* widget, const char* name, const Twips& twips) {
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, const QString& tip, const Twips& twips) {
   auto* box = place(new QCheckBox(caption, parent), name, twips);
   box->setToolTip(tip);
-  // A box lower than the style's indicator would cut off the indicator's bottom edge.
-  const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box);
-  if (indicator > box->height()) box->resize(box->width(), indicator);
+  // A box lower than the style's indicator would cut off the indicator's
+  // bottom edge, one lower than the font's line its caption's descenders (the
+  // line grows with the font's rendering at a scale factor above 1).
+  const int needed = std::max(box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box),
+                              caption.isEmpty() ? 0 : box->fontMetrics().height());
+  if (needed > box->height()) box->resize(box->width(), needed);
   return box;
 }
 
@@ -139,7 +142,7 @@ void besideText(QWidget& box, const QLabel& label) {
 
 BrowserCapForm::BrowserCapForm(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("BrowserCapForm"));
-  setWindowTitle(QStringLiteral("Select Folder..."));
+  setWindowTitle(tr("Select Folder..."));
   // Only the main window waits for it; the main window is disabled meanwhile.
   setWindowModality(Qt::WindowModal);
   const Twips twips = owner ? Twips::of(*owner) : Twips();
@@ -152,30 +155,30 @@ BrowserCapForm::BrowserCapForm(QWidget* owner) : QDialog(owner) {
   designFont.setPointSizeF(8);
   setFont(designFont);
 
-  FoldersCaption = label(this, "lblFolder", QStringLiteral("Folders / Directories"), twips);
+  FoldersCaption = label(this, "lblFolder", tr("Folders / Directories"), twips);
   FolderTreeHost = place(new QWidget(this), "picCapture", twips);
 
-  ScanFrame = captionedFrame(this, "ScanFrame", QStringLiteral("Scan Options"), twips);
-  SubFolderScanOpt = checkBox(ScanFrame, "SubFolderScanOpt", QStringLiteral("Scan Subfolders as well?"),
-                              QStringLiteral("Scan Subfolders of selected folder?"), twips);
-  ListAppendOpt = checkBox(ScanFrame, "ListAppendOpt", QStringLiteral("Add files found to list?"),
-                           QStringLiteral("Add to list of files found (or clear)?"), twips);
-  FilePatternCaption = label(ScanFrame, "Label1", QStringLiteral("Filename Pattern"), twips);
+  ScanFrame = captionedFrame(this, "ScanFrame", tr("Scan Options"), twips);
+  SubFolderScanOpt = checkBox(ScanFrame, "SubFolderScanOpt", tr("Scan Subfolders as well?"),
+                              tr("Scan Subfolders of selected folder?"), twips);
+  ListAppendOpt = checkBox(ScanFrame, "ListAppendOpt", tr("Add files found to list?"),
+                           tr("Add to list of files found (or clear)?"), twips);
+  FilePatternCaption = label(ScanFrame, "Label1", tr("Filename Pattern"), twips);
   FilePattern = place(new QLineEdit(QString::fromLatin1(kDefaultFilePattern), ScanFrame), "FilePattern", twips);
-  FilePattern->setToolTip(QStringLiteral("list of file extensions separated by semicolon;"));
+  FilePattern->setToolTip(tr("list of file extensions separated by semicolon;"));
 
-  ContentFrame = captionedFrame(this, "ContentFrame", QStringLiteral("Content Filter"), twips);
-  SearchWordsCaption = label(ContentFrame, "Label8", QStringLiteral("Containing words"), twips);
+  ContentFrame = captionedFrame(this, "ContentFrame", tr("Content Filter"), twips);
+  SearchWordsCaption = label(ContentFrame, "Label8", tr("Containing words"), twips);
   SearchWords = place(new QLineEdit(ContentFrame), "SearchWords", twips);
-  SearchWords->setToolTip(QStringLiteral("Words to search for, or regular expression"));
-  SearchWordsHint = label(ContentFrame, "Label9", QStringLiteral("(separate words with commas)"), twips);
-  SearchAllWordsOpt = checkBox(ContentFrame, "SearchAllWordsOpt", QStringLiteral("Must find ALL words?"),
-                               QStringLiteral("File must have all words, or any of them?"), twips);
-  SearchWordsWholeOpt = checkBox(ContentFrame, "SearchWordsWholeOpt", QStringLiteral("Find whole words only?"),
-                                 QStringLiteral("Look for whole words only or part of word"), twips);
+  SearchWords->setToolTip(tr("Words to search for, or regular expression"));
+  SearchWordsHint = label(ContentFrame, "Label9", tr("(separate words with commas)"), twips);
+  SearchAllWordsOpt = checkBox(ContentFrame, "SearchAllWordsOpt", tr("Must find ALL words?"),
+                               tr("File must have all words, or any of them?"), twips);
+  SearchWordsWholeOpt = checkBox(ContentFrame, "SearchWordsWholeOpt", tr("Find whole words only?"),
+                                 tr("Look for whole words only or part of word"), twips);
   RegExpHint = label(ContentFrame, "Label10",
-                     QStringLiteral("Or, if you know how to write regular expressions, then enter your RegExp above "
-                                    "and tick this box."),
+                     tr("Or, if you know how to write regular expressions, then enter your RegExp above "
+                        "and tick this box."),
                      twips);
   RegExpHint->setWordWrap(true);
   RegExpHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -185,7 +188,7 @@ BrowserCapForm::BrowserCapForm(QWidget* owner) : QDialog(owner) {
   const int room = ContentFrame->contentsRect().bottom() + 1 - RegExpHint->y();
   if (wrapped > RegExpHint->height()) RegExpHint->resize(RegExpHint->width(), std::min(wrapped, room));
   SearchRegExpOpt = checkBox(ContentFrame, "SearchRegExpOpt", QString(),
-                             QStringLiteral("Treat the text above as a Regular Expression"), twips);
+                             tr("Treat the text above as a Regular Expression"), twips);
   besideText(*SearchRegExpOpt, *RegExpHint);
 
   // Captions wider in this font than in the design's get the room they need
@@ -213,8 +216,8 @@ BrowserCapForm::BrowserCapForm(QWidget* owner) : QDialog(owner) {
     }
   }
 
-  FolderSelector = button(this, "FolderSelector", QStringLiteral("&Select Folder"), twips);
-  FormCanceller = button(this, "FormCanceller", QStringLiteral("Cancel"), twips);
+  FolderSelector = button(this, "FolderSelector", tr("&Select Folder"), twips);
+  FormCanceller = button(this, "FormCanceller", tr("Cancel"), twips);
   connect(FolderSelector, &QPushButton::clicked, this, &BrowserCapForm::selectFolder);
   connect(FormCanceller, &QPushButton::clicked, this, &QDialog::reject);
   // However it closes, the picker ends and the main window comes back.

@@ -87,9 +87,9 @@ StartRequest ReadStartRequest(const QStringList& names) {
 
 QString LeftOutMessage(const StartRequest& request) {
   QStringList lines;
-  if (!request.missing.isEmpty()) lines << QStringLiteral("Not found:") << request.missing;
+  if (!request.missing.isEmpty()) lines << QCoreApplication::translate("StartArguments", "Not found:") << request.missing;
   if (!request.folders.isEmpty()) {
-    lines << QStringLiteral("Folders are scanned only when given alone:") << request.folders;
+    lines << QCoreApplication::translate("StartArguments", "Folders are scanned only when given alone:") << request.folders;
   }
   return lines.join(QLatin1Char('\n'));
 }

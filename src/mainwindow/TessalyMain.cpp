@@ -8,6 +8,7 @@
 
 #include "common/DataFolder.h"
 #include "common/desktop/FilePath.h"
+#include "common/desktop/Language.h"
 #include "common/desktop/QtDialogs.h"
 #include "common/desktop/Settings.h"
 #include "mainwindow/ControlForm.h"
@@ -36,7 +37,10 @@ int main(int argc, char* argv[]) {
   if (const auto status = tessaly::PrintStartOptions(args, true)) return *status;
   // Lets the desktop match the windows with the desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.korvane.Tessaly"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.korvane.Tessaly")));
+  // The installed theme's icon, else the drawing built into the program: both
+  // are SVG, so they stay sharp at any scale.
+  QApplication::setWindowIcon(
+      QIcon::fromTheme(QStringLiteral("org.korvane.Tessaly"), QIcon(QStringLiteral(":/icons/org.korvane.Tessaly.svg"))));
   // The windows are laid out in twips for a small dialog font with the widths
   // of Arial; the desktop's usual larger default would clip their captions.
   QFont font = QApplication::font();
@@ -47,6 +51,8 @@ int main(int argc, char* argv[]) {
 
   // The program's files: beside the program in a build, share/tessaly when installed.
   const QString programFolder = tessaly::FilePathText(tessaly::DataFolder(tessaly::ExecutableFolder()));
+  // The windows speak the desktop's language where the program knows it.
+  tessaly::InstallTranslations(app, programFolder, tessaly::WindowLanguage(QLocale::system()));
   tessaly::QtDialogs dialogs;
   tessaly::Settings settings(programFolder);
   tessaly::ControlForm form(dialogs, settings, programFolder);

@@ -51,31 +51,31 @@ SlideShowOptionForm::SlideShowOptionForm(std::function<SlideList()> list, Settin
                                          std::function<void(const QString&)> onEnded, QWidget* parent)
     : QDialog(parent), list_(std::move(list)), settings_(settings), dialogs_(dialogs), onEnded_(std::move(onEnded)) {
   setObjectName(QStringLiteral("SlideShowOptionForm"));
-  setWindowTitle(QStringLiteral("Slide Show Options"));
+  setWindowTitle(tr("Slide Show Options"));
   setAttribute(Qt::WA_DeleteOnClose);
 
-  FullscreenOpt = new QCheckBox(QStringLiteral("Full screen?"), this);
+  FullscreenOpt = new QCheckBox(tr("Full screen?"), this);
   FullscreenOpt->setObjectName(QStringLiteral("FullscreenOpt"));
-  FullscreenOpt->setToolTip(QStringLiteral("Show Slide show full screen or in a window?"));
-  ResizeOpt = new QCheckBox(QStringLiteral("Resize large images?"), this);
+  FullscreenOpt->setToolTip(tr("Show Slide show full screen or in a window?"));
+  ResizeOpt = new QCheckBox(tr("Resize large images?"), this);
   ResizeOpt->setObjectName(QStringLiteral("ResizeOpt"));
-  ResizeOpt->setToolTip(QStringLiteral("Resize large images to fit the slide window?"));
-  DetailsOpt = new QCheckBox(QStringLiteral("Show Details?"), this);
+  ResizeOpt->setToolTip(tr("Resize large images to fit the slide window?"));
+  DetailsOpt = new QCheckBox(tr("Show Details?"), this);
   DetailsOpt->setObjectName(QStringLiteral("DetailsOpt"));
-  DetailsOpt->setToolTip(QStringLiteral("Show details fo each file as it displays"));
+  DetailsOpt->setToolTip(tr("Show details fo each file as it displays"));
 
-  auto* label11 = new QLabel(QStringLiteral("Seconds/Slide"), this);
+  auto* label11 = new QLabel(tr("Seconds/Slide"), this);
   label11->setObjectName(QStringLiteral("Label11"));
   SlideSecondsPer = new QLineEdit(this);
   SlideSecondsPer->setObjectName(QStringLiteral("SlideSecondsPer"));
   SlideSecondsPer->setToolTip(
-      QStringLiteral("Number of seconds to show each  image. Enter 0 (zero) for manual control."));
+      tr("Number of seconds to show each  image. Enter 0 (zero) for manual control."));
   label11->setBuddy(SlideSecondsPer);
 
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
+  OKButton = new QPushButton(tr("OK"), this);
   OKButton->setObjectName(QStringLiteral("OKButton"));
   OKButton->setDefault(true);
-  CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelButton = new QPushButton(tr("Cancel"), this);
   CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
   auto* seconds = new QHBoxLayout;
