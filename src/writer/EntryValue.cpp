@@ -47,15 +47,14 @@ const OldEntry* KeptNumberEntry(XmlNode entry, const OldExifBlock* old) {
   if ((kind != ValueKind::Unicode && kind != ValueKind::Other) || !entry.text().empty()) return nullptr;
   const std::optional<std::uint16_t> tag = TagOfId(id);
   const OldEntry* found = tag ? FindOldEntry(old, entry.parentNode().nodeName(), *tag) : nullptr;
-  if (found == nullptr || (found->type != 11 && found->type != 12)) return nullptr;
+  if (found == nullptr || (found->type() != TiffType::Float && found->type() != TiffType::Double)) return nullptr;
   // A value that ran past the end of the old block is not there to keep.
-  const std::int64_t size = DataSize(found->type == 11 ? ValueKind::Float : ValueKind::Double, found->count);
-  return found->value.size() == static_cast<std::size_t>(size) ? found : nullptr;
+  return found->valueInBlock() ? found : nullptr;
 }
 
 ValueKind EntryKind(XmlNode entry, const OldExifBlock* old) {
   if (const OldEntry* kept = KeptNumberEntry(entry, old)) {
-    return kept->type == 11 ? ValueKind::Float : ValueKind::Double;
+    return kept->type() == TiffType::Float ? ValueKind::Float : ValueKind::Double;
   }
   return ClassifyEntry(entry.getAttribute("id"), entry.getAttribute("d"));
 }

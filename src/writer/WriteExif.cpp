@@ -196,18 +196,18 @@ EntrySize KeepOldTextCount(EntrySize size, XmlNode entry, const OldExifBlock* ol
   if (found == nullptr) return size;
   const OldEntry& was = *found;
   const std::string bytes = AnsiBytes(EntryValueText(entry));
-  if (was.type != 2 || was.count <= size.count || was.value.size() != static_cast<std::size_t>(was.count) ||
+  if (was.type() != TiffType::Ascii || was.count() <= size.count || !was.valueInBlock() ||
       was.value.compare(0, bytes.size(), bytes) != 0 ||
       was.value.find_first_not_of('\0', bytes.size()) != std::string::npos) {
     return size;
   }
-  return EntrySize{was.count, was.count <= 4};
+  return EntrySize{was.count(), was.count() <= 4};
 }
 
 // The count and place of an entry: from its text, or from the old file's
 // entry (old, when at hand) for a value the entry keeps from there.
 EntrySize EntrySizeOf(XmlNode entry, std::int64_t makeBytes, const OldExifBlock* old) {
-  if (const OldEntry* kept = KeptNumberEntry(entry, old)) return EntrySize{kept->count, kept->value.size() <= 4};
+  if (const OldEntry* kept = KeptNumberEntry(entry, old)) return EntrySize{kept->count(), kept->value.size() <= 4};
   std::string id = entry.getAttribute("id");
   const EntrySize size =
       SizeEntry(ClassifyEntry(id, entry.getAttribute("d")), EntryValueText(entry), makeBytes, IsOneByteTag(id));

@@ -57,7 +57,7 @@ std::int64_t WrittenType(const std::string& directoryName, std::uint16_t tag, st
   const std::int64_t written = FieldType(directoryName, tag, type);
   if (written != 1 || type != 1) return written;
   const OldEntry* found = FindOldEntry(old, directoryName, tag);
-  if (found == nullptr || found->type != 7) return written;
+  if (found == nullptr || found->type() != TiffType::Undefined) return written;
   return found->value == HexTextBytes(entry.text()) ? 7 : written;
 }
 
@@ -67,7 +67,7 @@ std::int64_t WrittenType(const std::string& directoryName, std::uint16_t tag, st
 std::string KeptNumberBytes(const OldEntry& kept, bool oldBigEndian, bool bigEndian) {
   std::string bytes = kept.value;
   if (oldBigEndian == bigEndian) return bytes;
-  const std::size_t itemSize = kept.type == 11 ? 4 : 8;
+  const std::size_t itemSize = TiffItemSize(kept.type());
   for (std::size_t at = 0; at + itemSize <= bytes.size(); at += itemSize) {
     std::reverse(bytes.begin() + static_cast<std::ptrdiff_t>(at),
                  bytes.begin() + static_cast<std::ptrdiff_t>(at + itemSize));
@@ -150,7 +150,7 @@ void WriteIfd(JpegWriter& writer, XmlNode directory, const OldExifBlock* old) {
   // The value bytes of an entry: its text's, or those it keeps from the old file.
   auto writeValue = [&](XmlNode entry, const OldEntry* kept, std::string_view d, std::string_view id) {
     if (kept) {
-      writer.writeBytes(KeptNumberBytes(*kept, old->bigEndian(), !writer.IntelOrder));
+      writer.writeBytes(KeptNumberBytes(*kept, old->bigEndian, !writer.IntelOrder));
     } else {
       WriteIfdValue(writer, EntryValueText(entry), d, id);
     }
@@ -165,7 +165,7 @@ void WriteIfd(JpegWriter& writer, XmlNode directory, const OldExifBlock* old) {
     std::int64_t count = AttributeNumber(writer, entry, "l");
     std::int64_t offset = AttributeNumber(writer, entry, "o");
     const OldEntry* kept = KeptNumberEntry(entry, old);
-    writer.WriteInteger(kept ? kept->type
+    writer.WriteInteger(kept ? TiffTypeNumber(kept->type())
                              : WrittenType(directoryName, static_cast<std::uint16_t>(item.tag), type, entry, old));
     if (ClassifyEntry(item.id, d) == ValueKind::Raw) {
       // Count and value field exactly as they were; an entry without them
