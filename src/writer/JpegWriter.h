@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/ErrorReporter.h"
 #include "common/Failure.h"
@@ -71,6 +73,12 @@ class JpegWriter {
   void note(const std::string& message) { reporter_.show(message); }
   // Reports the pending failure under the context text.
   void report(const std::string& context) { reporter_.ReportError(context, failure_); }
+  ErrorReporter& reporter() const { return reporter_; }
+
+  // What the rewrite did that the user should know of, though nothing failed
+  // (the Exif block laid out afresh because a patch would not fit).
+  void notice(std::string text) { notices_.push_back(std::move(text)); }
+  const std::vector<std::string>& notices() const { return notices_; }
 
   // The rewrite's flag: true once anything failed, never cleared.
   bool failed() const { return failed_; }
@@ -88,6 +96,7 @@ class JpegWriter {
   bool failed_ = false;
   bool outputDead_ = false;
   std::uint64_t failureCount_ = 0;
+  std::vector<std::string> notices_;
   std::uint64_t bytesWritten_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "common/ExifTags.h"
 #include "common/NodeAccess.h"
 #include "writer/ElementWalk.h"
+#include "writer/ExifPatch.h"
 #include "writer/EntryValue.h"
 #include "writer/OldExifBlock.h"
 #include "writer/ValueText.h"
@@ -19,6 +20,9 @@
 namespace tessaly {
 
 namespace {
+
+// The TIFF block a segment holds: 65535 less the length field and "Exif" 00 00.
+constexpr std::int64_t kMaxTiffSize = 65535 - 2 - 6;
 
 // A pointer entry whose new text would size differently from its old one (a
 // strip-offsets entry that listed several strips, say) needs the layout done
@@ -129,7 +133,6 @@ std::int64_t DirectorySize(XmlNode directory, const OldExifBlock* old) {
 std::optional<std::int64_t> KeptMakerNoteOffset(const ExifParts& parts, XmlNode makerNote) {
   if (!parts.make || !makerNote) return std::nullopt;
   const std::optional<std::int64_t> offset = ParseNumber(makerNote.text());
-  constexpr std::int64_t kMaxTiffSize = 65535 - 8;
   if (!offset || *offset == 9999 || *offset < 8 || *offset + parts.makeBytes > kMaxTiffSize) return std::nullopt;
   return offset;
 }
@@ -395,12 +398,48 @@ void CalcIfdOffsets(JpegWriter& writer, std::int64_t& offset, XmlNode directory,
   if (writer.failed()) writer.report("Exif Offset Calculation failed");
 }
 
+namespace {
+
+// The segment around a TIFF block: marker, length, identifier, the block.
+void WriteSegmentOf(JpegWriter& writer, const std::string& tiff) {
+  writer.WriteHexString("FFE1");
+  writer.WriteInteger(static_cast<std::int64_t>(tiff.size()) + 8);
+  writer.WriteHexString("457869660000");
+  writer.writeBytes(tiff);
+  if (writer.failed()) writer.report("Exif write failed");
+}
+
+}  // namespace
+
 void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile) {
-  ExifParts parts(exif);
-  // What the old file held: the counts of its texts, and the bytes nothing
-  // claimed, for a maker note kept in place.
+  // What the old file held: the block a save patches, and for a block laid
+  // out compactly the counts of its texts and the bytes nothing claimed, for
+  // a maker note kept in place.
   const std::optional<OldExifBlock> oldBlock = oldFile >= 0 ? ReadOldExifBlock(oldFile) : std::nullopt;
   const OldExifBlock* old = oldBlock ? &*oldBlock : nullptr;
+  // A document whose byte order the user changed is laid out in that order.
+  if (old && exif.getAttribute("byteSeq") == old->tiff.substr(0, 2)) {
+    const FailureScope scope(writer);
+    const std::optional<ExifPatchPlan> plan = PlanExifPatch(writer, exif, *old);
+    if (scope.failed()) {
+      writer.report("Exif write failed");
+      return;
+    }
+    if (plan && static_cast<std::int64_t>(plan->tiff.size()) <= kMaxTiffSize) {
+      StoreLayout(writer, *plan);
+      WriteSegmentOf(writer, plan->tiff);
+      return;
+    }
+    if (plan) {
+      writer.notice("The Exif block no longer fits in its segment with every part in its old place; it was laid out "
+                    "afresh, the maker note kept where it was");
+    }
+  }
+  CompactExif(writer, exif, old);
+}
+
+void CompactExif(JpegWriter& writer, XmlNode exif, const OldExifBlock* old) {
+  ExifParts parts(exif);
 
   // Sizing: the count and place of every entry below the Exif element.
   std::vector<XmlNode> entries;

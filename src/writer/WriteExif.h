@@ -37,9 +37,14 @@ namespace tessaly {
 
 // Writes the whole segment; reports its own failures and leaves the rewrite's
 // flag set for the caller's checkpoint.
-// oldFile is the open old file (-1: none), where a maker note kept in place
-// finds the old block's unclaimed bytes.
+// oldFile is the open old file (-1: none). When it has an Exif block, the
+// block is patched (ExifPatch.h); when the patched block would not fit in the
+// segment, it is laid out compactly and the writer gets a notice.
 void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile = -1);
+
+// The compact layout below, over the old block when there is one (old may be
+// nullptr).
+void CompactExif(JpegWriter& writer, XmlNode exif, const OldExifBlock* old);
 
 // Gives the directory and its out-of-line values their offsets, starting at
 // offset, and moves offset past them; old is the old file's block, or nullptr.

@@ -36,7 +36,8 @@ std::string LargeJpeg() {
   std::string image(12 << 20, '\0');
   std::mt19937 random(7);
   for (char& c : image) c = static_cast<char>(random() & 0x7F);
-  return JpegBuilder().app0().exif(tiff).sos().imageData(image).eoi().bytes();
+  // The fill bytes after APP0 are what a rewrite leaves out: the new file differs from the old one.
+  return JpegBuilder().app0().raw(hexBytes("FF FF")).exif(tiff).sos().imageData(image).eoi().bytes();
 }
 
 // Whether the stopped process pid holds a temporary file in folder open: one

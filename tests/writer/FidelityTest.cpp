@@ -174,14 +174,14 @@ TEST(ASave, writesEntriesOfUndecodedTypesBackExactly) {
   for (bool bigEndian : {false, true}) {
     TiffBuilder tiff(bigEndian);
     tiff.at(tiff.directory()).field(0x0001, 0, 3, 0x01020304).shorts(0x0112, {1}).field(0x0200, 40000, 2, 5);
-    const Saved saved = SaveFile(JpegBuilder().exif(tiff).finish().bytes());
-    const std::string t = TiffOf(saved.after);
-    ASSERT_GE(t.size(), 8u + 2 + 36);
-    const std::string first = t.substr(10, 12);
-    EXPECT_EQ(first.substr(0, 4), tiff.u16(0x0112) + tiff.u16(3));
-    std::string undecoded = t.substr(22, 12);
-    EXPECT_EQ(Hex(undecoded), Hex(tiff.u16(0x0001) + tiff.u16(0) + tiff.u32(3) + tiff.u32(0x01020304)));
-    EXPECT_EQ(Hex(t.substr(34, 12)), Hex(tiff.u16(0x0200) + tiff.u16(40000) + tiff.u32(2) + tiff.u32(5)));
+    const Saved saved = SaveFile(JpegBuilder().exif(tiff).finish().bytes(), [](XmlDocument& doc) {
+      doc.selectSingleNode("/JPEG/Exif/IFD[@id='0112']").setText("6");
+    });
+    // Only the changed value field differs; the entries of types the reader
+    // does not decode keep their place and bytes.
+    std::string expected = tiff.build();
+    expected.replace(10 + 12 + 8, 2, tiff.u16(6));
+    EXPECT_EQ(Hex(TiffOf(saved.after)), Hex(expected));
   }
 }
 
@@ -321,13 +321,15 @@ TEST(ASave, keepsTheMakerNoteWhereItWasWhenIfd0GrowsPastIt) {
   EXPECT_EQ(Hex(SaveFile(saved.after).after), Hex(saved.after));
 }
 
-// A maker note that cannot stay (a new one, placeholder 9999) goes where the
-// writer puts every part, after the directories.
-TEST(ASave, placesANewMakerNoteAfterTheDirectories) {
-  const Saved saved = SaveFile(JpegBuilder().exifBytes(CanonStyleBlock()).finish().bytes(), [](XmlDocument& doc) {
+// The maker-note entry's text is the layout's: whatever it says (a new
+// entry's placeholder 9999), an unchanged maker note stays where it was.
+TEST(ASave, keepsTheMakerNoteWhereItWasWhateverItsEntrySays) {
+  const std::string file = JpegBuilder().exifBytes(CanonStyleBlock()).finish().bytes();
+  const Saved saved = SaveFile(file, [](XmlDocument& doc) {
     doc.selectSingleNode("/JPEG/Exif/IFDE/IFD[@id='927C']").setText("9999");
   });
-  EXPECT_EQ(TextAt(saved.reread, "/JPEG/Exif/IFDE/IFD[@id='927C']"), "56");
+  EXPECT_EQ(TextAt(saved.reread, "/JPEG/Exif/IFDE/IFD[@id='927C']"), "64");
+  EXPECT_EQ(Hex(saved.after), Hex(file));
 }
 
 TEST(ASave, leavesOutStrayBytesBetweenSegments) {
@@ -388,7 +390,10 @@ std::pair<std::uint32_t, std::string> DecodeThumbnail(const std::string& tiff) {
 // IFDE's 18 bytes rather than push IFD1 past itself. An IFD0 too long for the
 // room before the note moves past everything and leaves its room to the
 // directories after it. A changed thumbnail is placed like any other part.
-TEST(ASave, keepsAnUnchangedThumbnailWhereItWasWhenThatAddsTheFewestBytes) {
+// The thumbnail stays where it was, changed or not, while it fits there; a
+// value that outgrows its room goes to the end of the block, after any bytes
+// nothing claims.
+TEST(ASave, keepsTheThumbnailWhereItWas) {
   std::string thumbnail;
   for (int i = 0; i < 601; ++i) thumbnail += static_cast<char>(i * 7 + 1);
   std::string changed = thumbnail;
@@ -396,18 +401,16 @@ TEST(ASave, keepsAnUnchangedThumbnailWhereItWasWhenThatAddsTheFewestBytes) {
   constexpr std::size_t kTailAt = 106 + 602;
   const struct {
     const char* name;
-    const char* model;  // IFD0 grows by its bytes past "Cam" and its zero
+    const char* model;  // a text of more than four bytes leaves IFD0 for the end of the block
     bool tail;
     const std::string& now;
-    std::uint32_t thumbAt;
     std::size_t growth;
   } cases[] = {
-      {"in front of unclaimed bytes", "Camera!!", true, thumbnail, 106, 42},
-      // IFDE's 18 bytes and the zero byte after the odd thumbnail.
-      {"with nothing after it", "Camera!!", false, thumbnail, 124, 19},
-      // IFD0 of 30 bytes and its 30-byte text.
-      {"IFD0 moving past the unclaimed bytes", "A camera name of thirty bytes", true, thumbnail, 106, 60},
-      {"changed", "Camera!!", true, changed, kTailAt + 4, 602},
+      {"in front of unclaimed bytes", "Camera!!", true, thumbnail, 9},
+      // The odd thumbnail's end, then a zero byte so that the new value starts on a word boundary.
+      {"with nothing after it", "Camera!!", false, thumbnail, 10},
+      {"a longer value", "A camera name of thirty bytes", true, thumbnail, 30},
+      {"changed", "Camera!!", true, changed, 9},
   };
   for (bool strips : {true, false}) {
     for (const auto& c : cases) {
@@ -423,7 +426,8 @@ TEST(ASave, keepsAnUnchangedThumbnailWhereItWasWhenThatAddsTheFewestBytes) {
       if (c.tail) {
         EXPECT_EQ(tiff.substr(kTailAt, 4), "TAIL");
       }
-      EXPECT_EQ(DecodeThumbnail(tiff), std::make_pair(c.thumbAt, c.now));
+      EXPECT_EQ(TextAt(saved.reread, "/JPEG/Exif/IFD[@id='010F']"), c.model);
+      EXPECT_EQ(DecodeThumbnail(tiff), std::make_pair(std::uint32_t{106}, c.now));
       EXPECT_EQ(saved.after.size(), saved.before.size() + c.growth);
       // A second save changes no byte.
       EXPECT_EQ(Hex(SaveFile(saved.after).after), Hex(saved.after));

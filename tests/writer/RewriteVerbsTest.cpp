@@ -49,7 +49,7 @@ TEST_F(TheRewriteVerbs, rewriteWritesEveryFileBackAndASecondRunChangesNothing) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   std::string bAfter = readFileBytes(b);
-  EXPECT_NE(bAfter, bBefore);  // big-endian before, little-endian now
+  EXPECT_EQ(bAfter, bBefore);  // a rewrite without edits gives every byte back
   EXPECT_NE(documentText(b).find("byteSeq=\"II\""), std::string::npos);
   EXPECT_EQ(cli("rewrite " + quoted(b)).status, 0);
   EXPECT_EQ(readFileBytes(b), bAfter);

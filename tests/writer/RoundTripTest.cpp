@@ -1,18 +1,22 @@
-// Every sample file read, rewritten and read again, on copies: the image data
-// byte for byte, every entry with its id, d and text (apart from the pointers
-// the layout sets and the field types the reader does not decode), every tag
-// exiftool reports outside the maker notes, every directory and value on a
-// word boundary, and a second rewrite that changes no byte.
+// Every sample file read, rewritten and read again, on copies: a rewrite
+// without edits gives every byte back, the document reads the same, and
+// exiftool finds every tag and nothing new to complain of; a set of Artist
+// changes no byte of the Exif block outside IFD0, the header's offset of
+// IFD0 and the old Artist value.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "document/JpegXml.h"
+#include "support/CliRun.h"
 #include "support/TestPaths.h"
+#include "writer/OldExifBlock.h"
 #include "writer/WriteJpeg.h"
 #include "writer/WriterTestSupport.h"
 
@@ -181,20 +185,9 @@ TEST_P(ASampleFile, survivesARewriteWithItsImageDataAndMetadata) {
   ASSERT_FALSE(failure.isPending()) << (reporter.messages.empty() ? "" : reporter.messages[0]);
   EXPECT_TRUE(reporter.messages.empty());
   for (const std::string& name : folderEntries(dir.path())) EXPECT_NE(name[0], '.') << "left beside it: " << name;
-  // TIFF wants every offset even: each directory, value, maker note and IFD1
-  // link; only a maker note kept where the camera put it keeps its offset.
-  for (XmlNode placed : doc.selectNodes("/JPEG/Exif//*[@o] | /JPEG/Exif[@o] | /JPEG/Exif[@lo]")) {
-    for (const char* name : {"o", "lo"}) {
-      std::string offset = placed.getAttribute(name);
-      if (placed.nodeName() == "MAKE" && offset == makerNoteAt) continue;
-      EXPECT_TRUE(offset.empty() || std::stoll(offset) % 2 == 0)
-          << placed.nodeName() << " " << placed.getAttribute("id") << " " << name << "=" << offset;
-    }
-  }
-
   std::string after = readFileBytes(file);
   ASSERT_GE(after.size(), 4u);
-  EXPECT_EQ(Hex(after.substr(0, 2)), "FF D8");
+  EXPECT_TRUE(after == before) << "a rewrite without edits changed the file";
 
   // Every byte from the image data to the end of the file, trailers included.
   XmlDocument reread = ReadDocument(file);
@@ -237,15 +230,72 @@ TEST_P(ASampleFile, survivesARewriteWithItsImageDataAndMetadata) {
     if (oldComplaints.count(complaint) || AlreadyBad(complaint, oldValidation)) continue;
     ADD_FAILURE() << "exiftool -validate: " << complaint;
   }
-  // exiftool marks an odd value offset as minor; the rewrite has none, whatever
-  // the original had, apart from a maker note kept where the camera put it.
-  const std::string keptMakerNote = "Odd offset for ExifIFD tag 0x927c";
-  std::string oddOffsets = newValidation;
-  if (oldValidation.find(keptMakerNote) != std::string::npos) {
-    for (std::size_t at; (at = oddOffsets.find(keptMakerNote)) != std::string::npos;)
-      oddOffsets.erase(at, keptMakerNote.size());
+}
+
+// The Exif segment of a file: where its TIFF block starts and how long it is; none without one.
+std::optional<std::pair<std::size_t, std::size_t>> TiffBlockOf(const std::string& file) {
+  const std::string identifier("Exif\0\0", 6);
+  for (std::size_t at = 0; (at = file.find(identifier, at)) != std::string::npos; ++at) {
+    if (at < 4 || file.compare(at - 4, 2, "\xFF\xE1") != 0) continue;
+    const std::size_t length = static_cast<unsigned char>(file[at - 2]) << 8 | static_cast<unsigned char>(file[at - 1]);
+    return std::make_pair(at + 6, length - 8);
   }
-  EXPECT_EQ(oddOffsets.find("Odd offset"), std::string::npos) << newValidation;
+  return std::nullopt;
+}
+
+TEST_P(ASampleFile, keepsEveryByteOutsideIfd0AndTheValueWhenArtistIsSet) {
+  const fs::path& sample = GetParam();
+  TempDir dir;
+  fs::path file = dir / sample.filename();
+  fs::copy_file(sample, file);
+  const std::string before = readFileBytes(file);
+  const auto oldBlock = TiffBlockOf(before);
+  CliRun run = RunCli("set --tag Exif:Artist --value 'Ann Lee' " + Quoted(file));
+  if (run.status != 0) GTEST_SKIP() << "no Artist to set here: " << run.err;
+  const std::string after = readFileBytes(file);
+  EXPECT_EQ(ReadDocument(file).selectSingleNode("/JPEG/Exif/IFD[@id='013B']").text(), "Ann Lee");
+  const auto newBlock = TiffBlockOf(after);
+  ASSERT_TRUE(newBlock);
+  if (!oldBlock) return;
+  const std::string oldTiff = before.substr(oldBlock->first, oldBlock->second);
+  const std::string newTiff = after.substr(newBlock->first, newBlock->second);
+  ASSERT_GE(newTiff.size(), oldTiff.size());
+  // The values that may change: Artist's, and those of the copies the save
+  // keeps in step with it (XPAuthor).
+  const OldExifBlock old = WalkOldBlock(oldTiff);
+  const OldExifBlock now = WalkOldBlock(newTiff);
+  auto changedText = [&](const OldEntry& entry) {
+    const OldDirectory* ifd0 = now.directory(ExifDirectory::Ifd0);
+    for (const OldEntry& e : ifd0 ? ifd0->entries : std::vector<OldEntry>()) {
+      if (e.where.tag == entry.where.tag) return e.text.text != entry.text.text;
+    }
+    return true;
+  };
+  std::vector<ByteRange> free = {{4, 8}};
+  if (const OldDirectory* ifd0 = old.directory(ExifDirectory::Ifd0)) {
+    free.push_back(ifd0->range());
+    for (const OldEntry& entry : ifd0->entries) {
+      if (changedText(entry) && !entry.where.inlined()) {
+        free.push_back({static_cast<std::int64_t>(entry.where.valueAt),
+                        static_cast<std::int64_t>(entry.where.valueAt + entry.where.valueSize)});
+      }
+    }
+  }
+  for (std::size_t at = 0; at < oldTiff.size(); ++at) {
+    const bool mayChange = std::any_of(free.begin(), free.end(), [&](const ByteRange& r) {
+      return static_cast<std::int64_t>(at) >= r.start && static_cast<std::int64_t>(at) < r.end;
+    });
+    if (!mayChange && oldTiff[at] != newTiff[at]) {
+      ADD_FAILURE() << "byte " << at << " of the Exif block changed";
+      break;
+    }
+  }
+  if (!HaveExiftool()) return;
+  auto [oldValidation, newValidation] = ExiftoolPair("-validate -warning -error -a -args", sample, file);
+  std::set<std::string> oldComplaints = Complaints(oldValidation);
+  for (const std::string& complaint : Complaints(newValidation)) {
+    if (!oldComplaints.count(complaint)) ADD_FAILURE() << "exiftool -validate: " << complaint;
+  }
 }
 
 std::string TestName(const testing::TestParamInfo<fs::path>& info) {
