@@ -1,14 +1,18 @@
 #include "mainwindow/MenuCommands.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QWidget>
 
 #include "common/desktop/Dialogs.h"
+#include "common/desktop/Language.h"
 #include "common/desktop/PictureBox.h"
 #include "common/desktop/ShellVerbs.h"
 #include "dialogs/AboutForm.h"
+#include "mainwindow/HelpForm.h"
 
 namespace tessaly {
 
@@ -22,7 +26,18 @@ MenuCommands::MenuCommands(const MenuCommandWidgets& widgets, QWidget& window, c
       dialogs_(dialogs),
       hooks_(std::move(hooks)) {
   if (!hooks_.runShellVerb) hooks_.runShellVerb = RunShellVerb;
-  if (!hooks_.showHelp) hooks_.showHelp = [this] { ShowHelp(&window_, programFolder_, dialogs_); };
+  if (!hooks_.showHelp) {
+    hooks_.showHelp = [this] {
+      const QString folder = HelpFolder(programFolder_, WindowLanguage());
+      // Without a book the desktop's help says so.
+      if (!QFileInfo(QDir(folder).filePath(QStringLiteral("index.html"))).isFile()) {
+        ShowHelp(&window_, programFolder_, dialogs_);
+        return;
+      }
+      if (!help_) help_ = new HelpForm(folder, &window_);
+      help_->ShowPage();
+    };
+  }
   connect(w_.menuImageOpen, &QAction::triggered, this, &MenuCommands::ImageOpen);
   connect(w_.menuImageProps, &QAction::triggered, this, &MenuCommands::OsProperties);
   connect(w_.menuHelpContents, &QAction::triggered, this, &MenuCommands::HelpContents);
@@ -85,6 +100,8 @@ void MenuCommands::PictureReleased(Qt::MouseButton button) {
     OsProperties();
   }
 }
+
+HelpForm* MenuCommands::helpWindow() const { return help_.data(); }
 
 void MenuCommands::HelpContents() { hooks_.showHelp(); }
 

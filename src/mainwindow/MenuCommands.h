@@ -11,6 +11,7 @@
 //                     {[this] { CommitPendingEdits(); }, [this](bool ask) { return SaveIfChanged(ask); }});
 // The constructor connects the menu items and the picture box.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -25,6 +26,7 @@ class QWidget;
 namespace tessaly {
 
 class Dialogs;
+class HelpForm;
 class PictureBox;
 
 struct MenuCommandWidgets {
@@ -66,7 +68,10 @@ class MenuCommands : public QObject {
   void ShowOnMap();
   // Enables Show on Map for a photo with a position.
   void UpdateMapItem();
+  // The help book in the program's help window (Help > Contents, F1).
   void HelpContents();
+  // The help window once it was opened, or nullptr.
+  HelpForm* helpWindow() const;
   void About();
   // Stores what is being typed, asks about unsaved changes, closes the window.
   void Exit();
@@ -82,6 +87,7 @@ class MenuCommands : public QObject {
   MenuCommandHooks hooks_;
   // The missing file manager is told once; a right click on the picture runs the verb often.
   bool toldNoFileManager_ = false;
+  QPointer<HelpForm> help_;  // a window of its own, owned by the main window
 };
 
 }  // namespace tessaly
