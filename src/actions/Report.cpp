@@ -228,22 +228,182 @@ std::string ReportFolder(const std::string& programFolder, const std::string& us
   return userDataFolder;
 }
 
-bool CollectIntoTree(const std::vector<std::string>& files, const DecodeOptions& options, Progress& progress,
-                     XmlCollection& collection, const std::function<void(std::string_view text)>& alsoTo) {
+namespace {
+
+// The documents of a collection file into collection: its text as UTF-8,
+// without what comes before the root element's content and after it.
+class CollectionFileReader {
+ public:
+  explicit CollectionFileReader(XmlCollection& collection) : collection_(collection) {}
+
+  bool add(const std::string& path, PendingFailure& failure) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+      failure.raise(kFailureFile, FileFailureText(std::strerror(errno), path));
+      return false;
+    }
+    char buffer[1 << 16];
+    std::size_t got = 0;
+    bool first = true;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+      std::string_view bytes(buffer, got);
+      if (first) bytes = takeByteOrderMark(bytes);
+      first = false;
+      decode(bytes);
+      forward(false);
+    }
+    const bool readFailed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (readFailed) {
+      failure.raise(kFailureFile, FileFailureText(std::strerror(EIO), path));
+      return false;
+    }
+    forward(true);
+    return true;
+  }
+
+ private:
+  enum class Encoding { Utf8, Utf16Le, Utf16Be };
+
+  std::string_view takeByteOrderMark(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
+    if (bytes.starts_with("\xFF\xFE")) encoding_ = Encoding::Utf16Le;
+    if (bytes.starts_with("\xFE\xFF")) encoding_ = Encoding::Utf16Be;
+    return encoding_ == Encoding::Utf8 ? bytes : bytes.substr(2);
+  }
+
+  void decode(std::string_view bytes) {
+    if (encoding_ == Encoding::Utf8) {
+      text_.append(bytes);
+      return;
+    }
+    pending_.append(bytes);
+    std::size_t i = 0;
+    for (; i + 1 < pending_.size(); i += 2) {
+      const auto b0 = static_cast<unsigned char>(pending_[i]), b1 = static_cast<unsigned char>(pending_[i + 1]);
+      const char32_t unit = encoding_ == Encoding::Utf16Le ? (b0 | b1 << 8) : (b0 << 8 | b1);
+      if (high_ != 0) {
+        const bool low = unit >= 0xDC00 && unit < 0xE000;
+        cp1252::appendUtf8(text_, low ? 0x10000 + ((high_ - 0xD800) << 10) + (unit - 0xDC00) : 0xFFFD);
+        high_ = 0;
+        if (low) continue;
+      }
+      if (unit >= 0xD800 && unit < 0xDC00) high_ = unit;
+      else cp1252::appendUtf8(text_, unit);
+    }
+    pending_.erase(0, i);
+  }
+
+  // Passes on what lies inside the root element; the last bytes wait, as they
+  // may be its end tag.
+  void forward(bool atEnd) {
+    if (!inside_) {
+      const std::size_t start = RootContentStart(text_);
+      if (start == std::string::npos) {
+        if (atEnd) text_.clear();
+        return;
+      }
+      inside_ = true;
+      empty_ = start > 1 && text_[start - 2] == '/';
+      text_.erase(0, start);
+    }
+    if (empty_) {
+      text_.clear();
+      return;
+    }
+    constexpr std::size_t kKept = 4096;
+    if (!atEnd) {
+      if (text_.size() > 2 * kKept) {
+        collection_.add(std::string_view(text_).substr(0, text_.size() - kKept));
+        text_.erase(0, text_.size() - kKept);
+      }
+      return;
+    }
+    // The end: up to the root element's end tag.
+    const std::size_t end = text_.rfind("</");
+    collection_.add(std::string_view(text_).substr(0, end == std::string::npos ? text_.size() : end));
+    text_.clear();
+  }
+
+  // Where the root element's content starts: after its start tag, once the
+  // text holds it; npos before.
+  static std::size_t RootContentStart(const std::string& text) {
+    std::size_t pos = 0;
+    while (true) {
+      pos = text.find('<', pos);
+      if (pos == std::string::npos || pos + 1 >= text.size()) return std::string::npos;
+      const char next = text[pos + 1];
+      if (next == '?' || next == '!') {
+        const std::size_t end = text.find(next == '?' ? "?>" : (text.compare(pos, 4, "<!--") == 0 ? "-->" : ">"), pos);
+        if (end == std::string::npos) return std::string::npos;
+        pos = end + 1;
+        continue;
+      }
+      char quote = 0;
+      for (std::size_t i = pos + 1; i < text.size(); ++i) {
+        if (quote != 0) {
+          if (text[i] == quote) quote = 0;
+        } else if (text[i] == '"' || text[i] == '\'') {
+          quote = text[i];
+        } else if (text[i] == '>') {
+          return i + 1;
+        }
+      }
+      return std::string::npos;
+    }
+  }
+
+  XmlCollection& collection_;
+  Encoding encoding_ = Encoding::Utf8;
+  std::string pending_;  // UTF-16 bytes not yet decoded
+  char32_t high_ = 0;    // a high surrogate waiting for its low one
+  std::string text_;     // UTF-8 not yet passed on
+  bool inside_ = false;
+  bool empty_ = false;
+};
+
+}  // namespace
+
+bool CollectIntoTree(const std::vector<std::string>& collectionFiles, const std::vector<std::string>& files,
+                     const DecodeOptions& options, Progress& progress, XmlCollection& collection,
+                     PendingFailure& failure) {
   DecodeOptions reading = options;
-  if (!alsoTo && collection.projects()) reading.hexUpTo = kReadersHexUpTo;
+  if (collection.projects()) reading.hexUpTo = kReadersHexUpTo;
   collection.takeHexNeeded();
+  bool opened = false;
   CollectDocuments(
       files, reading, progress,
       [&](std::string_view text) {
-        if (alsoTo) alsoTo(text);
         collection.add(text);
+        // Right after the opening "<JPEGs>": the documents of the collection files.
+        if (opened) return;
+        opened = true;
+        for (const std::string& path : collectionFiles) {
+          if (failure) break;
+          CollectionFileReader(collection).add(path, failure);
+        }
+        collection.takeHexNeeded();
       },
       [&] {
         if (!collection.takeHexNeeded()) return false;
         collection.dropLastDocument();
         return true;
       });
+  const bool loaded = collection.finish();
+  return loaded && !failure;
+}
+
+bool CollectIntoTree(const std::vector<std::string>& files, const DecodeOptions& options, Progress& progress,
+                     XmlCollection& collection, const std::function<void(std::string_view text)>& alsoTo) {
+  if (!alsoTo) {
+    PendingFailure none;
+    return CollectIntoTree({}, files, options, progress, collection, none);
+  }
+  // The texts also go elsewhere: they are read whole.
+  CollectDocuments(files, options, progress, [&](std::string_view text) {
+    alsoTo(text);
+    collection.add(text);
+  });
   return collection.finish();
 }
 

@@ -58,6 +58,16 @@ CollectResult CollectDocuments(const std::vector<std::string>& files, const Deco
 bool CollectIntoTree(const std::vector<std::string>& files, const DecodeOptions& options, Progress& progress,
                      XmlCollection& collection, const std::function<void(std::string_view text)>& alsoTo = {});
 
+// The documents of earlier collections first (collection files: the
+// children of their root element, as Report.xml or a report's --collection
+// holds them, in UTF-8 or in UTF-16 with its byte-order mark; read in parts,
+// never whole), then those of files, as one tree, as CollectIntoTree makes
+// it. False with failure raised when a collection file cannot be read; false
+// with the collection's parse error when the tree does not load.
+bool CollectIntoTree(const std::vector<std::string>& collectionFiles, const std::vector<std::string>& files,
+                     const DecodeOptions& options, Progress& progress, XmlCollection& collection,
+                     PendingFailure& failure);
+
 // What the report's collection keeps of each document for a loaded
 // stylesheet (see StylesheetReach); everything when TESSALY_REPORT_WHOLE is
 // set, for comparing the two.

@@ -17,7 +17,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: tessaly-cli report --xsl STYLESHEET [--out FILE] [--files-from LIST]\n"
-    "                          [--no-maker-notes] [--no-thumbnails] [--no-exif1] [--] FILE...\n"
+    "                          [--collection XML]... [--no-maker-notes] [--no-thumbnails]\n"
+    "                          [--no-exif1] [--] FILE...\n"
     "\n"
     "Reads every JPEG file into its document, puts the documents in the given order\n"
     "inside one JPEGs element (the collection the Generate Report command builds)\n"
@@ -31,6 +32,11 @@ constexpr const char* kUsage =
     "                    (- for standard input), after those given as arguments;\n"
     "                    for more files than a command line holds, e.g.\n"
     "                    tessaly-cli find -r DIR | tessaly-cli report --xsl X --files-from -\n"
+    "  --collection XML  put the documents of an earlier collection first (the\n"
+    "                    Report.xml of a report, or the --out of a report with a\n"
+    "                    stylesheet that copies its input), so that collections\n"
+    "                    read on several machines make one report; may be given\n"
+    "                    several times, in the order wanted\n"
     "  --no-maker-notes  leave out the maker notes\n"
     "  --no-thumbnails   leave out the thumbnails\n"
     "  --no-exif1        leave out FF E1 segments that are not Exif (XMP and others)\n"
@@ -63,7 +69,7 @@ bool ReadFileList(const std::string& list, std::vector<std::string>& files) {
 int runReport(const std::vector<std::string>& args) {
   std::string stylesheetPath, outPath;
   DecodeOptions options;
-  std::vector<std::string> lists;
+  std::vector<std::string> lists, collections;
   VerbArgs arguments(args, "report", kUsage);
   while (arguments.nextOption()) {
     if (arguments.is("--xsl")) {
@@ -72,6 +78,8 @@ int runReport(const std::vector<std::string>& args) {
       outPath = arguments.value();
     } else if (arguments.is("--files-from")) {
       lists.push_back(arguments.value());
+    } else if (arguments.is("--collection")) {
+      collections.push_back(arguments.value());
     } else if (!TakeDecodeOption(arguments.option(), options)) {
       arguments.unknownOption();
     }
@@ -85,7 +93,7 @@ int runReport(const std::vector<std::string>& args) {
     }
   }
   if (stylesheetPath.empty()) return arguments.usageError("no --xsl given");
-  if (files.empty()) return arguments.usageError("no file given");
+  if (files.empty() && collections.empty()) return arguments.usageError("no file given");
 
   TerminalProgress progress;
   BarClearingReporter reporter(progress);
@@ -97,8 +105,13 @@ int runReport(const std::vector<std::string>& args) {
   std::optional<XsltOutput> output;
   {
     XmlCollection collection(false, ReportProjection(stylesheet));
-    const bool loaded = CollectIntoTree(files, options, progress, collection);
+    PendingFailure failure;
+    const bool loaded = CollectIntoTree(collections, files, options, progress, collection, failure);
     progress.clear();
+    if (failure) {
+      std::cerr << "tessaly-cli report: " << failure.description() << "\n";
+      return 1;
+    }
     if (!loaded) {
       const XmlParseError& e = collection.parseError();
       std::cerr << "tessaly-cli report: the collection does not load: " << e.reason << " line:" << e.line
