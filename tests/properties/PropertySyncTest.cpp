@@ -80,11 +80,9 @@ std::map<std::string, std::string> Tags(const std::string& options, const fs::pa
   return tags;
 }
 
-// The XMP and IPTC tags, without those named and the one naming the toolkit
-// that wrote the packet last.
+// The XMP and IPTC tags, without those named.
 std::map<std::string, std::string> Others(const fs::path& file, std::initializer_list<const char*> changed) {
   std::map<std::string, std::string> tags = Tags("-XMP:all -IPTC:all -Photoshop:all", file);
-  tags.erase("-XMP-x:XMPToolkit");
   for (const char* name : changed) tags.erase(name);
   return tags;
 }

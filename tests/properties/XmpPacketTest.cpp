@@ -104,6 +104,14 @@ TEST(XmpPacket, anEditChangesOnlyTheBytesOfTheChangedProperty) {
        " <rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/' "
        "dc:description='It&apos;s \"new\"&#xA;line' tiff:Make='Canon' "
        "xmlns:tiff='http://ns.adobe.com/tiff/1.0/'/>\n"},
+      {"several items where an attribute held one take the element form",
+       Packet(" <rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/' dc:subject='sun'>\n"
+              "  <dc:format>image/jpeg</dc:format>\n </rdf:Description>\n",
+              200),
+       {{&kKeywords, {"sun", "sea"}}},
+       " <rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>\n"
+       "  <dc:format>image/jpeg</dc:format>\n  <dc:subject>\n   <rdf:Bag>\n    <rdf:li>sun</rdf:li>\n"
+       "    <rdf:li>sea</rdf:li>\n   </rdf:Bag>\n  </dc:subject>\n </rdf:Description>\n"},
       {"a plain element keeps its form",
        Packet(body("  <dc:title>Old</dc:title>\n"), 5),
        {{&kTitle, {"Newer"}}},
