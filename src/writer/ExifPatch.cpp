@@ -81,14 +81,19 @@ class Planner {
       directories_[Index(row.directory)].old = old_.directory(row.directory);
     }
     blob(make_, ChildElement(directories_[Index(ExifDirectory::Exif)].node, kMakerNoteElement), old_.makerNote);
-    blob(thumb_, ChildElement(directories_[Index(ExifDirectory::Ifd1)].node, kThumbnailElement), old_.thumbnail);
+    blob(thumb_, ChildElement(directories_[Index(ExifDirectory::Ifd1)].node, kThumbnailElement), old_.thumbnailRead);
     // A thumbnail in strips that changed in size would need its strip
     // entries laid out anew, and an old maker note or thumbnail that ran past
     // the block has no room to be kept in: such blocks are laid out compactly.
     const PatchDirectory& ifd1 = directories_[Index(ExifDirectory::Ifd1)];
     strips_ = static_cast<bool>(EntryChild(ifd1.node, TagId(TagWith(ExifDirectory::Ifd1, kThumbOffset | kStrips))));
+    // (Strips whose offsets the reader could not take as one number gave the
+    // document other bytes than the thumbnail's: a change there has no room.)
+    const bool roomKnown = thumb_.old && old_.thumbnail && thumb_.old->start == old_.thumbnail->start &&
+                           thumb_.old->end == old_.thumbnail->end;
     if (thumb_.present() && thumb_.fate != PartFate::Kept &&
-        ((strips_ && (!thumb_.old || thumb_.size() != thumb_.old->size())) || (!thumb_.old && ifd1.old))) {
+        ((strips_ && (!roomKnown || thumb_.size() != thumb_.old->size())) || (thumb_.old && !roomKnown) ||
+         (!thumb_.old && ifd1.old))) {
       return std::nullopt;
     }
     if (make_.present() && !make_.old && FindOldEntry(&old_, "IFDE", TagWith(ExifDirectory::Exif, kMakerNote))) {
@@ -269,6 +274,20 @@ class Planner {
     return true;
   }
 
+  // Whether another entry's value lies in the same bytes (some writers let
+  // XResolution and YResolution share theirs): writing there would change it too.
+  bool Shared(const OldEntry& entry) const {
+    const std::uint64_t start = entry.where.valueAt, end = start + entry.where.valueSize;
+    for (const auto& directory : old_.directories) {
+      if (!directory) continue;
+      for (const OldEntry& other : directory->entries) {
+        if (&other == &entry || other.where.inlined()) continue;
+        if (other.where.valueAt < end && start < other.where.valueAt + other.where.valueSize) return true;
+      }
+    }
+    return false;
+  }
+
   std::int64_t allocate(std::int64_t size) {
     const std::int64_t at = WordAligned(end_);
     end_ = at + size;
@@ -285,7 +304,7 @@ class Planner {
         entry.valueWritten = true;
         const OldEntry* old = entry.old;
         if (old && !old->where.inlined() && old->valueInBlock() &&
-            static_cast<std::uint64_t>(entry.value.size()) <= old->where.valueSize) {
+            static_cast<std::uint64_t>(entry.value.size()) <= old->where.valueSize && !Shared(*old)) {
           entry.valueAt = static_cast<std::int64_t>(old->where.valueAt);
         } else {
           entry.valueAt = allocate(static_cast<std::int64_t>(entry.value.size()));

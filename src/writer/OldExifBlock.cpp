@@ -74,12 +74,12 @@ class OldBlockRecorder final : public TiffVisitor {
     slot->entries.push_back(std::move(entry));
   }
   void makerNote(std::uint64_t position, std::uint64_t length) override {
-    const std::int64_t start = static_cast<std::int64_t>(position) - 1;
-    if (start < 0 || start > size_ || length > static_cast<std::uint64_t>(size_ - start)) return;
-    block_.makerNote = ByteRange{start, start + static_cast<std::int64_t>(length)};
-    claim(start, static_cast<std::int64_t>(length), true);
+    block_.makerNote = Inside(position, length);
+    if (block_.makerNote) claim(block_.makerNote->start, block_.makerNote->size(), true);
   }
-  void thumbnail(std::uint64_t, std::uint64_t) override {}
+  void thumbnail(std::uint64_t position, std::uint64_t length) override {
+    block_.thumbnailRead = Inside(position, length);
+  }
 
   void finish() {
     thumbnail();
@@ -93,6 +93,16 @@ class OldBlockRecorder final : public TiffVisitor {
   }
 
  private:
+  // The range of length bytes from the 1-based position, when inside the block.
+  std::optional<ByteRange> Inside(std::uint64_t position, std::uint64_t length) const {
+    if (position == 0 || position - 1 > static_cast<std::uint64_t>(size_) ||
+        length > static_cast<std::uint64_t>(size_) - (position - 1)) {
+      return std::nullopt;
+    }
+    const std::int64_t start = static_cast<std::int64_t>(position - 1);
+    return ByteRange{start, start + static_cast<std::int64_t>(length)};
+  }
+
   // A value of odd length claims the zero byte after it too: writers follow
   // every odd value with one, so that the next part starts on a word boundary.
   void claim(std::int64_t start, std::int64_t length, bool value = false) {

@@ -56,6 +56,9 @@ struct OldExifBlock {
   // give them, when they lie in one piece inside the block (one JPEG, or
   // strips that follow each other).
   std::optional<ByteRange> thumbnail;
+  // The bytes the document's thumbnail was read from, when inside the block:
+  // the thumbnail itself, except for strips whose offsets are no single number.
+  std::optional<ByteRange> thumbnailRead;
   std::vector<ByteRange> unclaimed;  // in ascending order, none empty
 
   const OldDirectory* directory(ExifDirectory which) const {

@@ -12,6 +12,7 @@
 #include "common/NodeAccess.h"
 #include "writer/ElementWalk.h"
 #include "writer/ExifPatch.h"
+#include "writer/NewExifBlock.h"
 #include "writer/EntryValue.h"
 #include "writer/OldExifBlock.h"
 #include "writer/ValueText.h"
@@ -435,6 +436,8 @@ void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile) {
                     "afresh, the maker note kept where it was");
     }
   }
+  // A block the file did not have gets what every block must hold.
+  if (oldFile >= 0 && !old) CompleteNewExifBlock(writer, exif);
   CompactExif(writer, exif, old);
 }
 

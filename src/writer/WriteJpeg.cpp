@@ -320,6 +320,9 @@ void PreparedRewrite::commit(PendingFailure& failure) {
       writer_.fail(renamed.failure());
       changedOnDisk_ = temp_.changedOnDisk();
       writer_.report(changedOnDisk_ ? fileName_ : "Rename file " + tempName_ + " to " + fileName_);
+    } else {
+      // What the saved file holds otherwise than the user may expect.
+      for (const std::string& notice : writer_.notices()) writer_.reporter().show(fileName_ + "\r\n" + notice);
     }
   }
   if (writer_.failed()) failure.raise(writer_.failure().failure());

@@ -85,9 +85,13 @@ TEST_F(ARewrite, writesTheExifSegmentWhereItsElementIs) {
       "<APP0 d=\"1\"></APP0>\r\n<Exif id=\"FFE1\" byteSeq=\"II\" d=\"7\">\r\n<IFD id=\"0112\" d=\"3\">6</IFD>\r\n"
       "</Exif>\r\n" +
       kImg);
-  EXPECT_EQ(Hex(fileBytes()), Hex(hexBytes("FFD8 FFE0 0002 FFE1 0022 457869660000 49492A0008000000 0100"
-                                           "1201 0300 01000000 06000000 00000000" +
-                                           std::string(kScanAndImage))));
+  // The new block also gets the entries every Exif block holds (NewExifBlock.h).
+  const std::string bytes = fileBytes();
+  EXPECT_EQ(Hex(bytes.substr(0, 8)), Hex(hexBytes("FFD8 FFE0 0002 FFE1")));
+  const std::size_t exifLength = static_cast<unsigned char>(bytes[8]) << 8 | static_cast<unsigned char>(bytes[9]);
+  EXPECT_EQ(Hex(bytes.substr(10, 14)), Hex(hexBytes("457869660000 49492A0008000000")));
+  EXPECT_EQ(Hex(bytes.substr(8 + exifLength)), Hex(hexBytes(kScanAndImage)));
+  EXPECT_NE(bytes.find(hexBytes("1201 0300 01000000 06000000")), std::string::npos);
   EXPECT_EQ(doc_.selectSingleNode("/JPEG/Exif").getAttribute("byteSeq"), "II");
 }
 
