@@ -14,17 +14,20 @@ _tessaly_cli() {
   fi
 
   local verb=${words[1]} options=""
+  local files="--files-from -0 --null -r --recursive --stop-on-error"
+  local edits="-n --dry-run -o --out -P --preserve-time -q --quiet --files-from -0 --null -r --recursive --stop-on-error"
+  local decode="--no-maker-notes --no-thumbnails --no-exif1"
   case $verb in
     apply) options="--force --help --version" ;;
-    delete) options="--tag --path --definitions --help --version" ;;
-    find) options="-r --subfolders --pattern --words --all-words --whole-words --regexp --json --help --version" ;;
-    get) options="--tag --path --raw --json --definitions --help --version" ;;
-    report) options="--xsl --out --files-from --no-maker-notes --no-thumbnails --no-exif1 --help --version" ;;
-    rewrite) options="--help --version" ;;
-    set) options="--tag --path --value --definitions --help --version" ;;
-    show) options="--raw --tag --json --definitions --no-maker-notes --no-thumbnails --no-exif1 --help --version" ;;
+    delete) options="--tag --path --definitions $edits --help --version" ;;
+    find) options="-r --subfolders --recursive --pattern --words --all-words --whole-words --regexp --json --help --version" ;;
+    get) options="--tag --path --raw --json --definitions $files --help --version" ;;
+    report) options="--xsl --out --collection $files $decode --help --version" ;;
+    rewrite) options="$edits --help --version" ;;
+    set) options="--tag --path --value --definitions $edits --help --version" ;;
+    show) options="--raw --tag --json --definitions $decode $files --help --version" ;;
     tags) options="--directory --json --definitions --help --version" ;;
-    xml) options="--no-maker-notes --no-thumbnails --no-exif1 --changes --help --version" ;;
+    xml) options="$decode --changes $files --help --version" ;;
     *) return ;;
   esac
 
@@ -53,11 +56,15 @@ _tessaly_cli() {
       _filedir
       return
       ;;
+    --collection)
+      _filedir xml
+      return
+      ;;
     --xsl)
       _filedir '@(xsl|xslt)'
       return
       ;;
-    --out)
+    --out | -o)
       _filedir
       return
       ;;

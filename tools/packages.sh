@@ -20,6 +20,8 @@ build=(
   qt6-tools-dev qt6-l10n-tools  # Qt Linguist's CMake functions and lrelease: the windows' translations
   qt6-translations-l10n         # Qt's own translations of its standard dialogs
   gettext             # msgfmt: the command line's translations
+  libcli11-dev        # CLI11: the command line's arguments
+  nlohmann-json3-dev  # nlohmann-json: the command line's JSON
 )
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev

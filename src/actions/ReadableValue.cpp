@@ -377,6 +377,12 @@ std::string TypeNameOfCode(std::string_view d) {
   return d.empty() || d.size() > 4 || !AllDigits(d) ? TypeName(0) : TypeName(SmallNumber(d));
 }
 
+std::optional<std::vector<double>> StoredNumbers(std::string_view stored, std::string_view d) {
+  const int type = SmallNumber(d);
+  if (type != 3 && type != 4 && type != 5 && type != 8 && type != 9 && type != 10) return std::nullopt;
+  return Numbers(stored, type >= 8);
+}
+
 bool IsReadableFormat(std::string_view name) {
   for (const auto& [known, format] : Formats()) {
     if (known == name) return true;

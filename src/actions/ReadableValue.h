@@ -8,8 +8,10 @@
 //
 // Both front ends use it: the command line prints the text as it is, the
 // window re-formats the dates (kind DateTime or Date) in the user's locale.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/Dom.h"
 
@@ -32,6 +34,11 @@ struct ReadableValue {
 // the rule cannot read ("" for a date, "0/0" for an F-number) comes back as it
 // is, so nothing is ever hidden behind a rule that does not fit.
 ReadableValue ReadableOf(XmlNode element, XmlNode definition);
+
+// The numbers of a stored value of a numeric data type (d 3, 4, 5, 8, 9 or
+// 10; a signed rational keeps its numerator in unsigned 32-bit form), item by
+// item; empty for other types and for a text that is no list of numbers.
+std::optional<std::vector<double>> StoredNumbers(std::string_view stored, std::string_view d);
 
 // Whether name is one of the formats ReadableOf knows (for checking the
 // definitions file).

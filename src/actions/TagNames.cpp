@@ -90,14 +90,38 @@ std::string QualifiedTagName(XmlNode definition) {
   return directory.empty() ? TagName(definition) : directory + ":" + TagName(definition);
 }
 
+std::string TagGroup(XmlNode definition) {
+  XmlNode parent = definition.parentNode();
+  if (!parent || !parent.isElement()) return "";
+  // The Exif block's own entries are those of the main directory.
+  if (parent.nodeName() == "Exif") return "IFD0";
+  const std::string name = parent.getAttribute("name");
+  return name.empty() ? parent.nodeName() : name;
+}
+
+std::string GroupedTagName(XmlNode definition) {
+  const std::string group = TagGroup(definition);
+  return group.empty() ? TagName(definition) : group + ":" + TagName(definition);
+}
+
 std::vector<XmlNode> FindTagDefinitions(const XmlDocument& definitions, std::string_view tagName) {
-  const auto [directory, name] = SplitTagName(tagName);
+  auto [directory, name] = SplitTagName(tagName);
   std::vector<XmlNode> found;
   if (name.empty()) return found;
+  // The file properties are kept in step with their Exif values.
+  if (directory == "xmp-dc" || directory == "xmp" || directory == "iptc") directory.clear();
   for (XmlNode definition : AllDefinitions(definitions)) {
     if (!HasName(definition, name)) continue;
     if (!directory.empty() && !InDirectory(definition, directory)) continue;
     found.push_back(definition);
+  }
+  if (directory.empty() && found.size() > 1) {
+    // The thumbnail's copies are named IFD1:NAME.
+    std::vector<XmlNode> main;
+    for (XmlNode definition : found) {
+      if (TagDirectory(definition) != "IFD1") main.push_back(definition);
+    }
+    if (!main.empty()) found = main;
   }
   return found;
 }

@@ -25,11 +25,22 @@ std::string TagDirectory(XmlNode definition);
 // "DIRECTORY:NAME", the form that names one definition in every case.
 std::string QualifiedTagName(XmlNode definition);
 
+// The group a definition is listed under as other tools write it: IFD0 for
+// the main directory, ExifIFD, InteropIFD, GPS, IFD1, JPEG for the segments
+// (the directory definition's name, else its element name).
+std::string TagGroup(XmlNode definition);
+
+// "GROUP:NAME" (IFD0:Make, ExifIFD:FNumber), the key of a property in JSON.
+std::string GroupedTagName(XmlNode definition);
+
 // The definitions a name stands for, in document order. tagName is NAME or
 // DIRECTORY:NAME; NAME matches a definition's name or one of its aliases,
 // DIRECTORY matches the directory's element name, name or aliases (so IFD0,
-// Exif, ExifIFD and IFDE all work). Empty when nothing matches; more than one
-// when the name is used in several directories.
+// Exif, ExifIFD and IFDE all work). A plain NAME means the main image: where
+// it is used both there and in the thumbnail's directory, IFD1:NAME names the
+// thumbnail's copy. XMP-dc: and IPTC: name the file properties whose copies
+// follow the Exif value (XMP-dc:Title is XPTitle). Empty when nothing
+// matches; more than one when the name is still used in several directories.
 std::vector<XmlNode> FindTagDefinitions(const XmlDocument& definitions, std::string_view tagName);
 
 // Up to max qualified names close to tagName, closest first, for the message

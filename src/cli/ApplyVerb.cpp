@@ -1,6 +1,7 @@
 // tessaly-cli apply: writes a document (an exported and edited one, say) into
 // the JPEG file it was made from.
 #include <iostream>
+#include <iterator>
 #include <optional>
 
 #include "cli/CliArgs.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: tessaly-cli apply [--force] [--] DOC.xml FILE\n"
+    "       tessaly-cli apply [--force] - FILE\n"
     "\n"
     "Writes the document in DOC.xml (for example one exported with \"Save XML\" and\n"
     "edited with any XML tool) into the JPEG file FILE: the segments and the Exif\n"
@@ -29,6 +31,7 @@ constexpr const char* kUsage =
     "made from; when FILE has changed since (another program wrote it), nothing is\n"
     "written either, so that change is not undone. A document without that record\n"
     "is written with a warning.\n"
+    "A DOC.xml of - reads the document from standard input.\n"
     "\n"
     "  --force    write the document even into a file changed since it was made\n"
     "  --help     show this text\n"
@@ -58,18 +61,12 @@ std::string Describe(const ImageSpan& span) {
 }
 
 int runApply(const std::vector<std::string>& args) {
-  VerbArgs arguments(args, "apply", kUsage);
+  VerbCommand command("apply", kUsage);
   bool force = false;
-  while (arguments.nextOption()) {
-    if (arguments.is("--force")) {
-      force = true;
-    } else {
-      arguments.unknownOption();
-    }
-  }
-  if (arguments.exitStatus()) return *arguments.exitStatus();
-  const std::vector<std::string>& operands = arguments.operands();
-  if (operands.size() != 2) return arguments.usageError("give the document and the file");
+  command.app().add_flag("--force", force);
+  if (std::optional<int> status = command.parse(args)) return *status;
+  const std::vector<std::string>& operands = command.operands();
+  if (operands.size() != 2) return command.usageError("give the document and the file");
   const std::string& docPath = operands[0];
   const std::string& file = operands[1];
   StderrErrorReporter reporter;
@@ -77,7 +74,14 @@ int runApply(const std::vector<std::string>& args) {
   XmlDocument doc;
   doc.setValidateOnParse(true);
   doc.setPreserveWhiteSpace(true);
-  if (!doc.load(docPath)) {
+  const bool loaded = docPath == "-" ? doc.loadXML(std::string(std::istreambuf_iterator<char>(std::cin), {}))
+                                     : doc.load(docPath);
+  if (!loaded && docPath == "-") {
+    const XmlParseError& e = doc.parseError();
+    std::cerr << "-: the document does not load: " << e.reason << " line:" << e.line << " pos:" << e.linepos << "\n";
+    return 1;
+  }
+  if (!loaded) {
     // The loader's own account of the parse error.
     XmlDocument failed;
     PendingFailure failure;

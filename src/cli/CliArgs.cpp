@@ -3,32 +3,14 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/FileList.h"
 #include "common/ErrorReporter.h"
 
 namespace tessaly::cli {
 
-bool IsHelpOption(const std::string& arg) { return arg == "--help" || arg == "-h"; }
-
-bool IsVersionOption(const std::string& arg) { return arg == "--version"; }
-
 int PrintVersion() {
   std::cout << "tessaly-cli " << TESSALY_VERSION << "\n";
   return 0;
-}
-
-bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
-
-bool TakeDecodeOption(const std::string& arg, DecodeOptions& options) {
-  if (arg == "--no-maker-notes") {
-    options.makerNotes = false;
-  } else if (arg == "--no-thumbnails") {
-    options.thumbnails = false;
-  } else if (arg == "--no-exif1") {
-    options.exif1 = false;
-  } else {
-    return false;
-  }
-  return true;
 }
 
 int UsageError(const std::string& verb, const std::string& message, const char* usage) {
@@ -36,39 +18,71 @@ int UsageError(const std::string& verb, const std::string& message, const char* 
   return 2;
 }
 
-VerbArgs::VerbArgs(const std::vector<std::string>& args, std::string verb, const char* usage)
-    : args_(args), verb_(std::move(verb)), usage_(usage) {}
+VerbCommand::VerbCommand(std::string verb, const char* usage) : verb_(std::move(verb)), usage_(usage) {
+  // The usage texts are written by hand; CLI11 only reads the arguments.
+  app_.set_help_flag();
+  app_.allow_extras();
+  app_.add_flag("-h,--help", help_);
+  app_.add_flag("--version", version_);
+  app_.add_option("operands", operands_);
+}
 
-bool VerbArgs::nextOption() {
-  for (at_ = started_ ? at_ + 1 : 0, started_ = true; at_ < args_.size() && !exitStatus_; ++at_) {
-    const std::string& arg = args_[at_];
-    if (optionsEnded_ || !IsOption(arg)) {
-      operands_.push_back(arg);
-    } else if (arg == "--") {
-      optionsEnded_ = true;
-    } else if (IsHelpOption(arg)) {
-      std::cout << usage_;
-      exitStatus_ = 0;
-    } else if (IsVersionOption(arg)) {
-      exitStatus_ = PrintVersion();
+void VerbCommand::addDecodeOptions(DecodeOptions& options) {
+  app_.add_flag_callback("--no-maker-notes", [&options] { options.makerNotes = false; });
+  app_.add_flag_callback("--no-thumbnails", [&options] { options.thumbnails = false; });
+  app_.add_flag_callback("--no-exif1", [&options] { options.exif1 = false; });
+}
+
+void VerbCommand::addFileOperands() {
+  app_.add_option("--files-from", lists_)->allow_extra_args(false);
+  app_.add_flag("-0,--null", null_);
+  app_.add_flag("-r,--recursive", recursive_);
+  app_.add_flag("--stop-on-error", stopOnError_);
+}
+
+std::optional<int> VerbCommand::parse(const std::vector<std::string>& args) {
+  // CLI11 takes the arguments from the back.
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app_.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    std::string message = e.what();
+    // "--tag: 1 required TEXT missing" says an option's value is missing.
+    if (const std::size_t colon = message.find(": "); colon != std::string::npos &&
+                                                      message.find("required", colon) != std::string::npos) {
+      message = "'" + message.substr(0, colon) + "' needs a value";
+    }
+    return usageError(message);
+  }
+  if (help_) {
+    std::cout << usage_;
+    return 0;
+  }
+  if (version_) return PrintVersion();
+  for (const std::string& extra : app_.remaining()) {
+    if (extra == "--") continue;
+    return usageError("unknown option '" + extra.substr(0, extra.find('=')) + "'");
+  }
+  return std::nullopt;
+}
+
+std::optional<int> VerbCommand::files(std::vector<std::string>& files, bool noneAllowed) const {
+  files.clear();
+  for (const std::string& operand : operands_) {
+    if (!recursive_ || !IsFolder(operand)) {
+      files.push_back(operand);
     } else {
-      return true;
+      AddFolderFiles(operand, files);
     }
   }
-  return false;
-}
-
-std::string VerbArgs::value() {
-  if (at_ + 1 >= args_.size()) {
-    usageError("'" + option() + "' needs a value");
-    return "";
+  for (const std::string& list : lists_) {
+    if (!ReadFileList(list, null_, files)) {
+      std::cerr << "tessaly-cli " << verb_ << ": the file list " << VisibleText(list) << " cannot be read\n";
+      return 1;
+    }
   }
-  return args_[++at_];
-}
-
-int VerbArgs::usageError(const std::string& message) {
-  if (!exitStatus_) exitStatus_ = UsageError(verb_, message, usage_);
-  return *exitStatus_;
+  if (files.empty() && lists_.empty() && !noneAllowed) return usageError("no file given");
+  return std::nullopt;
 }
 
 void BufferStandardOutput() {

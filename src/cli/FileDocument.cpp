@@ -8,7 +8,7 @@ bool ReadFileDocument(const std::string& path, XmlDocument& doc, ErrorReporter& 
                       const DecodeOptions& options) {
   LoadedJpeg loaded = LoadJpegDocument(path, options);
   if (loaded.failure) {
-    reporter.ReportError("", loaded.failure);
+    reporter.ReportError(path, loaded.failure);
     return false;
   }
   doc = std::move(loaded.doc);

@@ -9,7 +9,7 @@
 #include "actions/FileSearch.h"
 #include "cli/CliArgs.h"
 #include "cli/CliVerb.h"
-#include "cli/JsonWriter.h"
+#include "cli/JsonOutput.h"
 #include "cli/TerminalProgress.h"
 #include "common/ErrorReporter.h"
 
@@ -25,7 +25,8 @@ constexpr const char* kUsage =
     "files, then (with --subfolders) each subfolder in turn, depth first, names in\n"
     "sorted order. Hidden files and folders are left out.\n"
     "\n"
-    "  -r, --subfolders scan every subfolder as well\n"
+    "  -r, --subfolders, --recursive\n"
+    "                   scan every subfolder as well\n"
     "  --pattern P      file-name patterns separated by \";\", \"*\" and \"?\" as\n"
     "                   wildcards, letter case ignored (default \"*.jpg;*.jpeg\")\n"
     "  --words W        only files whose metadata contain one of the words,\n"
@@ -61,27 +62,17 @@ int runFind(const std::vector<std::string>& args) {
   SearchFields fields;
   fields.SubFolderScan = false;
   bool asJson = false;
-  VerbArgs arguments(args, "find", kUsage);
-  while (arguments.nextOption()) {
-    if (arguments.is("--json")) {
-      asJson = true;
-    } else if (arguments.is("--subfolders") || arguments.is("-r")) {
-      fields.SubFolderScan = true;
-    } else if (arguments.is("--all-words")) {
-      fields.SearchAllWords = true;
-    } else if (arguments.is("--whole-words")) {
-      fields.SearchWordsWhole = true;
-    } else if (arguments.is("--regexp")) {
-      fields.SearchRegExp = true;
-    } else if (arguments.is("--pattern")) {
-      fields.FilePattern = arguments.value();
-    } else if (arguments.is("--words")) {
-      fields.SearchWords = arguments.value();
-    } else {
-      arguments.unknownOption();
-    }
-  }
-  if (arguments.exitStatus()) return *arguments.exitStatus();
+  VerbCommand command("find", kUsage);
+  CLI::App& app = command.app();
+  app.add_flag("--json", asJson);
+  app.add_flag("-r,--subfolders,--recursive", fields.SubFolderScan);
+  app.add_flag("--all-words", fields.SearchAllWords);
+  app.add_flag("--whole-words", fields.SearchWordsWhole);
+  app.add_flag("--regexp", fields.SearchRegExp);
+  app.add_option("--pattern", fields.FilePattern)->allow_extra_args(false);
+  app.add_option("--words", fields.SearchWords)->allow_extra_args(false);
+  if (std::optional<int> status = command.parse(args)) return *status;
+  VerbCommand& arguments = command;
   if (arguments.operands().size() > 1) return arguments.usageError("more than one folder given");
   if (arguments.operands().empty()) return arguments.usageError("no folder given");
   fields.FolderNameSelected = arguments.operands().front();
@@ -106,11 +97,10 @@ int runFind(const std::vector<std::string>& args) {
     }
   } barReporter(progress, reporter);
 
-  JsonWriter json;
-  json.beginArray();
+  Json json = Json::array();
   ScanOutcome outcome = ScanFolders(fields, progress, barReporter, [&](const std::string& path) {
     if (asJson) {
-      json.string(path);
+      json.push_back(path);
       return;
     }
     if (outputIsTerminal) progress.clear();
@@ -118,10 +108,7 @@ int runFind(const std::vector<std::string>& args) {
     std::fputc('\n', stdout);
     if (outputIsTerminal) std::fflush(stdout);
   });
-  if (asJson) {
-    json.endArray();
-    std::fwrite(json.text().data(), 1, json.text().size(), stdout);
-  }
+  if (asJson) WriteJson(json);
   std::fflush(stdout);
   progress.clear();
   return outcome == ScanOutcome::Cancelled ? 130 : 0;

@@ -1,5 +1,8 @@
 #include "cli/PropertyListing.h"
 
+#include <cmath>
+#include <optional>
+
 #include "actions/TagNames.h"
 #include "common/NodeAccess.h"
 
@@ -81,25 +84,60 @@ std::string ShownValue(const Property& property, bool raw) {
   return raw && property.readable.kind != ReadableKind::Size ? property.stored : property.readable.text;
 }
 
-void WritePropertyJson(JsonWriter& json, const Property& property) {
-  json.beginObject();
-  json.key("name");
-  property.name.empty() ? json.null() : json.string(property.name);
-  json.key("label").string(property.label);
-  json.key("directory").string(property.directory);
-  json.key("type").string(property.type);
-  json.key("value");
-  property.readable.kind == ReadableKind::Size ? json.null() : json.string(property.stored);
-  json.key("readable").string(property.readable.text);
-  json.endObject();
+std::string JsonKey(const Property& property) {
+  if (property.definition && !property.name.empty()) return GroupedTagName(property.definition);
+  XmlNode parent = property.element.parentNode();
+  const std::string group = parent && parent.isElement() && parent.nodeName() == "Exif" ? "IFD0" : property.directory;
+  const std::string id = property.element.getAttribute("id");
+  return group + ":" + (id.empty() ? property.element.nodeName() : id);
 }
 
-void WriteFileJson(JsonWriter& json, const std::string& file, const std::vector<Property>& properties) {
-  json.beginObject().key("file").string(file).key("properties").beginArray();
-  for (const Property& property : properties) {
-    if (!property.isHeading) WritePropertyJson(json, property);
+namespace {
+
+// A number as JSON: whole numbers without a fraction.
+Json JsonNumber(double value) {
+  if (std::floor(value) == value && std::fabs(value) < 9.0e15) return static_cast<std::int64_t>(value);
+  return value;
+}
+
+// text as a JSON number when all of it is one ("72", "-1.5").
+std::optional<Json> NumberText(const std::string& text) {
+  if (text.empty() || text.size() > 24) return std::nullopt;
+  std::size_t at = text[0] == '-' ? 1 : 0;
+  bool digits = false, point = false;
+  for (; at < text.size(); ++at) {
+    if (text[at] >= '0' && text[at] <= '9') {
+      digits = true;
+    } else if (text[at] == '.' && !point && digits) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
   }
-  json.endArray().endObject();
+  if (!digits || text.back() == '.' || (text.size() > 1 && text[0] == '0' && text[1] != '.')) return std::nullopt;
+  return JsonNumber(std::stod(text));
+}
+
+}  // namespace
+
+Json JsonValue(const Property& property, bool raw) {
+  if (property.readable.kind == ReadableKind::Size) return property.readable.text;
+  if (!raw) return NumberText(property.readable.text).value_or(Json(property.readable.text));
+  const std::optional<std::vector<double>> numbers = StoredNumbers(property.stored, property.element.getAttribute("d"));
+  if (!numbers) return property.stored;
+  if (numbers->size() == 1) return JsonNumber(numbers->front());
+  Json list = Json::array();
+  for (double number : *numbers) list.push_back(JsonNumber(number));
+  return list;
+}
+
+Json FileJson(const std::string& file, const std::vector<Property>& properties, bool raw) {
+  Json object = Json::object();
+  object["SourceFile"] = file;
+  for (const Property& property : properties) {
+    if (!property.isHeading) object[JsonKey(property)] = JsonValue(property, raw);
+  }
+  return object;
 }
 
 }  // namespace tessaly::cli

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "actions/ReadableValue.h"
-#include "cli/JsonWriter.h"
+#include "cli/JsonOutput.h"
 #include "common/Dom.h"
 
 namespace tessaly::cli {
@@ -43,12 +43,19 @@ std::string PropertyLine(const Property& property, bool raw, int indent);
 // bytes shown by their size, else its readable value.
 std::string ShownValue(const Property& property, bool raw);
 
-// The property as a JSON object: name, label, directory, type, value (the
-// stored text; null where only the size is shown) and readable.
-void WritePropertyJson(JsonWriter& json, const Property& property);
+// The key of a property in JSON: GROUP:NAME as other tools write it
+// (IFD0:Make, ExifIFD:FNumber, GPS:GPSLatitude), GROUP:ID for one without a
+// name.
+std::string JsonKey(const Property& property);
 
-// One file as a JSON object: {"file": file, "properties": [...]}, with every
-// property that is no heading.
-void WriteFileJson(JsonWriter& json, const std::string& file, const std::vector<Property>& properties);
+// The value of a property in JSON, typed: the readable text, or with raw the
+// stored one; a text that is a number becomes a JSON number, stored numbers
+// of a numeric type become numbers (a list of them an array), bytes shown by
+// their size stay that text.
+Json JsonValue(const Property& property, bool raw);
+
+// One file as a JSON object: {"SourceFile": file, KEY: value, ...}, with
+// every property that is no heading.
+Json FileJson(const std::string& file, const std::vector<Property>& properties, bool raw);
 
 }  // namespace tessaly::cli

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "actions/Report.h"
-#include "cli/BatchVerb.h"
+#include "cli/EditRun.h"
 #include "cli/CliArgs.h"
 #include "cli/CliVerb.h"
 #include "cli/TerminalProgress.h"
@@ -16,7 +16,7 @@ namespace tessaly::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tessaly-cli report --xsl STYLESHEET [--out FILE] [--files-from LIST]\n"
+    "Usage: tessaly-cli report --xsl STYLESHEET [--out FILE] [--files-from LIST [-0]] [-r]\n"
     "                          [--collection XML]... [--no-maker-notes] [--no-thumbnails]\n"
     "                          [--no-exif1] [--] FILE...\n"
     "\n"
@@ -37,6 +37,11 @@ constexpr const char* kUsage =
     "                    stylesheet that copies its input), so that collections\n"
     "                    read on several machines make one report; may be given\n"
     "                    several times, in the order wanted\n"
+    "  -0, --null        the items of LIST are separated by NUL (find -print0)\n"
+    "  -r, --recursive   take the JPEG files of the folders given, and of their\n"
+    "                    subfolders\n"
+    "  --stop-on-error   accepted for the sake of the other verbs; the report reads\n"
+    "                    every file it can\n"
     "  --no-maker-notes  leave out the maker notes\n"
     "  --no-thumbnails   leave out the thumbnails\n"
     "  --no-exif1        leave out FF E1 segments that are not Exif (XMP and others)\n"
@@ -50,50 +55,21 @@ constexpr const char* kUsage =
     "the transformation fails or the output cannot be written (the reason on\n"
     "standard error); 2 for a wrong command line.\n";
 
-// Adds the non-empty lines of list ("-": standard input) to files; false when
-// the list cannot be read.
-bool ReadFileList(const std::string& list, std::vector<std::string>& files) {
-  std::ifstream file;
-  if (list != "-") {
-    file.open(list);
-    if (!file) return false;
-  }
-  std::istream& in = list == "-" ? std::cin : file;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) files.push_back(line);
-  }
-  return !in.bad();
-}
-
 int runReport(const std::vector<std::string>& args) {
   std::string stylesheetPath, outPath;
   DecodeOptions options;
-  std::vector<std::string> lists, collections;
-  VerbArgs arguments(args, "report", kUsage);
-  while (arguments.nextOption()) {
-    if (arguments.is("--xsl")) {
-      stylesheetPath = arguments.value();
-    } else if (arguments.is("--out")) {
-      outPath = arguments.value();
-    } else if (arguments.is("--files-from")) {
-      lists.push_back(arguments.value());
-    } else if (arguments.is("--collection")) {
-      collections.push_back(arguments.value());
-    } else if (!TakeDecodeOption(arguments.option(), options)) {
-      arguments.unknownOption();
-    }
-  }
-  if (arguments.exitStatus()) return *arguments.exitStatus();
-  std::vector<std::string> files = arguments.operands();
-  for (const std::string& list : lists) {
-    if (!ReadFileList(list, files)) {
-      std::cerr << "tessaly-cli report: the file list " << list << " cannot be read\n";
-      return 1;
-    }
-  }
-  if (stylesheetPath.empty()) return arguments.usageError("no --xsl given");
-  if (files.empty() && collections.empty()) return arguments.usageError("no file given");
+  std::vector<std::string> collections;
+  VerbCommand command("report", kUsage);
+  command.app().add_option("--xsl", stylesheetPath)->allow_extra_args(false);
+  command.app().add_option("--out", outPath)->allow_extra_args(false);
+  command.app().add_option("--collection", collections)->allow_extra_args(false);
+  command.addDecodeOptions(options);
+  command.addFileOperands();
+  if (std::optional<int> status = command.parse(args)) return *status;
+  std::vector<std::string> files;
+  if (std::optional<int> status = command.files(files, !collections.empty())) return *status;
+  if (stylesheetPath.empty()) return command.usageError("no --xsl given");
+  if (files.empty() && collections.empty()) return command.usageError("no file given");
 
   TerminalProgress progress;
   BarClearingReporter reporter(progress);

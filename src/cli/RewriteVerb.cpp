@@ -1,20 +1,14 @@
 // tessaly-cli rewrite: reads each file into its document and writes it back,
 // as a save in the main window does.
-#include <iostream>
-#include <vector>
-
-#include "cli/CliArgs.h"
 #include "cli/CliVerb.h"
-#include "cli/FileDocument.h"
-#include "common/ErrorReporter.h"
-#include "writer/OrderedRewrites.h"
+#include "cli/EditRun.h"
 
 namespace tessaly::cli {
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tessaly-cli rewrite [--] FILE...\n"
+    "Usage: tessaly-cli rewrite [OPTIONS] [--] FILE...\n"
     "\n"
     "Reads each JPEG file with all decode options on and writes it back from its\n"
     "document: the segments from the document, the Exif block rebuilt in\n"
@@ -23,49 +17,35 @@ constexpr const char* kUsage =
     "and replaces it in one step only when it is complete; after a failure the old\n"
     "file stays as it was.\n"
     "\n"
-    "  --help     show this text\n"
-    "  --version  show the program's version\n"
-    "  --         the arguments after it are files\n"
+    "  -n, --dry-run       list the files that would be rewritten, write nothing\n"
+    "  -o, --out FILE|DIR  write the result to FILE (or into folder DIR under the\n"
+    "                      same name) and leave the original as it is\n"
+    "  -P, --preserve-time the file keeps its modification time\n"
+    "  --files-from LIST   also the files named in LIST, one a line (- for standard\n"
+    "                      input)\n"
+    "  -0, --null          the items of LIST are separated by NUL (find -print0)\n"
+    "  -r, --recursive     take the JPEG files of the folders given, and of their\n"
+    "                      subfolders\n"
+    "  --stop-on-error     stop at the first file that fails\n"
+    "  -q, --quiet         no summary at the end\n"
+    "  --help              show this text\n"
+    "  --version           show the program's version\n"
+    "  --                  the arguments after it are files\n"
     "\n"
     "Exit status: 0 when every file was rewritten; 1 when a file failed (printed to\n"
-    "standard error, after all files were tried); 2 for a wrong command line.\n";
-
-// The outcome of a file that did not read; its failure is reported already.
-constexpr int kNotRead = 1;
+    "standard error, after all files were tried unless --stop-on-error); 2 for a\n"
+    "wrong command line; 130 when stopped with Ctrl+C.\n";
 
 int runRewrite(const std::vector<std::string>& args) {
-  VerbArgs arguments(args, "rewrite", kUsage);
-  while (arguments.nextOption()) arguments.unknownOption();
-  if (arguments.exitStatus()) return *arguments.exitStatus();
-  const std::vector<std::string>& files = arguments.operands();
-  if (files.empty()) return arguments.usageError("no file given");
-
-  // Several files are read, written and flushed to disk at once; each is
-  // renamed over its file and its messages printed in the order of the files.
-  StderrErrorReporter stderrReporter;
-  OrderedRewrites rewrites(files, [](const std::string& file, FileWork& work) {
-    PhotoLock lock;
-    if (!lock.take(file, work.failure)) {
-      work.messages.ReportError(lock.target(), work.failure);
-      work.outcome = kNotRead;
-      return;
-    }
-    XmlDocument doc;
-    if (ReadFileDocument(file, doc, work.messages)) {
-      work.prepared = PrepareRewrite(doc, std::move(lock), work.messages);
-    } else {
-      work.outcome = kNotRead;
-    }
-  });
-  bool anyFailed = false;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    FileWork& work = *rewrites.next();
-    rewrites.commit(files[i], work);
-    for (const std::string& message : work.messages.messages) stderrReporter.show(message);
-    if (work.stopped) stderrReporter.ReportError(files[i], work.failure);
-    anyFailed = anyFailed || work.outcome == kNotRead || work.failure;
-  }
-  return anyFailed ? 1 : 0;
+  VerbCommand command("rewrite", kUsage);
+  EditRunOptions options;
+  AddEditOptions(command, options);
+  options.edit.rewriteAlways = true;
+  if (std::optional<int> status = command.parse(args)) return *status;
+  std::vector<std::string> files;
+  if (std::optional<int> status = command.files(files)) return *status;
+  return RunEdits(command, files, [](XmlDocument&, ErrorReporter&, PendingFailure&) { return std::vector<ValueChange>{}; },
+                  options);
 }
 
 const CliVerbRegistration registration{

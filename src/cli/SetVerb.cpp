@@ -1,44 +1,103 @@
-// tessaly-cli set: sets one property to a value in every given file.
-#include "cli/BatchVerb.h"
+// tessaly-cli set: sets properties to values in every given file, all of a
+// file's changes in one save.
+#include <iostream>
+
 #include "cli/CliVerb.h"
+#include "cli/EditRun.h"
+#include "cli/PropertyChanges.h"
 
 namespace tessaly::cli {
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tessaly-cli set (--tag NAME | --path XPATH) --value TEXT [--definitions FILE]\n"
-    "                       [--] FILE...\n"
+    "Usage: tessaly-cli set [OPTIONS] NAME=VALUE... FILE...\n"
+    "       tessaly-cli set [OPTIONS] (--tag NAME | --path XPATH) --value TEXT FILE...\n"
     "\n"
-    "Sets one property to TEXT in every JPEG file, as the Batch Action dialog does.\n"
-    "NAME is the property's name as 'tessaly-cli tags' lists it (XPTitle, Artist,\n"
-    "DateTimeOriginal, or another usual name such as Title), letter case ignored;\n"
-    "where a name is used in two directories, DIRECTORY:NAME tells which\n"
-    "(IFD0:Orientation, IFD1:Orientation). XPATH selects the property's definition\n"
-    "in the definitions file instead, for example \"/JPEG/Exif/IFD[@id='9C9B']\" for\n"
-    "the title. A file without the property gets it (with the entries that point\n"
-    "to it); a file where it already holds TEXT is not rewritten. Each file is read\n"
-    "with maker notes, thumbnails and other FF E1 segments kept.\n"
+    "Sets properties to values in every JPEG file, all of them in one save of each\n"
+    "file; NAME= with nothing after it deletes the property. NAME is the property's\n"
+    "name as 'tessaly-cli tags' lists it (Artist, DateTimeOriginal, or another\n"
+    "usual name such as Title), letter case ignored. A plain NAME means the main\n"
+    "image; IFD1:NAME the thumbnail's copy. Directory prefixes as other tools write\n"
+    "them work too (IFD0:, ExifIFD:, GPS:, IFD1:, XMP-dc:, IPTC:). An argument\n"
+    "NAME=VALUE is a change when NAME is a property's name, else a file.\n"
+    "XPATH selects the property's definition in the definitions file instead, for\n"
+    "example \"/JPEG/Exif/IFD[@id='9C9B']\" for the title.\n"
     "\n"
-    "  --tag NAME          the property by name\n"
-    "  --path XPATH        the property by its definition's XPath\n"
-    "  --value TEXT        the value, stored as given\n"
+    "VALUE is taken as get and show print it: dates as 2008-05-30 15:56:01,\n"
+    "2008:05:30 15:56:01 or 2008-05-30T15:56:01; 1/250 or 0.004 for an exposure\n"
+    "time, 7.1 or f/7.1 for an F-number, a named value (Rotate 90 CW) or its number.\n"
+    "A file without the property gets it (with the entries that point to it); a\n"
+    "file where nothing changes is not rewritten.\n"
+    "\n"
+    "  --tag NAME          the property by name, with --value\n"
+    "  --path XPATH        the property by its definition's XPath, with --value\n"
+    "  --value TEXT        the value for --tag or --path\n"
+    "  -n, --dry-run       print each change (old value -> new value), write nothing\n"
+    "  -o, --out FILE|DIR  write the result to FILE (or into folder DIR under the\n"
+    "                      same name) and leave the original as it is\n"
+    "  -P, --preserve-time the file keeps its modification time\n"
+    "  --files-from LIST   also the files named in LIST, one a line (- for standard\n"
+    "                      input)\n"
+    "  -0, --null          the items of LIST are separated by NUL (find -print0)\n"
+    "  -r, --recursive     take the JPEG files of the folders given, and of their\n"
+    "                      subfolders\n"
+    "  --stop-on-error     stop at the first file that fails\n"
+    "  -q, --quiet         no summary at the end\n"
     "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
     "  --help              show this text\n"
     "  --version           show the program's version\n"
-    "  --                  the arguments after it are files\n"
+    "  --                  the arguments after it are files or changes\n"
     "\n"
-    "Exit status: 0 when every file has the value; 1 when a file failed: the batch\n"
-    "stops there, the files before it are rewritten, the ones after it untouched;\n"
-    "2 for a wrong command line, an unknown or ambiguous NAME (the close names are\n"
-    "listed), an XPATH that selects no definition, a definition that has no data\n"
-    "type, holds other definitions or is required, or a TEXT the property cannot\n"
-    "hold (the form expected is named), always before any file is touched; 130\n"
-    "when stopped with Ctrl+C, after the file in hand.\n";
+    "Messages start with the file's name; a summary (\"3 files updated, 1 unchanged,\n"
+    "1 failed\") ends the run on standard error.\n"
+    "\n"
+    "Exit status: 0 when every file has the values; 1 when a file failed (the\n"
+    "others are done unless --stop-on-error); 2 for a wrong command line, an unknown\n"
+    "or ambiguous NAME (the close names are listed), an XPATH that selects no\n"
+    "definition, a definition that has no data type, holds other definitions or is\n"
+    "required, or a VALUE the property cannot hold (the form expected is named),\n"
+    "always before any file is touched; 130 when stopped with Ctrl+C, after the\n"
+    "file in hand.\n";
 
-int runSet(const std::vector<std::string>& args) { return RunBatchVerb(BatchKind::Set, args, kUsage); }
+int runSet(const std::vector<std::string>& args) {
+  VerbCommand command("set", kUsage);
+  CLI::App& app = command.app();
+  PropertyChoice choice;
+  std::string definitionsFile;
+  std::vector<std::string> values;
+  app.add_option("--tag", choice.tag)->allow_extra_args(false);
+  app.add_option("--path", choice.path)->allow_extra_args(false);
+  app.add_option("--value", values)->allow_extra_args(false);
+  app.add_option("--definitions", definitionsFile)->allow_extra_args(false);
+  EditRunOptions options;
+  AddEditOptions(command, options);
+  if (std::optional<int> status = command.parse(args)) return *status;
+  if (!choice.tag.empty() && !choice.path.empty()) return command.usageError("give either --path or --tag");
+  const bool chosen = !choice.tag.empty() || !choice.path.empty();
+  if (chosen && values.empty()) return command.usageError("no --value given");
+  if (!chosen && !values.empty()) return command.usageError("--value needs --tag or --path");
+  if (values.size() > 1) return command.usageError("--value given more than once");
 
-const CliVerbRegistration registration{CliVerb{"set", "set one property to a value in JPEG files", runSet}};
+  XmlDocument definitions;
+  if (!LoadDefinitions(definitionsFile, definitions)) return 2;
+  std::vector<PropertyEdit> edits;
+  if (chosen) {
+    std::optional<PropertyEdit> edit = ChosenEdit("set", definitions, choice, values.front());
+    if (!edit) return 2;
+    edits.push_back(std::move(*edit));
+  }
+  if (!TakeAssignments("set", definitions, command.operands(), edits)) return 2;
+  if (edits.empty()) return command.usageError("nothing to set: give NAME=VALUE or --tag NAME --value TEXT");
+  std::vector<std::string> files;
+  if (std::optional<int> status = command.files(files)) return *status;
+
+  return RunEdits(command, files, [&edits](XmlDocument& doc, ErrorReporter& reporter, PendingFailure& failure) {
+    return ApplyPropertyEdits(doc, edits, reporter, failure);
+  }, options);
+}
+
+const CliVerbRegistration registration{CliVerb{"set", "set properties to values in JPEG files", runSet}};
 
 }  // namespace
 

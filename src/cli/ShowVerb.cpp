@@ -8,7 +8,7 @@
 #include "cli/CliDefinitions.h"
 #include "cli/CliVerb.h"
 #include "cli/FileDocument.h"
-#include "cli/JsonWriter.h"
+#include "cli/JsonOutput.h"
 #include "cli/PropertyListing.h"
 #include "common/ErrorReporter.h"
 
@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: tessaly-cli show [--raw] [--tag NAME]... [--json] [--definitions FILE]\n"
-    "                        [--no-maker-notes] [--no-thumbnails] [--no-exif1] [--] FILE...\n"
+    "                        [--no-maker-notes] [--no-thumbnails] [--no-exif1]\n"
+    "                        [--files-from LIST [-0]] [-r] [--stop-on-error] [--] FILE...\n"
     "\n"
     "Lists the properties of each JPEG file in the order of the window's tree, one\n"
     "line each, grouped under the labels of their directories:\n"
@@ -41,15 +42,21 @@ constexpr const char* kUsage =
     "  --tag NAME          only this property (a directory with everything in it);\n"
     "                      may be given several times. NAME matches in every\n"
     "                      directory unless written DIRECTORY:NAME\n"
-    "  --json              JSON instead of lines: for each file an object\n"
-    "                      {\"file\": PATH, \"properties\": [{\"name\", \"label\",\n"
-    "                      \"directory\", \"type\", \"value\", \"readable\"}, ...]}, an array\n"
-    "                      of them for several files; value is null where only the\n"
-    "                      size is shown\n"
+    "  --json              JSON instead of lines: an array of one object per file,\n"
+    "                      {\"SourceFile\": PATH, \"IFD0:Make\": \"Canon\", ...}, keys as\n"
+    "                      other tools write them (GROUP:NAME), values typed: the\n"
+    "                      readable value (numbers as numbers), with --raw the stored\n"
+    "                      one (numbers and lists of numbers as such)\n"
     "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
     "  --no-maker-notes    leave out the maker note\n"
     "  --no-thumbnails     leave out the thumbnail directory and the thumbnail\n"
     "  --no-exif1          leave out FF E1 segments that are not Exif (XMP and others)\n"
+    "  --files-from LIST   also the files named in LIST, one a line (- for standard\n"
+    "                      input)\n"
+    "  -0, --null          the items of LIST are separated by NUL (find -print0)\n"
+    "  -r, --recursive     take the JPEG files of the folders given, and of their\n"
+    "                      subfolders\n"
+    "  --stop-on-error     stop at the first file that cannot be read\n"
     "  --help              show this text\n"
     "  --version           show the program's version\n"
     "  --                  the arguments after it are files\n"
@@ -95,23 +102,17 @@ std::vector<Property> Selected(const std::vector<Property>& all, const std::vect
 
 int runShow(const std::vector<std::string>& args) {
   ShowOptions options;
-  VerbArgs arguments(args, "show", kUsage);
-  while (arguments.nextOption()) {
-    if (arguments.is("--raw")) {
-      options.raw = true;
-    } else if (arguments.is("--json")) {
-      options.json = true;
-    } else if (arguments.is("--tag")) {
-      options.tags.push_back(arguments.value());
-    } else if (arguments.is("--definitions")) {
-      options.definitionsFile = arguments.value();
-    } else if (!TakeDecodeOption(arguments.option(), options.decode)) {
-      arguments.unknownOption();
-    }
-  }
-  if (arguments.exitStatus()) return *arguments.exitStatus();
-  const std::vector<std::string>& files = arguments.operands();
-  if (files.empty()) return arguments.usageError("no file given");
+  VerbCommand command("show", kUsage);
+  CLI::App& app = command.app();
+  app.add_flag("--raw", options.raw);
+  app.add_flag("--json", options.json);
+  app.add_option("--tag", options.tags)->allow_extra_args(false);
+  app.add_option("--definitions", options.definitionsFile)->allow_extra_args(false);
+  command.addDecodeOptions(options.decode);
+  command.addFileOperands();
+  if (std::optional<int> status = command.parse(args)) return *status;
+  std::vector<std::string> files;
+  if (std::optional<int> status = command.files(files)) return *status;
 
   XmlDocument definitions;
   if (!LoadDefinitions(options.definitionsFile, definitions)) return 2;
@@ -121,21 +122,21 @@ int runShow(const std::vector<std::string>& args) {
 
   BufferStandardOutput();
   StderrErrorReporter reporter;
-  JsonWriter json;
+  Json json = Json::array();
   const bool several = files.size() > 1;
-  if (options.json && several) json.beginArray();
   bool anyFailed = false;
   for (std::size_t f = 0; f < files.size(); ++f) {
     const std::string& file = files[f];
     XmlDocument doc;
     if (!ReadFileDocument(file, doc, reporter, options.decode)) {
       anyFailed = true;
+      if (command.stopOnError()) break;
       continue;
     }
     std::vector<Property> properties = ListProperties(doc, definitions);
     if (!options.tags.empty()) properties = Selected(properties, wanted);
     if (options.json) {
-      WriteFileJson(json, file, properties);
+      json.push_back(FileJson(file, properties, options.raw));
       continue;
     }
     std::string text;
@@ -143,8 +144,7 @@ int runShow(const std::vector<std::string>& args) {
     for (const Property& property : properties) text += PropertyLine(property, options.raw, several ? 2 : 0) + "\n";
     std::fwrite(text.data(), 1, text.size(), stdout);
   }
-  if (options.json && several) json.endArray();
-  if (options.json) std::fwrite(json.text().data(), 1, json.text().size(), stdout);
+  if (options.json) WriteJson(json);
   std::fflush(stdout);
   return anyFailed ? 1 : 0;
 }

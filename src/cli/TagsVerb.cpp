@@ -7,7 +7,7 @@
 #include "cli/CliArgs.h"
 #include "cli/CliDefinitions.h"
 #include "cli/CliVerb.h"
-#include "cli/JsonWriter.h"
+#include "cli/JsonOutput.h"
 #include "writer/ValueText.h"
 
 namespace tessaly::cli {
@@ -25,8 +25,9 @@ constexpr const char* kUsage =
     "(ExifIFD), IFDI (InteropIFD), IFDG (GPS) and IFD1 (the thumbnail's).\n"
     "\n"
     "  --directory D       only the properties of directory D\n"
-    "  --json              a JSON array of {\"name\", \"directory\", \"label\", \"type\",\n"
-    "                      \"aliases\"} instead of lines\n"
+    "  --json              a JSON array of {\"name\", \"directory\", \"group\", \"label\",\n"
+    "                      \"type\", \"aliases\"} instead of lines; the group is the\n"
+    "                      prefix of the property's key in show --json\n"
     "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
     "  --help              show this text\n"
     "  --version           show the program's version\n"
@@ -42,20 +43,12 @@ std::string Padded(std::string text, std::size_t width) {
 int runTags(const std::vector<std::string>& args) {
   std::string directory, definitionsFile;
   bool asJson = false;
-  VerbArgs arguments(args, "tags", kUsage);
-  while (arguments.nextOption()) {
-    if (arguments.is("--json")) {
-      asJson = true;
-    } else if (arguments.is("--directory")) {
-      directory = arguments.value();
-    } else if (arguments.is("--definitions")) {
-      definitionsFile = arguments.value();
-    } else {
-      arguments.unknownOption();
-    }
-  }
-  if (arguments.exitStatus()) return *arguments.exitStatus();
-  if (!arguments.operands().empty()) return arguments.usageError("tags takes no file");
+  VerbCommand command("tags", kUsage);
+  command.app().add_flag("--json", asJson);
+  command.app().add_option("--directory", directory)->allow_extra_args(false);
+  command.app().add_option("--definitions", definitionsFile)->allow_extra_args(false);
+  if (std::optional<int> status = command.parse(args)) return *status;
+  if (!command.operands().empty()) return command.usageError("tags takes no file");
   XmlDocument definitions;
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
   const std::vector<XmlNode> named = NamedDefinitions(definitions, directory);
@@ -66,28 +59,28 @@ int runTags(const std::vector<std::string>& args) {
   }
   BufferStandardOutput();
   std::string text;
-  JsonWriter json;
-  if (asJson) json.beginArray();
+  Json json = Json::array();
   for (XmlNode definition : named) {
     const std::string type = TypeNameOfCode(definition.getAttribute("d"));
     const std::string aliases = definition.getAttribute("alias");
     if (asJson) {
-      json.beginObject().key("name").string(TagName(definition)).key("directory").string(TagDirectory(definition));
-      json.key("label").string(definition.getAttribute("label")).key("type").string(type).key("aliases").beginArray();
+      Json names = Json::array();
       for (std::string_view alias : SplitItems(aliases, ' ')) {
-        if (!alias.empty()) json.string(alias);
+        if (!alias.empty()) names.push_back(alias);
       }
-      json.endArray().endObject();
+      json.push_back(Json{{"name", TagName(definition)},
+                          {"directory", TagDirectory(definition)},
+                          {"group", TagGroup(definition)},
+                          {"label", definition.getAttribute("label")},
+                          {"type", type},
+                          {"aliases", names}});
       continue;
     }
     text += Padded(QualifiedTagName(definition), 42) + Padded(type, 16) + definition.getAttribute("label");
     if (!aliases.empty()) text += " (also " + aliases + ")";
     text += "\n";
   }
-  if (asJson) {
-    json.endArray();
-    text = json.text();
-  }
+  if (asJson) text = JsonText(json);
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
   return 0;

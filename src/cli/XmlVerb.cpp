@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: tessaly-cli xml [--no-maker-notes] [--no-thumbnails] [--no-exif1] [--changes]\n"
-    "                       [--] FILE...\n"
+    "                       [--files-from LIST [-0]] [-r] [--stop-on-error] [--] FILE...\n"
     "\n"
     "Writes the document text of a JPEG file to standard output, exactly as the\n"
     "reader returns it, with no line break added; its root records the state of\n"
@@ -30,6 +30,12 @@ constexpr const char* kUsage =
     "  --no-exif1        leave out FF E1 segments that are not Exif (XMP and others)\n"
     "  --changes         print the line ChangesMade to standard error when an option\n"
     "                    left something out of a file\n"
+    "  --files-from LIST  also the files named in LIST, one a line (- for standard\n"
+    "                     input)\n"
+    "  -0, --null         the items of LIST are separated by NUL (find -print0)\n"
+    "  -r, --recursive    take the JPEG files of the folders given, and of their\n"
+    "                     subfolders\n"
+    "  --stop-on-error    stop at the first file that fails\n"
     "  --help            show this text\n"
     "  --version         show the program's version\n"
     "  --                the arguments after it are files\n"
@@ -43,17 +49,13 @@ void writeOut(const std::string& text) { std::fwrite(text.data(), 1, text.size()
 int runXml(const std::vector<std::string>& args) {
   DecodeOptions options;
   bool changes = false;
-  VerbArgs arguments(args, "xml", kUsage);
-  while (arguments.nextOption()) {
-    if (arguments.is("--changes")) {
-      changes = true;
-    } else if (!TakeDecodeOption(arguments.option(), options)) {
-      arguments.unknownOption();
-    }
-  }
-  if (arguments.exitStatus()) return *arguments.exitStatus();
-  const std::vector<std::string>& files = arguments.operands();
-  if (files.empty()) return arguments.usageError("no file given");
+  VerbCommand command("xml", kUsage);
+  command.app().add_flag("--changes", changes);
+  command.addDecodeOptions(options);
+  command.addFileOperands();
+  if (std::optional<int> status = command.parse(args)) return *status;
+  std::vector<std::string> files;
+  if (std::optional<int> status = command.files(files)) return *status;
 
   BufferStandardOutput();
   StderrErrorReporter reporter;
@@ -68,8 +70,9 @@ int runXml(const std::vector<std::string>& args) {
     writeOut(text);
     if (reader.failure().isPending()) {
       std::fflush(stdout);
-      reporter.ReportError("", reader.failure());
+      reporter.ReportError(file, reader.failure());
       anyFailed = true;
+      if (command.stopOnError()) break;
     }
     if (changes && changesMade) std::cerr << "ChangesMade\n";
   }

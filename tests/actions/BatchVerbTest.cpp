@@ -59,7 +59,7 @@ TEST_F(CliVerbTest, setGivesEveryFileTheValue) {
   const std::string files = Copies({"Canon_40D.jpg", "Nikon_D70.jpg"});
   const CliRun r = Run(std::string("set --path ") + kTitle + " --value 'Über Land'" + files);
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, "2 files updated, 0 unchanged\n");
   for (const auto& path : paths_) EXPECT_EQ(Text(path, "/JPEG/Exif/IFD[@id='9C9B']"), "Über Land");
   // The same value again rewrites nothing.
   const std::string once = readFileBytes(paths_[0]);
@@ -93,14 +93,22 @@ TEST_F(CliVerbTest, refusedPathsTouchNoFile) {
   }
 }
 
-TEST_F(CliVerbTest, setStopsAtTheFirstFailedFile) {
+TEST_F(CliVerbTest, setGoesOnAfterAFailedFileUnlessToldToStop) {
   const std::string files = Copies({"Canon_40D.jpg", "Nikon_D70.jpg", "", "Kodak_CX7530.jpg", "PaintTool_sample.jpg"});
-  const CliRun r = Run(std::string("set --path ") + kTitle + " --value Stop" + files);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find(paths_[2].string() + "\n"), std::string::npos) << r.err;
+  const CliRun on = Run(std::string("set --path ") + kTitle + " --value Stop" + files);
+  EXPECT_EQ(on.status, 1);
+  EXPECT_NE(on.err.find(paths_[2].string() + "\n"), std::string::npos) << on.err;
+  EXPECT_NE(on.err.find("4 files updated, 0 unchanged, 1 failed\n"), std::string::npos) << on.err;
+  for (std::size_t i : {0u, 1u, 3u, 4u}) EXPECT_FALSE(Untouched(i)) << i;
+}
+
+TEST_F(CliVerbTest, setStopsAtTheFirstFailedFileWhenToldTo) {
+  const std::string again = Copies({"Canon_40D.jpg", "", "Nikon_D70.jpg"});
+  const CliRun stop = Run(std::string("set --stop-on-error --path ") + kTitle + " --value Stop" + again);
+  EXPECT_EQ(stop.status, 1);
+  EXPECT_NE(stop.err.find("1 file updated, 0 unchanged, 1 failed, 1 not reached\n"), std::string::npos) << stop.err;
   EXPECT_FALSE(Untouched(0));
-  EXPECT_FALSE(Untouched(1));
-  for (std::size_t i : {2u, 3u, 4u}) EXPECT_TRUE(Untouched(i)) << i;
+  EXPECT_TRUE(Untouched(2));
 }
 
 TEST_F(CliVerbTest, deletingTheThumbnailTakesItsDirectory) {

@@ -34,14 +34,21 @@ TEST(TagNames, findsADefinitionByNameOrAliasInAnyLetterCase) {
   EXPECT_EQ(PathsOf("photographicsensitivity"), iso);
   EXPECT_EQ(PathsOf("IFDE:ExposureTime"), exposure);
   EXPECT_EQ(PathsOf("ExifIFD:ExposureTime"), exposure);
-  EXPECT_EQ(PathsOf("ModifyDate"),
-            (Paths{"/JPEG/Exif[@id='FFE1']/IFD[@id='0132']", "/JPEG/Exif[@id='FFE1']/IFD1/IFD[@id='0132']"}));
+  EXPECT_EQ(PathsOf("ModifyDate"), Paths{"/JPEG/Exif[@id='FFE1']/IFD[@id='0132']"});
   EXPECT_EQ(PathsOf("IFD1:ThumbnailImage"), Paths{"/JPEG/Exif[@id='FFE1']/IFD1/THUM"});
   EXPECT_EQ(PathsOf("GPS:GPSLatitude"), Paths{"/JPEG/Exif[@id='FFE1']/IFDG/IFD[@id='0002']"});
 }
 
-TEST(TagNames, tellsTheSameTagInTwoDirectoriesApartOnlyByTheDirectory) {
-  EXPECT_EQ(PathsOf("Orientation").size(), 2u);
+TEST(TagNames, takesAPlainNameForTheMainImageAndIfd1ForTheThumbnail) {
+  EXPECT_EQ(PathsOf("Orientation"), std::vector<std::string>{"/JPEG/Exif[@id='FFE1']/IFD[@id='0112']"});
+  EXPECT_EQ(PathsOf("ifd0:orientation"), PathsOf("Orientation"));
+  EXPECT_EQ(PathsOf("XMP-dc:Title"), PathsOf("XPTitle"));
+  EXPECT_EQ(PathsOf("IPTC:Keywords"), PathsOf("XPKeywords"));
+  // Names used in two directories of the main image stay ambiguous.
+  EXPECT_EQ(PathsOf("Padding").size(), 2u);
+  EXPECT_EQ(GroupedTagName(FindTagDefinitions(definitions(), "IFD1:Orientation").at(0)), "IFD1:Orientation");
+  EXPECT_EQ(GroupedTagName(FindTagDefinitions(definitions(), "Exif:Make").at(0)), "IFD0:Make");
+  EXPECT_EQ(GroupedTagName(FindTagDefinitions(definitions(), "IFDG:GPSLatitude").at(0)), "GPS:GPSLatitude");
   EXPECT_EQ(PathsOf("IFD1:Orientation"), std::vector<std::string>{"/JPEG/Exif[@id='FFE1']/IFD1/IFD[@id='0112']"});
   EXPECT_EQ(QualifiedTagName(FindTagDefinitions(definitions(), "IFD1:Orientation").at(0)), "IFD1:Orientation");
 }

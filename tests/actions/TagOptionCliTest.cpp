@@ -56,9 +56,11 @@ TEST_F(TagOption, refusesAnAmbiguousOrUnknownNameBeforeTouchingAFile) {
     const char* arguments;
     std::vector<const char*> inMessage;
   } cases[] = {
-      {"set --tag Orientation --value 3 ", {"several directories", "Exif:Orientation", "IFD1:Orientation"}},
-      {"delete --tag orientation ", {"several directories", "Exif:Orientation", "IFD1:Orientation"}},
-      {"get --tag Orientation ", {"several directories"}},
+      {"set --tag Padding --value 00 ", {"several directories", "Exif:Padding", "IFDE:Padding"}},
+      {"delete --tag padding ", {"several directories"}},
+      {"get --tag Padding ", {"several directories"}},
+      {"set Padding=00 ", {"several directories"}},
+      {"set Artst=Ann ", {"no property is named 'Artst'", "Exif:Artist"}},
       {"set --tag ExposureTme --value 1/8 ", {"no property is named 'ExposureTme'", "IFDE:ExposureTime"}},
       {"delete --tag Nowhere:Make ", {"no property is named 'Nowhere:Make'"}},
       {"get --tag lattitude ", {"IFDG:GPSLatitude"}},
@@ -81,6 +83,10 @@ TEST_F(TagOption, getPrintsTheReadableOrTheStoredValueOfEachFile) {
   EXPECT_EQ(RunCli("get --raw --tag fnumber " + canon).out, "71/10\n");
   EXPECT_EQ(RunCli("get --raw --path \"/JPEG/Exif/IFDE/IFD[@id='829D']\" " + canon).out, "71/10\n");
   EXPECT_EQ(RunCli("get --tag IFD1:ResolutionUnit " + canon).out, "Inches\n");
+  // A plain name means the main image, prefixes as other tools write them work.
+  EXPECT_EQ(RunCli("get --raw Orientation IFD1:ResolutionUnit ExifIFD:FNumber ifd0:make " + canon).out,
+            "1\n2\n71/10\nCanon\n");
+  EXPECT_EQ(RunCli("get --tag=Orientation " + canon).out, "Horizontal (normal)\n");
 
   // The second file has no F-number: the first still prints, the status tells.
   CliRun two = RunCli("get --tag FNumber " + canon + " " + paint);

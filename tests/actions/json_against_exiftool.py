@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """tessaly-cli show --json, get --json and find --json, parsed by Python's own JSON parser
 (as strict UTF-8) and checked property by property against exiftool's values
-for the same files: the stored value against exiftool's numbers (-n), the
-readable value against exiftool's printed values where both read the same
-thing.
+for the same files, key by key (both write GROUP:NAME): the stored value
+(--raw) against exiftool's numbers (-n), the readable value against exiftool's
+printed values where both read the same thing.
 
 Usage: json_against_exiftool.py TESSALY-CLI CORPUS-FOLDER
 """
@@ -32,10 +32,13 @@ def fail(file, key, what, ours, theirs):
 
 
 ours = run_json(cli, "show", "--json", *files)
+ours_raw = {entry["SourceFile"]: entry for entry in run_json(cli, "show", "--json", "--raw", *files)}
 numeric = {entry["SourceFile"]: entry for entry in run_json("exiftool", "-j", "-n", "-G1", "-a", *files)}
 printed = {entry["SourceFile"]: entry for entry in run_json("exiftool", "-j", "-G1", "-a", *files)}
-names = {(t["directory"], t["name"]): [t["name"]] + t["aliases"] for t in run_json(cli, "tags", "--json")}
-group = {"Exif": "IFD0", "IFDE": "ExifIFD", "IFDI": "InteropIFD", "IFDG": "GPS", "IFD1": "IFD1"}
+tags = {f"{t['group']}:{t['name']}": t for t in run_json(cli, "tags", "--json")}
+groups = ("IFD0", "ExifIFD", "InteropIFD", "GPS", "IFD1")
+if not isinstance(ours, list) or len(ours) != len(files):
+    failures.append(f"show --json is not an array of one object per file: {type(ours)}")
 
 # exiftool prints these readable forms as we do (letter case aside).
 same_words = {"Orientation", "ResolutionUnit", "YCbCrPositioning", "ExposureProgram", "MeteringMode", "LightSource",
@@ -49,17 +52,13 @@ converted = {"GPSLatitude", "GPSLongitude", "GPSTimeStamp", "ShutterSpeedValue",
              "JPEGInterchangeFormat"}
 
 
-def numbers_of_ours(value, signed):
-    result = []
-    for item in value.split(","):
-        if "/" in item:
-            n, d = (int(part) for part in item.split("/"))
-            if signed and n >= 2**31:
-                n -= 2**32
-            result.append(n / d if d else math.nan)
-        else:
-            result.append(float(item))
-    return result
+def numbers_of_ours(value):
+    if isinstance(value, list):
+        return [float(v) for v in value]
+    if isinstance(value, (int, float)):
+        return [float(value)]
+    # A zero denominator stays text ("0/0").
+    return [math.nan for _ in str(value).split(",")]
 
 
 def numbers_of_exiftool(value):
@@ -79,27 +78,29 @@ def dms_degrees(text):
 
 
 matched = 0
-for entry in ours if isinstance(ours, list) else [ours]:
-    file = entry["file"]
-    for prop in entry["properties"]:
-        if prop["directory"] not in group or prop["name"] is None:
+for entry in ours:
+    file = entry["SourceFile"]
+    for key, readable in entry.items():
+        group, _, name = key.partition(":")
+        if group not in groups or key not in tags:
             continue
-        keys = [f"{group[prop['directory']]}:{n}" for n in names[(prop["directory"], prop["name"])]]
-        key = next((k for k in keys if k in numeric[file]), None)
-        if key is None:
+        tag = tags[key]
+        their_key = next((f"{group}:{n}" for n in [name] + tag["aliases"] if f"{group}:{n}" in numeric[file]), None)
+        if their_key is None:
             continue
         matched += 1
-        name, value, readable = prop["name"], prop["value"], prop["readable"]
-        n_value, p_value = numeric[file][key], printed[file].get(key)
-        kind = prop["type"]
+        value = ours_raw[file][key]
+        n_value, p_value = numeric[file][their_key], printed[file].get(their_key)
+        kind = tag["type"]
         if name in converted:
             pass
         elif kind in ("String", "Unicode String"):
             if str(value).rstrip() != str(n_value).rstrip():
                 fail(file, key, "value", value, n_value)
         elif kind in ("Short", "Long", "Signed Short", "Signed Long", "Rational", "Signed Rational"):
-            if not close(numbers_of_ours(value, kind.startswith("Signed")), numbers_of_exiftool(n_value), 1e-4):
+            if not close(numbers_of_ours(value), numbers_of_exiftool(n_value), 1e-4):
                 fail(file, key, "value", value, n_value)
+        readable = str(readable)
         # The readable value.
         if name in same_words and readable.lower() != str(p_value).lower():
             fail(file, key, "readable", readable, p_value)
@@ -118,10 +119,14 @@ for entry in ours if isinstance(ours, list) else [ours]:
             if readable.replace("-", ":", 2) != p_value:
                 fail(file, key, "readable", readable, p_value)
 
-# get --json gives the same object for one property, an array for several files.
-got = run_json(cli, "get", "--json", "--tag", "FNumber", files[0], files[1])
-if [g["properties"][0]["readable"] for g in got] != ["f/7.1", "f/5.9"] or got[0]["file"] != files[0]:
+# get --json gives an array of one object per file, for one file as for several.
+got = run_json(cli, "get", "--json", "FNumber", "Make", files[0], files[1])
+if [(g["SourceFile"], g["ExifIFD:FNumber"], g["IFD0:Make"]) for g in got] != [
+        (files[0], "f/7.1", "Canon"), (files[1], "f/5.9", "NIKON")]:
     failures.append(f"get --json: {got!r}")
+one = run_json(cli, "get", "--json", "--raw", "XResolution", "FNumber", files[0])
+if one != [{"SourceFile": files[0], "IFD0:XResolution": 72, "ExifIFD:FNumber": 7.1}]:
+    failures.append(f"get --json --raw of one file: {one!r}")
 
 # A file name that is no UTF-8 (byte FF) and holds a quote and a tab still gives valid JSON.
 with tempfile.TemporaryDirectory() as folder:
@@ -129,7 +134,7 @@ with tempfile.TemporaryDirectory() as folder:
     shutil.copyfile(files[0], odd)
     out = subprocess.run([cli, "show", "--json", "--tag", "FNumber", odd], capture_output=True, check=True).stdout
     shown = json.loads(out.decode("utf-8", errors="strict"))
-    if shown["file"] != os.fsdecode(folder) + '/odd "name"\t\ufffd.jpg' or len(shown["properties"]) != 1:
+    if shown != [{"SourceFile": os.fsdecode(folder) + '/odd "name"\t\ufffd.jpg', "ExifIFD:FNumber": "f/7.1"}]:
         failures.append(f"odd file name: {shown!r}")
 
 # find --json: an array of the full paths, in scan order.

@@ -52,7 +52,7 @@ TEST(XmlVerb, SeveralFilesMakeOneCollectionAndFailuresAreReportedAfterAll) {
   const CliRun r = runXml(quoted(kCanon) + " " + quoted(missing) + " " + quoted(kGps));
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "<JPEGs>" + translate(kCanon) + translate(kGps) + "</JPEGs>");
-  EXPECT_EQ(r.err, "\n-2147221504 : No such file or directory  file=" + missing.string() + "\n");
+  EXPECT_EQ(r.err, missing.string() + "\n-2147221504 : No such file or directory  file=" + missing.string() + "\n");
 }
 
 TEST(XmlVerb, AFileCutShortPrintsItsFailure) {
@@ -62,7 +62,7 @@ TEST(XmlVerb, AFileCutShortPrintsItsFailure) {
   const CliRun r = runXml(quoted(cut));
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, translate(cut));
-  EXPECT_EQ(r.err, "\n-2147221503 : No StartOfStream marker found " + cut.string() + "\n");
+  EXPECT_EQ(r.err, cut.string() + "\n-2147221503 : No StartOfStream marker found " + cut.string() + "\n");
 }
 
 TEST(XmlVerb, HelpAndUsageErrors) {

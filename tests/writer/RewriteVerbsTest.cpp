@@ -47,7 +47,7 @@ TEST_F(TheRewriteVerbs, rewriteWritesEveryFileBackAndASecondRunChangesNothing) {
   std::string bBefore = readFileBytes(b);
   CliRun run = cli("rewrite " + quoted(a) + " " + quoted(b));
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, "2 files updated, 0 unchanged\n");
   std::string bAfter = readFileBytes(b);
   EXPECT_EQ(bAfter, bBefore);  // a rewrite without edits gives every byte back
   EXPECT_NE(documentText(b).find("byteSeq=\"II\""), std::string::npos);
@@ -62,7 +62,8 @@ TEST_F(TheRewriteVerbs, rewriteReportsAFileThatFailsAndGoesOnWithTheOthers) {
   const ino_t inodeBefore = InodeOf(good);
   CliRun run = cli("rewrite " + quoted(notJpeg) + " " + quoted(good));
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "\n-2147221503 : Not a JPEG file - hFFD8 expected at start of file " + notJpeg + "\n");
+  EXPECT_EQ(run.err, notJpeg + "\n-2147221503 : Not a JPEG file - hFFD8 expected at start of file " + notJpeg +
+                         "\n1 file updated, 0 unchanged, 1 failed\n");
   EXPECT_NE(InodeOf(good), inodeBefore);  // a new file took the name: the good one was rewritten
   EXPECT_EQ(readFileBytes(notJpeg), "plain text");
 }
