@@ -9,6 +9,7 @@
 
 #include "document/LoadJpeg.h"
 #include "writer/OrderedRewrites.h"
+#include "writer/PhotoLock.h"
 #include "writer/WriteJpeg.h"
 
 namespace tessaly {
@@ -39,23 +40,19 @@ bool ReadDocument(const std::string& file, XmlDocument& doc, PendingFailure& fai
   return true;
 }
 
-// The original's modification time given to target.
-void KeepTime(const std::string& original, const std::string& target, PendingFailure& failure) {
-  struct stat st {};
-  if (::stat(original.c_str(), &st) != 0) {
-    failure.raise(kFailureFile, "The modification time of " + original + " cannot be read");
-    return;
-  }
-  const timespec times[2] = {st.st_atim, st.st_mtim};
+// The original's access and modification times given to target.
+void SetTime(const struct stat& original, const std::string& target, PendingFailure& failure) {
+  const timespec times[2] = {original.st_atim, original.st_mtim};
   if (::utimensat(AT_FDCWD, target.c_str(), times, 0) != 0) {
     failure.raise(kFailureFile, "The modification time of " + target + " cannot be set");
   }
 }
 
-// The original copied to target, where the result is written.
+// The original copied to target, where the result is written (again, when
+// the work on it is done again).
 bool CopyOriginal(const std::string& source, const std::string& target, PendingFailure& failure) {
   std::error_code ec;
-  fs::copy_file(source, target, fs::copy_options::none, ec);
+  fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
   if (ec) failure.raise(kFailureFile, target + ": " + ec.message());
   return !ec;
 }
@@ -123,14 +120,19 @@ FileEditResult RunFileEdits(const std::vector<std::string>& files, const Documen
 
   OrderedRewrites rewrites(files, [&](const std::string& file, FileWork& work) {
     work.outcome = static_cast<int>(Outcome::Failed);
+    // With --out the result is the original's copy, changed in place.
+    const std::string target = EditTarget(file, options.out, several);
+    if (target != file && !CopyOriginal(file, target, work.failure)) return;
+    // Held from the read until the rewrite is in place: another save of the
+    // file waits for this one, then reads what it wrote.
+    PhotoLock lock;
+    if (!lock.take(target, work.failure)) return;
     XmlDocument doc;
-    if (!ReadDocument(file, doc, work.failure)) return;
+    if (!ReadDocument(target, doc, work.failure)) return;
     const std::vector<ValueChange> changes = edit(doc, work.messages, work.failure);
     if (work.failure) return;
     const bool write = !changes.empty() || options.rewriteAlways;
-    const std::string target = EditTarget(file, options.out, several);
-    if (target != file && !CopyOriginal(file, target, work.failure)) return;
-    if (write) work.prepared = PrepareRewrite(doc, target, work.messages);
+    if (write) work.prepared = PrepareRewrite(doc, std::move(lock), work.messages);
     work.outcome = static_cast<int>(write ? Outcome::Updated : Outcome::Unchanged);
   });
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -149,26 +151,21 @@ FileEditResult RunFileEdits(const std::vector<std::string>& files, const Documen
     auto outcome = static_cast<Outcome>(work.outcome);
     const std::string target = EditTarget(file, options.out, several);
     if (!work.stopped && outcome != Outcome::Failed) {
-      if (work.prepared) {
-        // The original's time is read before its content is replaced.
-        struct stat st {};
-        const bool timed = ::stat(file.c_str(), &st) == 0;
-        work.prepared->commit(work.failure);
-        if (!work.failure && options.preserveTime && timed) {
-          const timespec times[2] = {st.st_atim, st.st_mtim};
-          if (::utimensat(AT_FDCWD, target.c_str(), times, 0) != 0) {
-            work.failure.raise(kFailureFile, "The modification time of " + target + " cannot be set");
-          }
-        }
-      } else if (options.preserveTime && target != file) {
-        KeepTime(file, target, work.failure);
+      // The original's time is read before its content is replaced.
+      struct stat original {};
+      const bool timed = ::stat(file.c_str(), &original) == 0;
+      // A file another program changed meanwhile is read and changed again.
+      if (work.prepared) rewrites.commit(file, work);
+      outcome = static_cast<Outcome>(work.outcome);
+      if (!work.failure && options.preserveTime && timed && (work.prepared || target != file)) {
+        SetTime(original, target, work.failure);
       }
     }
     for (std::size_t m = shown; m < work.messages.messages.size(); ++m) reporter.show(work.messages.messages[m]);
     if (work.stopped || outcome == Outcome::Failed || work.failure) {
       reporter.ReportError(file, work.failure);
       ++result.failed;
-      if (target != file && outcome != Outcome::Failed && !work.stopped) {
+      if (target != file) {
         std::error_code ec;
         fs::remove(target, ec);
       }

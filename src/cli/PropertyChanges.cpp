@@ -27,7 +27,7 @@ std::optional<PropertyEdit> ChosenEdit(const std::string& verb, const XmlDocumen
   PropertyEdit edit{choice.tag.empty() ? choice.path : GroupedTagName(definition), definition, std::nullopt};
   if (value) {
     // Values as people write them ("2008-05-30 15:56", "1/250", "Rotate 90 CW") become the stored form.
-    const std::string stored = StoredFormOf(definition, *value);
+    const std::string stored = StoredOf(*value, definition).value_or(*value);
     // A value no file could hold as meant is refused before any file is touched.
     if (const std::string tooLarge = ValueTooLarge(definition, stored); !tooLarge.empty()) {
       std::cerr << "tessaly-cli " << verb << ": " << tooLarge << "\nNo file was changed.\n";
