@@ -13,14 +13,7 @@ std::string DescribeChange(const ValueChange& change) {
 }
 
 bool DeleteElement(XmlDocument& doc, XmlNode element, PendingFailure& failure) {
-  const std::string path = NodePath(element);
-  XmlNode parent = element.parentNode();
-  if (!parent || !parent.removeChild(element, failure)) {
-    if (!failure) failure.raise(kFailureNoNode, kNoNodeText);
-    return false;
-  }
-  RemovePairedElements(doc, path);
-  return true;
+  return ApplyDeletion(PlanDeletion(doc, element, NodePath(element)), failure);
 }
 
 std::vector<ValueChange> ApplyPropertyEdits(XmlDocument& doc, const std::vector<PropertyEdit>& edits,
