@@ -25,6 +25,7 @@
 
 #include <libxml/tree.h>
 
+#include "actions/TagNames.h"
 
 namespace tessaly {
 
@@ -179,7 +180,9 @@ bool RefreshDefinitionsCache(const std::string& path, const XmlDocument& definit
   }
   std::string table, texts;
   std::map<xmlNodePtr, std::pair<std::size_t, std::size_t>> placed;  // each document once
-  for (const auto& [key, found] : named) {
+  for (auto& [key, found] : named) {
+    // A plain name means the main image, as for FindTagDefinitions.
+    if (key.find(':') == std::string::npos) found = MainImageDefinitions(std::move(found));
     if (found.size() != 1 || key.find_first_of(" \n") != std::string::npos) continue;
     auto at = placed.find(found.front().raw());
     if (at == placed.end()) {

@@ -115,15 +115,17 @@ std::vector<XmlNode> FindTagDefinitions(const XmlDocument& definitions, std::str
     if (!directory.empty() && !InDirectory(definition, directory)) continue;
     found.push_back(definition);
   }
-  if (directory.empty() && found.size() > 1) {
-    // The thumbnail's copies are named IFD1:NAME.
-    std::vector<XmlNode> main;
-    for (XmlNode definition : found) {
-      if (TagDirectory(definition) != "IFD1") main.push_back(definition);
-    }
-    if (!main.empty()) found = main;
+  return directory.empty() ? MainImageDefinitions(std::move(found)) : found;
+}
+
+std::vector<XmlNode> MainImageDefinitions(std::vector<XmlNode> found) {
+  if (found.size() < 2) return found;
+  // The thumbnail's copies are named IFD1:NAME.
+  std::vector<XmlNode> main;
+  for (XmlNode definition : found) {
+    if (TagDirectory(definition) != "IFD1") main.push_back(definition);
   }
-  return found;
+  return main.empty() ? found : main;
 }
 
 std::vector<std::string> CloseTagNames(const XmlDocument& definitions, std::string_view tagName, std::size_t max) {

@@ -43,6 +43,10 @@ std::string GroupedTagName(XmlNode definition);
 // matches; more than one when the name is still used in several directories.
 std::vector<XmlNode> FindTagDefinitions(const XmlDocument& definitions, std::string_view tagName);
 
+// Of the definitions a plain name matches, those of the main image: the
+// thumbnail's copies (IFD1) are left out unless nothing else is left.
+std::vector<XmlNode> MainImageDefinitions(std::vector<XmlNode> found);
+
 // Up to max qualified names close to tagName, closest first, for the message
 // about a name that matches nothing: names that contain it or that differ from
 // it by a few letters.
