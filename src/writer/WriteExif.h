@@ -1,5 +1,8 @@
 #pragma once
-// The Exif segment, rebuilt from the document's Exif element: every entry is
+// The Exif segment. When the old file has an Exif block, that block is
+// patched (ExifPatch.h). Otherwise, and when the patched block would not fit
+// in the segment or the user changed the byte order, it is laid out compactly
+// from the document's Exif element, as follows: every entry is
 // sized from its text (a FLOAT or DOUBLE value, which the document cannot
 // hold, from the old file's entry: KeptNumberEntry), every directory and data
 // area laid out afresh, the layout stored in the document (l, s, o, lo, the
