@@ -33,6 +33,7 @@
 #include "dialogs/ProgressForm.h"
 #include "mainwindow/BusyDisplay.h"
 #include "mainwindow/CurrentFile.h"
+#include "mainwindow/FileListModel.h"
 #include "mainwindow/FilePropertiesPanel.h"
 #include "mainwindow/FindFiles.h"
 #include "mainwindow/KeywordList.h"
@@ -44,6 +45,7 @@
 #include "mainwindow/PropertyTree.h"
 #include "mainwindow/ReportCommand.h"
 #include "mainwindow/StartArguments.h"
+#include "mainwindow/ThumbnailStrip.h"
 #include "mainwindow/UndoCommands.h"
 #include "slideshow/SlideShow.h"
 
@@ -130,7 +132,7 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
           [this](bool ask) { return SaveIfChanged(ask); }, [this] { return currentDecodeOptions(); }, {}});
 
   // Below this size the controls would overlap.
-  const QSizeF minimum = MinimumClientSize(design.perPixel(), treeRows());
+  const QSizeF minimum = MinimumClientSize(design.perPixel(), treeRows(), StripHeight());
   controls_.client->setMinimumSize(design.toPixels(minimum.width()), design.toPixels(minimum.height()));
   const QRectF image = DesignedPlace(QStringLiteral("Image1"));
   state_.MaxPicture = QSize(design.toPixels(image.width()), design.toPixels(image.height()));
@@ -294,7 +296,7 @@ void ControlForm::ShowFoundFiles(const QStringList& paths, bool append) {
   {
     const BusyDisplay busy(state_.DisplayBusy);
     if (!append) list.clear();
-    list.addItems(paths);
+    AppendFiles(list, paths);
     list.setToolTip(QStringLiteral("List of files found (%1)").arg(list.count()));
     list.setCurrentIndex(-1);
   }
@@ -375,14 +377,18 @@ void ControlForm::LayoutPass() {
   if (isMinimized()) return;
   const Twips t = twips();
   const QSize client = controls_.client->size();
-  const MainLayout layout =
-      ComputeMainLayout(QSizeF(t.toTwips(client.width()), t.toTwips(client.height())), t.perPixel(), treeRows());
+  const MainLayout layout = ComputeMainLayout(QSizeF(t.toTwips(client.width()), t.toTwips(client.height())),
+                                              t.perPixel(), treeRows(), StripHeight());
   ApplyMainLayout(layout, controls_, t);
   const QSize box(t.toPixels(layout.maxPicture.width()), t.toPixels(layout.maxPicture.height()));
   if (box != state_.MaxPicture) {
     state_.MaxPicture = box;
     if (!state_.CurrentFileName.isEmpty() && controls_.FilesFoundList->currentIndex() >= 0) FitCurrentPicture();
   }
+}
+
+double ControlForm::StripHeight() const {
+  return controls_.Thumbnails->isHidden() ? 0 : DesignedPlace(QStringLiteral("ThumbnailStrip")).height();
 }
 
 double ControlForm::treeRows() const {

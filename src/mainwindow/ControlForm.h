@@ -130,6 +130,8 @@ class ControlForm : public QMainWindow {
   void connectControls();
   // The height in twips the tree needs to show ten rows.
   double treeRows() const;
+  // The thumbnail strip's height in twips (0 while it is hidden).
+  double StripHeight() const;
   void readSettings();
 
   Dialogs& dialogs_;

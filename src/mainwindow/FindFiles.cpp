@@ -8,6 +8,7 @@
 #include "common/desktop/Dialogs.h"
 #include "common/desktop/FilePath.h"
 #include "dialogs/ProgressForm.h"
+#include "mainwindow/FileListModel.h"
 
 namespace tessaly {
 
@@ -71,14 +72,15 @@ void FindFiles::Scan() {
     progress_.start();
     Restore restore{*this};
     mainWindow_.setEnabled(false);
+    // The list is filled in one step at the end, so 100,000 files cost no
+    // more than one change of the list.
+    QStringList found;
     ScanFolders(
-        fields_, progress_, reporter_,
-        [this](const std::string& path) {
-          // Filling the list loads nothing; the first entry is selected at the end.
-          const QSignalBlocker quiet(list_);
-          list_.addItem(FilePathText(path));
-        },
+        fields_, progress_, reporter_, [&found](const std::string& path) { found << FilePathText(path); },
         readAheadThreads_);
+    // Filling the list loads nothing; the first entry is selected below.
+    const QSignalBlocker quiet(list_);
+    AppendFiles(list_, found);
   }
 
   if (list_.count() == 0) {

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -21,6 +22,8 @@
 
 #include "common/desktop/PictureBox.h"
 #include "common/desktop/Twips.h"
+#include "mainwindow/FileListModel.h"
+#include "mainwindow/ThumbnailStrip.h"
 #include "mainwindow/ValueEditor.h"
 
 namespace tessaly {
@@ -40,6 +43,9 @@ constexpr std::array kPlaces{
     Place{"BatchShower", 9720, 150, 795, 315},
     Place{"KeywordLoader", 10200, 150, 1335, 315},
     Place{"KeywordList", 10185, 570, 1335, 6660},
+    // The thumbnail strip's row lies between the button row and the columns
+    // below it, which the layout pass moves down by its height.
+    Place{"ThumbnailStrip", 150, 540, 9960, 1500},
     Place{"NodeTree", 150, 555, 2970, 3660},
     Place{"Image1", 150, 4275, 2955, 2955},
     Place{"OSFrame", 3390, 600, 6720, 1620},
@@ -193,6 +199,17 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   c.FilesFoundList = b.make<QComboBox>(w, "FilesFoundList", {}, QStringLiteral("List of images found"));
   c.FilesFoundList->setEditable(false);
   c.FilesFoundList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  // A folder of 100,000 photos opens its list at once: the paths are the
+  // model's rows, and the drop-down measures one row for all.
+  c.FoundFiles = new FileListModel(c.FilesFoundList);
+  c.FilesFoundList->setModel(c.FoundFiles);
+  if (auto* popup = qobject_cast<QListView*>(c.FilesFoundList->view())) {
+    popup->setUniformItemSizes(true);
+    popup->setLayoutMode(QListView::Batched);
+  }
+  c.Thumbnails = new ThumbnailStrip(*c.FoundFiles, *c.FilesFoundList, w);
+  const QRectF strip = DesignedPlace(QStringLiteral("ThumbnailStrip"));
+  c.Thumbnails->setGeometry(twips.rect(strip.left(), strip.top(), strip.width(), strip.height()));
   c.FileFinder = b.make<QPushButton>(w, "FileFinder", QStringLiteral("Find Files"),
                                      QStringLiteral("Select & scan a folder for image files"));
   c.FilePickerPrev = b.make<QToolButton>(w, "FilePickerPrev", {}, QStringLiteral("Save & show previous image in list"));

@@ -23,7 +23,9 @@ class QWidget;
 
 namespace tessaly {
 
+class FileListModel;
 class PictureBox;
+class ThumbnailStrip;
 class Twips;
 class ValueEditor;
 
@@ -32,6 +34,8 @@ struct MainControls {
 
   // Directly on the window.
   QComboBox* FilesFoundList = nullptr;
+  FileListModel* FoundFiles = nullptr;   // FilesFoundList's entries: one path per row, no item objects
+  ThumbnailStrip* Thumbnails = nullptr;  // the listed files' thumbnails, below the button row
   QPushButton* FileFinder = nullptr;
   QToolButton* FilePickerPrev = nullptr;
   QPushButton* FileSaver = nullptr;

@@ -23,9 +23,13 @@ double height(const char* name) { return DesignedPlace(QLatin1String(name)).heig
 double top(const char* name) { return DesignedPlace(QLatin1String(name)).top(); }
 double left(const char* name) { return DesignedPlace(QLatin1String(name)).left(); }
 
+// How far the strip's row moves the columns below it down.
+double StripShift(double strip) { return strip > 0 ? strip + 45 : 0; }
+
 }  // namespace
 
-QSizeF MinimumClientSize(double px, double treeRows) {
+QSizeF MinimumClientSize(double px, double treeRows, double strip) {
+  const double shift = StripShift(strip);
   // Across the top: the list, then the buttons with their gaps, as the pass places them.
   const double buttons = width("FileFinder") + 5 + width("FilePickerPrev") + width("FileSaver") +
                          width("FilePickerNext") + 5 + width("FileReset") + 5 + width("SlideShower") + 5 +
@@ -33,14 +37,14 @@ QSizeF MinimumClientSize(double px, double treeRows) {
   const double row = left("FilesFoundList") + kMinimumListWidth + 5 + buttons;
   // Below it: the left column, the frames and the keyword column.
   const double columns = left("NodeTree") + kMinimumColumnWidth + 15 + width("OSFrame") + 5 + width("KeywordList") + 10;
-  const double leftColumn = top("NodeTree") + treeRows + 5 + kMinimumPictureHeight + 10;
-  const double frame = top("NodeFrame") + top("NodeText") + kMinimumValueHeight + 5 * px + height("NodeHelp") + 5 * px +
-                       height("NodeDeleter") + 5 * px + 10;
+  const double leftColumn = top("NodeTree") + shift + treeRows + 5 + kMinimumPictureHeight + 10;
+  const double frame = top("NodeFrame") + shift + top("NodeText") + kMinimumValueHeight + 5 * px + height("NodeHelp") +
+                       5 * px + height("NodeDeleter") + 5 * px + 10;
   const double keywords = top("KeywordList") + kMinimumKeywordsHeight + 10;
   return QSizeF(std::ceil(std::max(row, columns)), std::ceil(std::max({leftColumn, frame, keywords})));
 }
 
-MainLayout ComputeMainLayout(QSizeF client, double px, double treeRows) {
+MainLayout ComputeMainLayout(QSizeF client, double px, double treeRows, double strip) {
   const double W = client.width();
   const double H = client.height();
   MainLayout layout;
@@ -55,6 +59,17 @@ MainLayout ComputeMainLayout(QSizeF client, double px, double treeRows) {
 
   QRectF& keywordList = place("KeywordList");
   setLeft(keywordList, W - keywordList.width() - 10);
+  if (strip > 0) {
+    // The strip runs from the left edge to the keyword column; the tree and
+    // the frames begin below it.
+    QRectF& row = place("ThumbnailStrip");
+    row.setHeight(strip);
+    row.setWidth(keywordList.left() - 5 - row.left());
+    for (const char* name : {"NodeTree", "OSFrame", "NodeFrame"}) {
+      QRectF& below = place(name);
+      below.moveTop(below.top() + StripShift(strip));
+    }
+  }
   keywordList.setHeight(H - keywordList.top() - 10);
   setLeft(place("KeywordLoader"), keywordList.left());
 

@@ -29,12 +29,14 @@ struct MainLayout {
 };
 
 // client: width and height of the client area in twips; pixel: twips per pixel;
-// treeRows: the height in twips the tree needs to show ten rows.
-MainLayout ComputeMainLayout(QSizeF client, double pixel, double treeRows);
+// treeRows: the height in twips the tree needs to show ten rows; strip: the
+// height of the thumbnail strip's row below the button row (0: none), which
+// moves the tree and the frames down by it and a small gap.
+MainLayout ComputeMainLayout(QSizeF client, double pixel, double treeRows, double strip = 0);
 
 // The smallest client area, in twips, at which no two controls overlap, the
 // tree shows its ten rows and the picture box keeps a usable height.
-QSizeF MinimumClientSize(double pixel, double treeRows);
+QSizeF MinimumClientSize(double pixel, double treeRows, double strip = 0);
 
 // Applies a computed layout to the controls.
 void ApplyMainLayout(const MainLayout& layout, const MainControls& controls, const Twips& twips);
