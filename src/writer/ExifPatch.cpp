@@ -523,7 +523,9 @@ std::optional<ExifPatchPlan> PlanExifPatch(JpegWriter& writer, XmlNode exif, con
   return Planner(writer, exif, old).run();
 }
 
-void StoreLayout(JpegWriter& writer, const ExifPatchPlan& plan) {
+void StoreLayout(const ExifPatchPlan& plan) {
+  // Nothing here can fail the save, which is done: a text that cannot be set
+  // leaves the document as it was read.
   for (const LayoutText& text : plan.layout) {
     PendingFailure failure;
     if (text.attribute.empty()) {
@@ -531,7 +533,6 @@ void StoreLayout(JpegWriter& writer, const ExifPatchPlan& plan) {
     } else {
       SetAttributeText(text.node, text.attribute, text.value, failure);
     }
-    if (failure) writer.fail(failure.failure());
   }
 }
 

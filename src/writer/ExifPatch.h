@@ -79,7 +79,7 @@ struct ExifPatchPlan {
 // writer does ("Data format " + d + " error:" + text), and gives none too.
 std::optional<ExifPatchPlan> PlanExifPatch(JpegWriter& writer, XmlNode exif, const OldExifBlock& old);
 
-// Stores the plan's layout texts in the document.
-void StoreLayout(JpegWriter& writer, const ExifPatchPlan& plan);
+// Stores the plan's layout texts in the document, once the block is on disk.
+void StoreLayout(const ExifPatchPlan& plan);
 
 }  // namespace tessaly

@@ -10,6 +10,7 @@
 // that procedure started (FailureScope); the rewrite's own checkpoints ask the
 // flag itself.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -80,6 +81,14 @@ class JpegWriter {
   void notice(std::string text) { notices_.push_back(std::move(text)); }
   const std::vector<std::string>& notices() const { return notices_; }
 
+  // What the document learns once the new file has taken the old one's place
+  // (the layout of a patched Exif block); saved() runs it, only after success.
+  void onSaved(std::function<void()> update) { onSaved_.push_back(std::move(update)); }
+  void saved() {
+    for (const std::function<void()>& update : onSaved_) update();
+    onSaved_.clear();
+  }
+
   // The rewrite's flag: true once anything failed, never cleared.
   bool failed() const { return failed_; }
   // How many failures were raised so far, for checkpoints of one procedure.
@@ -97,6 +106,7 @@ class JpegWriter {
   bool outputDead_ = false;
   std::uint64_t failureCount_ = 0;
   std::vector<std::string> notices_;
+  std::vector<std::function<void()>> onSaved_;
   std::uint64_t bytesWritten_ = 0;
 };
 

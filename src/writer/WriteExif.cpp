@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/ExifTags.h"
@@ -421,14 +422,15 @@ void WriteExif(JpegWriter& writer, XmlNode exif, int oldFile) {
   // A document whose byte order the user changed is laid out in that order.
   if (old && exif.getAttribute("byteSeq") == old->tiff.substr(0, 2)) {
     const FailureScope scope(writer);
-    const std::optional<ExifPatchPlan> plan = PlanExifPatch(writer, exif, *old);
+    std::optional<ExifPatchPlan> plan = PlanExifPatch(writer, exif, *old);
     if (scope.failed()) {
       writer.report("Exif write failed");
       return;
     }
     if (plan && static_cast<std::int64_t>(plan->tiff.size()) <= kMaxTiffSize) {
-      StoreLayout(writer, *plan);
       WriteSegmentOf(writer, plan->tiff);
+      plan->tiff.clear();
+      writer.onSaved([layout = std::move(*plan)] { StoreLayout(layout); });
       return;
     }
     if (plan) {

@@ -345,6 +345,7 @@ void WriteJpeg(XmlDocument& doc, PhotoLock lock, ErrorReporter& reporter, Pendin
   // The document now describes the new file, whose image data may start
   // elsewhere: a later save of the same document copies them from there.
   if (!failure.isPending()) {
+    rewrite->storeLayout();
     ChildElement(JpegElement(doc), "IMG").setAttribute("offset", std::to_string(rewrite->imageOffset()));
   }
 }

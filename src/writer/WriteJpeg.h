@@ -66,6 +66,9 @@ class PreparedRewrite {
   const std::string& target() const { return fileName_; }
   // The 1-based position of the image data in the new file.
   std::int64_t imageOffset() const { return imageOffset_; }
+  // After a successful commit: gives the document the layout of the file
+  // now on disk (JpegWriter::onSaved). Touches the document.
+  void storeLayout() { writer_.saved(); }
 
  private:
   friend std::unique_ptr<PreparedRewrite> PrepareRewrite(XmlDocument&, PhotoLock, ErrorReporter&);

@@ -180,7 +180,14 @@ struct Saved {
   std::string before, after;
   XmlDocument reread;
   std::vector<std::string> messages;
+  std::vector<std::string> texts;  // the saved document's entry texts, as the save left them
 };
+
+std::vector<std::string> EntryTexts(const XmlDocument& doc) {
+  std::vector<std::string> texts;
+  for (XmlNode entry : doc.selectNodes("/JPEG/Exif//IFD")) texts.push_back(entry.getAttribute("id") + "=" + entry.text());
+  return texts;
+}
 
 Saved SaveFile(const std::string& bytes, const std::function<void(XmlDocument&)>& edit) {
   TempDir dir;
@@ -193,7 +200,7 @@ Saved SaveFile(const std::string& bytes, const std::function<void(XmlDocument&)>
   PendingFailure failure;
   WriteJpeg(loaded.doc, file, reporter, failure);
   EXPECT_FALSE(failure) << (reporter.messages.empty() ? "" : reporter.messages[0]);
-  return Saved{bytes, readFileBytes(file), LoadJpegDocument(file).doc, reporter.messages};
+  return Saved{bytes, readFileBytes(file), LoadJpegDocument(file).doc, reporter.messages, EntryTexts(loaded.doc)};
 }
 
 std::string TiffOf(const std::string& file) {
@@ -242,8 +249,24 @@ TEST(APatchingSave, changesOnlyWhatTheEditChanged) {
   EXPECT_EQ(Hex(TiffOf(grown.after)), Hex(With(tiff, {{4, le32(100)}, {8, Zeros(54)}, {100, ifd0}})));
   EXPECT_EQ(grown.reread.selectSingleNode("/JPEG/Exif/IFD[@id='013B']").text(), "Ann");
   EXPECT_EQ(grown.reread.selectSingleNode("/JPEG/Exif/IFD[@id='C612']").text(), "74");
-  // The document holds the layout of the file on disk.
   EXPECT_TRUE(grown.messages.empty());
+}
+
+// After a save the document tells the truth: its pointer texts are those of
+// the file on disk, whether a part moved or not.
+TEST(APatchingSave, leavesTheDocumentDescribingTheFileOnDisk) {
+  const std::string file = JpegBuilder().exifBytes(ThreeDirectoryBlock()).finish().bytes();
+  const Saved saved = SaveFile(file, [](XmlDocument& doc) {
+    SetText(doc, "/JPEG/Exif/IFD[@id='8825']", "9999");
+    XmlNode entry = doc.createElement("IFD");
+    entry.setAttribute("id", "9003");
+    entry.setAttribute("d", "2");
+    entry.setText("2026:12:31 08:00:00");
+    doc.selectSingleNode("/JPEG/Exif/IFDE").appendChild(entry);
+  });
+  EXPECT_EQ(saved.texts, EntryTexts(saved.reread));
+  EXPECT_EQ(saved.reread.selectSingleNode("/JPEG/Exif/IFD[@id='8769']").text(), "128");
+  EXPECT_EQ(saved.reread.selectSingleNode("/JPEG/Exif/IFD[@id='8825']").text(), "74");
 }
 
 // A patch that would outgrow the segment: the block is laid out compactly, and
