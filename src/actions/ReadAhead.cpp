@@ -15,7 +15,9 @@ ReadAhead::~ReadAhead() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  changed_.notify_all();
+  workReady_.notify_all();
+  roomFree_.notify_all();
+  resultReady_.notify_all();
   walker_.join();
   for (auto& worker : workers_) worker.join();
 }
@@ -27,20 +29,21 @@ void ReadAhead::walk() {
     if (stopping_) return;
     if (!listing) {
       walkDone_ = true;
-      changed_.notify_all();
+      workReady_.notify_all();
+      resultReady_.notify_all();
       return;
     }
     // Folders without matching files cost no job, so they are bounded on their own.
-    changed_.wait(lock, [&] { return stopping_ || listings_.size() < window_; });
+    roomFree_.wait(lock, [&] { return stopping_ || listings_.size() < window_; });
     if (stopping_) return;
     std::vector<std::string> files = listing->files;
     listings_.push_back(std::move(*listing));
-    changed_.notify_all();
+    resultReady_.notify_all();
     for (auto& path : files) {
-      changed_.wait(lock, [&] { return stopping_ || jobs_.size() < window_; });
+      roomFree_.wait(lock, [&] { return stopping_ || jobs_.size() < window_; });
       if (stopping_) return;
       jobs_.push_back(Job{std::move(path), false, {}});
-      changed_.notify_all();
+      workReady_.notify_one();
     }
   }
 }
@@ -48,7 +51,7 @@ void ReadAhead::walk() {
 void ReadAhead::work() {
   std::unique_lock lock(mutex_);
   while (true) {
-    changed_.wait(lock, [&] { return stopping_ || walkDone_ || nextClaim_ < firstJob_ + jobs_.size(); });
+    workReady_.wait(lock, [&] { return stopping_ || walkDone_ || nextClaim_ < firstJob_ + jobs_.size(); });
     if (stopping_) return;
     if (nextClaim_ >= firstJob_ + jobs_.size()) {
       if (walkDone_) return;
@@ -57,34 +60,35 @@ void ReadAhead::work() {
     // A job stays in the queue until the loop has taken its verdict, and the
     // loop takes it only when it is done, so this reference outlives the read.
     Job& job = jobs_[nextClaim_ - firstJob_];
-    ++nextClaim_;
+    const std::uint64_t number = nextClaim_++;
     std::string path = job.path;
     lock.unlock();
     ContentFilter::Verdict verdict = filter_.check(path);
     lock.lock();
     job.verdict = std::move(verdict);
     job.done = true;
-    changed_.notify_all();
+    // The loop takes verdicts in order: only the front one can end its wait.
+    if (number == firstJob_) resultReady_.notify_all();
   }
 }
 
 std::optional<FolderListing> ReadAhead::nextListing() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return !listings_.empty() || walkDone_; });
+  resultReady_.wait(lock, [&] { return !listings_.empty() || walkDone_; });
   if (listings_.empty()) return std::nullopt;
   FolderListing listing = std::move(listings_.front());
   listings_.pop_front();
-  changed_.notify_all();
+  roomFree_.notify_all();
   return listing;
 }
 
 ContentFilter::Verdict ReadAhead::nextVerdict() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return !jobs_.empty() && jobs_.front().done; });
+  resultReady_.wait(lock, [&] { return !jobs_.empty() && jobs_.front().done; });
   ContentFilter::Verdict verdict = std::move(jobs_.front().verdict);
   jobs_.pop_front();
   ++firstJob_;
-  changed_.notify_all();
+  roomFree_.notify_all();
   return verdict;
 }
 

@@ -46,8 +46,13 @@ class ReadAhead {
   const ContentFilter& filter_;
   const std::size_t window_;
 
+  // One lock; each kind of waiter has its own condition, so that a finished
+  // read wakes the loop only when it is the one the loop waits for, and a new
+  // job wakes one worker, not every thread.
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable workReady_;    // workers: a job to claim, the walk's end, stopping
+  std::condition_variable roomFree_;     // the walker: room in the window, stopping
+  std::condition_variable resultReady_;  // the loop: a listing, the front job done, the walk's end
   std::deque<FolderListing> listings_;  // walked, not yet taken
   std::deque<Job> jobs_;                // listed files, not yet taken; jobs_[0] has number firstJob_
   std::uint64_t firstJob_ = 0;
