@@ -7,7 +7,7 @@ _tessaly_cli() {
   # A property name may hold a ":" (IFD1:Orientation); keep it in one word.
   _init_completion -n : || return
 
-  local verbs="apply delete find get report rewrite set show tags xml"
+  local verbs="apply delete find get report rewrite set shift-dates show strip tags xml"
   if [[ $cword -eq 1 ]]; then
     COMPREPLY=($(compgen -W "$verbs --help --version" -- "$cur"))
     return
@@ -24,7 +24,9 @@ _tessaly_cli() {
     get) options="--tag --path --raw --json --definitions $files --help --version" ;;
     report) options="--xsl --out --collection $files $decode --help --version" ;;
     rewrite) options="$edits --help --version" ;;
-    set) options="--tag --path --value --definitions $edits --help --version" ;;
+    set) options="--tag --path --value --gps --definitions $edits --help --version" ;;
+    shift-dates) options="--by --definitions $edits --help --version" ;;
+    strip) options="--location --thumbnail --all $edits --help --version" ;;
     show) options="--raw --tag --json --definitions $decode $files --help --version" ;;
     tags) options="--directory --json --definitions --help --version" ;;
     xml) options="$decode --changes $files --help --version" ;;
@@ -33,7 +35,7 @@ _tessaly_cli() {
 
   # The value of an option.
   case $prev in
-    --path | --value | --pattern | --words)
+    --path | --value | --pattern | --words | --gps | --by)
       return
       ;;
     --definitions)

@@ -245,6 +245,32 @@ std::optional<std::string> StoredOfDegrees(double degrees) {
   return std::to_string(static_cast<int>(whole)) + "/1," + std::to_string(static_cast<int>(minutes)) + "/1," + *seconds;
 }
 
+std::optional<std::string> DmsStored(std::string_view written) {
+  std::string_view text = Trimmed(written);
+  // As the command line prints it: 51° 30' 26.64" N (51.5074); the hemisphere
+  // is its reference's own property.
+  if (const std::size_t open = text.rfind(" ("); open != std::string_view::npos && text.ends_with(")")) {
+    text = Trimmed(text.substr(0, open));
+  }
+  if (!text.empty() && std::string_view("NSEW").find(text.back()) != std::string_view::npos) {
+    text = Trimmed(text.substr(0, text.size() - 1));
+  }
+  double parts[3] = {0, 0, 0};
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = text.find_first_of("0123456789.", at);
+    if (start == std::string_view::npos) break;
+    std::size_t end = text.find_first_not_of("0123456789.", start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::optional<double> part = Decimal(text.substr(start, end - start));
+    if (!part || count == 3) return std::nullopt;
+    parts[count++] = *part;
+    at = end;
+  }
+  if (count == 0 || parts[1] >= 60 || parts[2] >= 60) return std::nullopt;
+  return StoredOfDegrees(parts[0] + parts[1] / 60 + parts[2] / 3600);
+}
+
 std::optional<std::string> StoredOf(std::string_view written, XmlNode definition) {
   const std::string_view text = Trimmed(written);
   if (!definition) return std::string(written);
@@ -264,10 +290,22 @@ std::optional<std::string> StoredOf(std::string_view written, XmlNode definition
     // Three rationals are the stored form; one number is decimal degrees.
     if (text.find(',') != std::string_view::npos)
       return DegreesOfStored(text) ? std::optional(std::string(text)) : std::nullopt;
+    if (text.find('\'') != std::string_view::npos) return DmsStored(text);
     std::string_view number = text;
     DropSuffix(number, "\u00B0");
     const std::optional<double> degrees = Decimal(number);
     return degrees ? StoredOfDegrees(*degrees) : std::nullopt;
+  }
+  // A fraction written as a decimal number, with its unit or without.
+  const std::string d = definition.getAttribute("d");
+  if ((d == "5" || format == "decimal") && text.find_first_of("/,") == std::string_view::npos) {
+    std::string_view number = text;
+    if (const std::string unit = definition.getAttribute("unit"); !unit.empty()) {
+      if (DropSuffix(number, unit)) number = Trimmed(number);
+    }
+    if (const std::optional<double> value = Decimal(number)) {
+      if (std::optional<std::string> stored = DecimalRational(*value, 6)) return stored;
+    }
   }
   return std::string(written);
 }

@@ -48,6 +48,11 @@ std::optional<std::string> DateStored(std::string_view written);
 // A star rating: "3", "3 stars", "1 star", "Not rated" (0) as "3"; 0 to 5.
 std::optional<std::string> StarsStored(std::string_view written);
 
+// Degrees, minutes and seconds as people write them and the command line
+// prints them: 51° 30' 26.64", with the hemisphere letter and the decimal
+// degrees in parentheses after it or not ("51° 30' 26.64" N (51.5074)").
+std::optional<std::string> DmsStored(std::string_view written);
+
 // The decimal degrees of a stored GPS position ("51/1,30/1,2653/100" is
 // 51.50737); empty when it is not three readable numbers.
 std::optional<double> DegreesOfStored(std::string_view stored);

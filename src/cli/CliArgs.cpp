@@ -13,12 +13,12 @@ int PrintVersion() {
   return 0;
 }
 
-int UsageError(const std::string& verb, const std::string& message, const char* usage) {
+int UsageError(const std::string& verb, const std::string& message, const std::string& usage) {
   std::cerr << "tessaly-cli " << verb << ": " << VisibleText(message) << "\n\n" << usage;
   return 2;
 }
 
-VerbCommand::VerbCommand(std::string verb, const char* usage) : verb_(std::move(verb)), usage_(usage) {
+VerbCommand::VerbCommand(std::string verb, std::string usage) : verb_(std::move(verb)), usage_(std::move(usage)) {
   // The usage texts are written by hand; CLI11 only reads the arguments.
   app_.set_help_flag();
   app_.allow_extras();
@@ -84,6 +84,27 @@ std::optional<int> VerbCommand::files(std::vector<std::string>& files, bool none
   if (files.empty() && lists_.empty() && !noneAllowed) return usageError("no file given");
   return std::nullopt;
 }
+
+const char* const kFileOptionsHelp =
+    "  --files-from LIST   also the files named in LIST, one a line (- for standard\n"
+    "                      input)\n"
+    "  -0, --null          the items of LIST are separated by NUL (find -print0)\n"
+    "  -r, --recursive     take the JPEG files of the folders given, and of their\n"
+    "                      subfolders\n"
+    "  --stop-on-error     stop at the first file that fails\n";
+
+const char* const kEditOptionsHelp =
+    "  -n, --dry-run       print each change (old value -> new value), write nothing\n"
+    "  -o, --out FILE|DIR  write the result to FILE (or into folder DIR under the\n"
+    "                      same name) and leave the original as it is\n"
+    "  -P, --preserve-time the file keeps its modification time\n"
+    "  -q, --quiet         no summary at the end\n"
+    "  --files-from LIST   also the files named in LIST, one a line (- for standard\n"
+    "                      input)\n"
+    "  -0, --null          the items of LIST are separated by NUL (find -print0)\n"
+    "  -r, --recursive     take the JPEG files of the folders given, and of their\n"
+    "                      subfolders\n"
+    "  --stop-on-error     stop at the first file that fails\n";
 
 void BufferStandardOutput() {
   static char buffer[1 << 16];

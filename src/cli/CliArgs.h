@@ -25,11 +25,11 @@ int PrintVersion();
 
 // Prints "tessaly-cli VERB: MESSAGE", an empty line and the usage text to
 // standard error; returns 2, the exit status of a wrong command line.
-int UsageError(const std::string& verb, const std::string& message, const char* usage);
+int UsageError(const std::string& verb, const std::string& message, const std::string& usage);
 
 class VerbCommand {
  public:
-  VerbCommand(std::string verb, const char* usage);
+  VerbCommand(std::string verb, std::string usage);
   CLI::App& app() { return app_; }
   const std::string& verb() const { return verb_; }
 
@@ -60,13 +60,19 @@ class VerbCommand {
 
  private:
   std::string verb_;
-  const char* usage_;
+  std::string usage_;
   CLI::App app_;
   bool help_ = false, version_ = false;
   bool null_ = false, recursive_ = false, stopOnError_ = false;
   std::vector<std::string> lists_;
   std::vector<std::string> operands_;
 };
+
+// The lines of --help for the file options (--files-from, -0, -r,
+// --stop-on-error) and, for the verbs that write files, the edit options
+// (-n, -o, -P, -q) with them.
+extern const char* const kFileOptionsHelp;
+extern const char* const kEditOptionsHelp;
 
 // Gives standard output a large buffer, for verbs that write much of it.
 void BufferStandardOutput();

@@ -7,7 +7,7 @@ namespace tessaly::cli {
 
 namespace {
 
-constexpr const char* kUsage =
+const std::string kUsage = std::string(
     "Usage: tessaly-cli delete [OPTIONS] (--tag NAME... | --path XPATH) FILE...\n"
     "\n"
     "Deletes properties, each with everything inside it, from every JPEG file, as\n"
@@ -22,17 +22,7 @@ constexpr const char* kUsage =
     "\n"
     "  --tag NAME          a property by name; may be given several times\n"
     "  --path XPATH        the property by its definition's XPath\n"
-    "  -n, --dry-run       print what would be deleted, write nothing\n"
-    "  -o, --out FILE|DIR  write the result to FILE (or into folder DIR under the\n"
-    "                      same name) and leave the original as it is\n"
-    "  -P, --preserve-time the file keeps its modification time\n"
-    "  --files-from LIST   also the files named in LIST, one a line (- for standard\n"
-    "                      input)\n"
-    "  -0, --null          the items of LIST are separated by NUL (find -print0)\n"
-    "  -r, --recursive     take the JPEG files of the folders given, and of their\n"
-    "                      subfolders\n"
-    "  --stop-on-error     stop at the first file that fails\n"
-    "  -q, --quiet         no summary at the end\n"
+    ) + kEditOptionsHelp + std::string(
     "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
     "  --help              show this text\n"
     "  --version           show the program's version\n"
@@ -43,7 +33,7 @@ constexpr const char* kUsage =
     "line, an unknown or ambiguous NAME (the close names are listed), an XPATH that\n"
     "selects no definition or a property that is required (the file cannot do\n"
     "without it), always before any file is touched; 130 when stopped with Ctrl+C,\n"
-    "after the file in hand.\n";
+    "after the file in hand.\n");
 
 int runDelete(const std::vector<std::string>& args) {
   VerbCommand command("delete", kUsage);

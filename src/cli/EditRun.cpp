@@ -49,7 +49,7 @@ int RunEdits(const VerbCommand& command, const std::vector<std::string>& files, 
         progress.clear();
         std::string text;
         for (const ValueChange& change : changes) text += file + ": " + DescribeChange(change) + "\n";
-        if (changes.empty()) text += file + ": nothing to change\n";
+        if (changes.empty()) text += file + (run.rewriteAlways ? ": would be rewritten\n" : ": nothing to change\n");
         std::fwrite(text.data(), 1, text.size(), stdout);
       });
   std::fflush(stdout);

@@ -1,8 +1,10 @@
 #include "cli/PropertyListing.h"
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
+#include "actions/GpsCoordinates.h"
 #include "actions/TagNames.h"
 #include "common/NodeAccess.h"
 
@@ -37,6 +39,29 @@ std::string OneLine(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+// The signed decimal degrees of a latitude or longitude, by its reference entry.
+std::optional<double> DecimalDegrees(XmlNode element, XmlNode definition) {
+  const std::string ref = definition.getAttribute("ref");
+  std::string reference;
+  if (XmlNode parent = element.parentNode(); parent && !ref.empty()) {
+    if (XmlNode sibling = parent.selectSingleNode(element.nodeName() + "[@id='" + ref + "']")) reference = sibling.text();
+  }
+  return SignedDegrees(element.text(), reference);
+}
+
+std::string DegreesText(double degrees) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6f", degrees);
+  std::string out = text;
+  while (out.back() == '0') out.pop_back();
+  if (out.back() == '.') out.pop_back();
+  return out;
+}
+
+}  // namespace
+
 Property DescribeProperty(XmlNode element, XmlNode definition, int depth) {
   Property property;
   property.element = element;
@@ -52,6 +77,9 @@ Property DescribeProperty(XmlNode element, XmlNode definition, int depth) {
   if (!property.isHeading) {
     property.stored = element.text();
     property.readable = ReadableOf(element, definition);
+    if (definition && definition.getAttribute("format") == "dms") property.degrees = DecimalDegrees(element, definition);
+    // A position reads in decimal degrees too, south and west negative.
+    if (property.degrees) property.readable.text += " (" + DegreesText(*property.degrees) + ")";
   }
   return property;
 }
@@ -122,6 +150,7 @@ std::optional<Json> NumberText(const std::string& text) {
 
 Json JsonValue(const Property& property, bool raw) {
   if (property.readable.kind == ReadableKind::Size) return property.readable.text;
+  if (!raw && property.degrees) return *property.degrees;
   if (!raw) return NumberText(property.readable.text).value_or(Json(property.readable.text));
   const std::optional<std::vector<double>> numbers = StoredNumbers(property.stored, property.element.getAttribute("d"));
   if (!numbers) return property.stored;

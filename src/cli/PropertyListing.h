@@ -4,6 +4,7 @@
 // type, stored text and readable value, directories (and segments with
 // entries inside) as headings of the properties below them. The show and get
 // verbs print it as lines or as JSON.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ struct Property {
   std::string directory;  // the element name of the directory it belongs to ("IFDE")
   std::string type;       // the data type's name ("Rational")
   std::string stored;     // the element's text
-  ReadableValue readable;
+  ReadableValue readable;   // a position followed by its decimal degrees: 51° 30' 26.64" N (51.5074)
+  std::optional<double> degrees;  // a latitude or longitude, south and west negative
 };
 
 Property DescribeProperty(XmlNode element, XmlNode definition, int depth);

@@ -2,6 +2,9 @@
 // file's changes in one save.
 #include <iostream>
 
+#include "common/ErrorReporter.h"
+
+#include "actions/GpsCoordinates.h"
 #include "cli/CliVerb.h"
 #include "cli/EditRun.h"
 #include "cli/PropertyChanges.h"
@@ -10,8 +13,9 @@ namespace tessaly::cli {
 
 namespace {
 
-constexpr const char* kUsage =
+const std::string kUsage = std::string(
     "Usage: tessaly-cli set [OPTIONS] NAME=VALUE... FILE...\n"
+    "       tessaly-cli set [OPTIONS] --gps LAT,LON[,ALT] FILE...\n"
     "       tessaly-cli set [OPTIONS] (--tag NAME | --path XPATH) --value TEXT FILE...\n"
     "\n"
     "Sets properties to values in every JPEG file, all of them in one save of each\n"
@@ -33,17 +37,11 @@ constexpr const char* kUsage =
     "  --tag NAME          the property by name, with --value\n"
     "  --path XPATH        the property by its definition's XPath, with --value\n"
     "  --value TEXT        the value for --tag or --path\n"
-    "  -n, --dry-run       print each change (old value -> new value), write nothing\n"
-    "  -o, --out FILE|DIR  write the result to FILE (or into folder DIR under the\n"
-    "                      same name) and leave the original as it is\n"
-    "  -P, --preserve-time the file keeps its modification time\n"
-    "  --files-from LIST   also the files named in LIST, one a line (- for standard\n"
-    "                      input)\n"
-    "  -0, --null          the items of LIST are separated by NUL (find -print0)\n"
-    "  -r, --recursive     take the JPEG files of the folders given, and of their\n"
-    "                      subfolders\n"
-    "  --stop-on-error     stop at the first file that fails\n"
-    "  -q, --quiet         no summary at the end\n"
+    "  --gps LAT,LON[,ALT] the position in decimal degrees (negative for south and\n"
+    "                      west) and metres: the GPS directory is written in full\n"
+    "                      (version, references, degrees, altitude and its\n"
+    "                      reference; an altitude not given is deleted)\n"
+    ) + kEditOptionsHelp + std::string(
     "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
     "  --help              show this text\n"
     "  --version           show the program's version\n"
@@ -58,7 +56,7 @@ constexpr const char* kUsage =
     "definition, a definition that has no data type, holds other definitions or is\n"
     "required, or a VALUE the property cannot hold (the form expected is named),\n"
     "always before any file is touched; 130 when stopped with Ctrl+C, after the\n"
-    "file in hand.\n";
+    "file in hand.\n");
 
 int runSet(const std::vector<std::string>& args) {
   VerbCommand command("set", kUsage);
@@ -70,6 +68,8 @@ int runSet(const std::vector<std::string>& args) {
   app.add_option("--path", choice.path)->allow_extra_args(false);
   app.add_option("--value", values)->allow_extra_args(false);
   app.add_option("--definitions", definitionsFile)->allow_extra_args(false);
+  std::string gps;
+  app.add_option("--gps", gps)->allow_extra_args(false);
   EditRunOptions options;
   AddEditOptions(command, options);
   if (std::optional<int> status = command.parse(args)) return *status;
@@ -87,8 +87,18 @@ int runSet(const std::vector<std::string>& args) {
     if (!edit) return 2;
     edits.push_back(std::move(*edit));
   }
+  if (!gps.empty()) {
+    const std::optional<GpsPoint> position = ParseGpsPoint(gps);
+    if (!position) {
+      std::cerr << "tessaly-cli set: \"" << VisibleText(gps)
+                << "\" is not a position; expected LAT,LON or LAT,LON,ALT in decimal degrees (-90 to 90, -180 to "
+                   "180) and metres, for example 51.5074,-0.1278,35.\nNo file was changed.\n";
+      return 2;
+    }
+    for (PropertyEdit& edit : GpsPointEdits(definitions, *position)) edits.push_back(std::move(edit));
+  }
   if (!TakeAssignments("set", definitions, command.operands(), edits)) return 2;
-  if (edits.empty()) return command.usageError("nothing to set: give NAME=VALUE or --tag NAME --value TEXT");
+  if (edits.empty()) return command.usageError("nothing to set: give NAME=VALUE, --tag NAME --value TEXT or --gps");
   std::vector<std::string> files;
   if (std::optional<int> status = command.files(files)) return *status;
 
