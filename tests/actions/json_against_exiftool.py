@@ -10,7 +10,6 @@ Usage: json_against_exiftool.py TESSALY-CLI CORPUS-FOLDER
 import json
 import math
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -72,11 +71,6 @@ def close(a, b, relative=1e-6, absolute=1e-9):
                                     for x, y in zip(a, b) if not (math.isnan(x) and y == 0))
 
 
-def dms_degrees(text):
-    d, m, s = (float(x) for x in re.match(r"([\d.]+)\u00b0 ([\d.]+)' ([\d.]+)\"", text).groups())
-    return d + m / 60 + s / 3600
-
-
 matched = 0
 for entry in ours:
     file = entry["SourceFile"]
@@ -113,7 +107,8 @@ for entry in ours:
             if not math.isclose(seconds, float(n_value), rel_tol=0.02):
                 fail(file, key, "readable", readable, n_value)
         if name in ("GPSLatitude", "GPSLongitude"):
-            if not math.isclose(dms_degrees(readable), float(n_value), abs_tol=1e-5):
+            # Decimal degrees, south and west negative; exiftool -n gives them unsigned.
+            if not math.isclose(abs(float(readable)), float(n_value), abs_tol=1e-5):
                 fail(file, key, "readable", readable, n_value)
         if name in ("DateTime", "DateTimeOriginal", "DateTimeDigitized"):
             if readable.replace("-", ":", 2) != p_value:
