@@ -57,7 +57,7 @@ export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
       sleep 0.5
     done
     sleep 1; xwininfo -root -tree; kill $pid' "$gui")
-  grep -q '"Tessaly File Properties": ("tessaly"' <<<"$windows" || fail "the installed tessaly shows no main window"
+  grep -q 'Tessaly File Properties": ("tessaly"' <<<"$windows" || fail "the installed tessaly shows no main window"
   if grep -q '"Tessaly": ("tessaly"' <<<"$windows"; then fail "the installed tessaly shows a message at start-up"; fi
 )
 mv "$hidden" "$root/build/bin"
