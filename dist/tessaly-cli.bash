@@ -7,7 +7,7 @@ _tessaly_cli() {
   # A property name may hold a ":" (IFD1:Orientation); keep it in one word.
   _init_completion -n : || return
 
-  local verbs="apply delete find get report rewrite set shift-dates show strip tags xml"
+  local verbs="apply copies delete find get report rewrite set shift-dates show strip tags xml"
   if [[ $cword -eq 1 ]]; then
     COMPREPLY=($(compgen -W "$verbs --help --version" -- "$cur"))
     return
@@ -19,6 +19,7 @@ _tessaly_cli() {
   local decode="--no-maker-notes --no-thumbnails --no-exif1"
   case $verb in
     apply) options="--force --help --version" ;;
+    copies) options="$files --help --version" ;;
     delete) options="--tag --path --definitions $edits --help --version" ;;
     find) options="-r --subfolders --recursive --pattern --words --all-words --whole-words --regexp --json --help --version" ;;
     get) options="--tag --path --raw --json --definitions $files --help --version" ;;

@@ -111,9 +111,9 @@ bool CopiesDiffer(const PropertyCopies& copies) {
   return false;
 }
 
-std::string CopiesNote(const FileProperty& property, const PropertyCopies& copies) {
+std::vector<std::string> CopyLines(const FileProperty& property, const PropertyCopies& copies) {
   const std::optional<CopyPlace> shown = ShownPlace(property, copies);
-  if (!shown) return "";
+  if (!shown) return {};
   const struct {
     CopyPlace place;
     std::string name;
@@ -122,13 +122,21 @@ std::string CopiesNote(const FileProperty& property, const PropertyCopies& copie
       {CopyPlace::Xmp, "XMP dc:" + std::string(property.xmpName)},
       {CopyPlace::Iptc, "IPTC " + std::string(property.iptcName)},
   };
-  std::string text = "Where this file keeps " + std::string(property.name) + ":";
+  std::vector<std::string> lines;
   for (const auto& p : places) {
     const std::optional<std::vector<std::string>>& values = CopyAt(copies, p.place);
     if (!values) continue;
-    text += "\n" + p.name + ": " + Quoted(property, *values) + (p.place == *shown ? " (Windows shows this one)" : "");
+    lines.push_back(p.name + ": " + Quoted(property, *values) + (p.place == *shown ? " (Windows shows this one)" : ""));
   }
-  if (CopiesDiffer(copies)) text += "\nThe copies differ; a change saved here is written to all of them.";
+  if (CopiesDiffer(copies)) lines.push_back("The copies differ; a change saved here is written to all of them.");
+  return lines;
+}
+
+std::string CopiesNote(const FileProperty& property, const PropertyCopies& copies) {
+  const std::vector<std::string> lines = CopyLines(property, copies);
+  if (lines.empty()) return "";
+  std::string text = "Where this file keeps " + std::string(property.name) + ":";
+  for (const std::string& line : lines) text += "\n" + line;
   return text;
 }
 

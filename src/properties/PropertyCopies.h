@@ -52,9 +52,11 @@ std::optional<std::string> ShownText(const FileProperty& property, const Propert
 // Whether the copies the file has hold different values.
 bool CopiesDiffer(const PropertyCopies& copies);
 
-// Where the file keeps the property, for a tooltip or a listing: one line per
-// copy with its place and value, the one Windows shows marked, and a last line
-// when they differ; "" when the file has no copy.
+// Where the file keeps the property: one line per copy with its place and
+// value, the one Windows shows marked, and a last line when they differ; none
+// when the file has no copy.
+std::vector<std::string> CopyLines(const FileProperty& property, const PropertyCopies& copies);
+// The same under a heading, for a tooltip; "" when the file has no copy.
 std::string CopiesNote(const FileProperty& property, const PropertyCopies& copies);
 
 }  // namespace tessaly

@@ -406,6 +406,15 @@ TEST_F(PropertySyncTest, disagreeingCopiesAreNamedAndWindowsViewIsShown) {
                 .find("Exif XPTitle: “Old title” (Windows shows this one)\nXMP dc:title: “Other”"),
             std::string::npos);
 
+  // The command line lists the same, property by property.
+  const CliRun r = RunCli("copies '" + file.string() + "'");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Keywords\n  Exif XPKeywords: “one;two”\n  XMP dc:subject: “one;two;other” (Windows shows this "
+                       "one)\n  IPTC Keywords: “one;two”\n  The copies differ; a change saved here is written to all "
+                       "of them.\nImage Description\n"),
+            std::string::npos)
+      << r.out;
+
   const FileProperty& description = kFileProperties[2];
   EXPECT_EQ(CopiesNote(description, copies.of(description)),
             "Where this file keeps Image Description:\nExif ImageDescription: “Old caption”\nXMP dc:description: "
