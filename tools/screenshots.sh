@@ -31,11 +31,11 @@ window() { # waits for the window with this title and prints its id
   done
   echo "no window \$1" >&2; exit 1
 }
-main=\$(window "Tessaly File Properties")
+main=\$(window "DSCN0010.jpg - Tessaly File Properties")
 sleep 1.5  # the picture and the tree settle
-# Two rows down in the tree: the camera's model.
+# Three rows down in the tree: the orientation, with its choice list.
 xdotool windowactivate --sync "\$main" 2>/dev/null || xdotool windowfocus --sync "\$main"
-xdotool key --window "\$main" Down Down
+xdotool key --window "\$main" Down Down Down
 sleep 0.5
 import -window "\$main" "$root/docs/screenshot.png"
 xdotool windowactivate --sync "\$main" 2>/dev/null || xdotool windowfocus --sync "\$main"

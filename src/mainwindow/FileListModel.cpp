@@ -1,6 +1,7 @@
 #include "mainwindow/FileListModel.h"
 
 #include <QComboBox>
+#include <algorithm>
 
 namespace tessaly {
 
@@ -53,6 +54,25 @@ bool FileListModel::removeRows(int row, int count, const QModelIndex& parent) {
   paths_.remove(row, count);
   endRemoveRows();
   return true;
+}
+
+FileListPopup::FileListPopup(QWidget* parent) : QListView(parent) {
+  setUniformItemSizes(true);
+  setLayoutMode(QListView::Batched);
+}
+
+int FileListPopup::sizeHintForColumn(int column) const {
+  // Paths of one folder are alike: the first rows tell the width well enough.
+  constexpr int kMeasured = 200;
+  const QAbstractItemModel* files = model();
+  if (!files) return -1;
+  int widest = -1;
+  const int rows = std::min(files->rowCount(rootIndex()), kMeasured);
+  for (int row = 0; row < rows; ++row) {
+    const QModelIndex index = files->index(row, column, rootIndex());
+    widest = std::max(widest, sizeHintForIndex(index).width());
+  }
+  return widest;
 }
 
 void AppendFiles(QComboBox& list, const QStringList& paths) {

@@ -5,6 +5,7 @@
 // step; the drop-down's own one-entry changes (addItem, removeItem, clear)
 // work as on any list model.
 #include <QAbstractListModel>
+#include <QListView>
 #include <QStringList>
 
 class QComboBox;
@@ -29,6 +30,15 @@ class FileListModel final : public QAbstractListModel {
 
  private:
   QStringList paths_;
+};
+
+// The drop-down's list of files: rows of one height, and a width taken from
+// the first rows only. Qt's own measure shapes the text of every row each time
+// the list opens, most of a second for 100,000 paths.
+class FileListPopup final : public QListView {
+ public:
+  explicit FileListPopup(QWidget* parent = nullptr);
+  int sizeHintForColumn(int column) const override;
 };
 
 // Appends paths to the drop-down list in one step when its model is a

@@ -203,10 +203,10 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   // model's rows, and the drop-down measures one row for all.
   c.FoundFiles = new FileListModel(c.FilesFoundList);
   c.FilesFoundList->setModel(c.FoundFiles);
-  if (auto* popup = qobject_cast<QListView*>(c.FilesFoundList->view())) {
-    popup->setUniformItemSizes(true);
-    popup->setLayoutMode(QListView::Batched);
-  }
+  c.FilesFoundList->setView(new FileListPopup(c.FilesFoundList));
+  // A drop-down drawn as a menu over the box measures every row when it opens;
+  // as a list below the box it measures the rows it shows.
+  c.FilesFoundList->setStyleSheet(QStringLiteral("QComboBox#FilesFoundList { combobox-popup: 0; }"));
   c.Thumbnails = new ThumbnailStrip(*c.FoundFiles, *c.FilesFoundList, w);
   const QRectF strip = DesignedPlace(QStringLiteral("ThumbnailStrip"));
   c.Thumbnails->setGeometry(twips.rect(strip.left(), strip.top(), strip.width(), strip.height()));
