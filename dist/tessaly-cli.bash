@@ -7,7 +7,7 @@ _tessaly_cli() {
   # A property name may hold a ":" (IFD1:Orientation); keep it in one word.
   _init_completion -n : || return
 
-  local verbs="apply copies delete find get report rewrite set shift-dates show strip tags xml"
+  local verbs="apply copies copy delete find get report rewrite set shift-dates show strip tags xml"
   if [[ $cword -eq 1 ]]; then
     COMPREPLY=($(compgen -W "$verbs --help --version" -- "$cur"))
     return
@@ -20,8 +20,9 @@ _tessaly_cli() {
   case $verb in
     apply) options="--force --help --version" ;;
     copies) options="$files --help --version" ;;
+    copy) options="--from --definitions $edits --help --version" ;;
     delete) options="--tag --path --definitions $edits --help --version" ;;
-    find) options="-r --subfolders --recursive --pattern --words --all-words --whole-words --regexp --json --help --version" ;;
+    find) options="-r --subfolders --recursive --pattern --words --all-words --whole-words --regexp --where --print --definitions --json --help --version" ;;
     get) options="--tag --path --raw --json --definitions $files --help --version" ;;
     report) options="--xsl --out --collection $files $decode --help --version" ;;
     rewrite) options="$edits --help --version" ;;
@@ -43,7 +44,14 @@ _tessaly_cli() {
       _filedir xml
       return
       ;;
-    --tag)
+    --from)
+      _filedir '@(jpg|jpeg|jpe|JPG|JPEG|JPE)'
+      return
+      ;;
+    --where)
+      return
+      ;;
+    --tag | --print)
       # The names with and without their directory, from the program itself.
       local names
       names=$("${words[0]}" tags 2>/dev/null | awk '{ print $1; sub(/^[^:]*:/, "", $1); print $1 }' | sort -u)

@@ -7,11 +7,16 @@
 #include <string>
 
 #include "actions/FileSearch.h"
+#include "actions/WhereFilter.h"
 #include "cli/CliArgs.h"
+#include "cli/CliDefinitions.h"
 #include "cli/CliVerb.h"
+#include "cli/FileDocument.h"
 #include "cli/JsonOutput.h"
+#include "cli/PropertyListing.h"
 #include "cli/TerminalProgress.h"
 #include "common/ErrorReporter.h"
+#include "common/NodeAccess.h"
 
 namespace tessaly::cli {
 
@@ -19,7 +24,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: tessaly-cli find [-r|--subfolders] [--pattern PATTERNS] [--words WORDS]\n"
-    "                        [--all-words] [--whole-words] [--regexp] [--json] [--] FOLDER\n"
+    "                        [--all-words] [--whole-words] [--regexp] [--where EXPR]...\n"
+    "                        [--print NAME]... [--json] [--definitions FILE] [--] FOLDER\n"
     "\n"
     "Lists the image files of FOLDER, one full path per line: first the folder's own\n"
     "files, then (with --subfolders) each subfolder in turn, depth first, names in\n"
@@ -36,8 +42,20 @@ constexpr const char* kUsage =
     "  --all-words      every word must occur, not just one of them\n"
     "  --whole-words    words match whole words only\n"
     "  --regexp         W is one regular expression (\"^\" and \"$\" match at line breaks)\n"
+    "  --where EXPR     only files whose property values meet EXPR; may be given\n"
+    "                   several times, all must hold. EXPR is NAME (the file has\n"
+    "                   the property: GPSLatitude for \"has a position\"), NAME=VALUE,\n"
+    "                   NAME!=VALUE, NAME<VALUE, NAME<=VALUE, NAME>VALUE, NAME>=VALUE\n"
+    "                   (dates as dates, DateTimeOriginal>=2020-01-01, else numbers)\n"
+    "                   or NAME~REGEX (the readable value holds a match, letter case\n"
+    "                   ignored): Make=Canon, FNumber<4, Model~EOS\n"
+    "  --print NAME     print the value of NAME after each path, separated by tabs\n"
+    "                   (empty where the file lacks it); may be given several times\n"
     "  --json           a JSON array of the paths instead of lines, written when the\n"
-    "                   scan ends\n"
+    "                   scan ends; with --print an array of one object per file,\n"
+    "                   {\"SourceFile\": PATH, \"IFD0:Make\": ...}, as show --json\n"
+    "  --definitions FILE\n"
+    "                   another definitions file than the program's own RozeRiri.xml\n"
     "  --help           show this text\n"
     "  --version        show the program's version\n"
     "  --               the argument after it is the folder\n"
@@ -46,7 +64,8 @@ constexpr const char* kUsage =
     "terminal; Ctrl+C stops the scan and keeps what was printed. Failures are\n"
     "printed to standard error. Exit status: 0 when the scan ran to its end\n"
     "(whether or not anything was found), 1 when FOLDER is not a folder, 2 for a\n"
-    "wrong command line, 130 when stopped with Ctrl+C.\n";
+    "wrong command line (an EXPR that is no condition, a NAME that is unknown),\n"
+    "130 when stopped with Ctrl+C.\n";
 
 // The folder as a full path, without a trailing "/" (except for the root).
 std::string fullFolderPath(const std::string& folder) {
@@ -71,6 +90,11 @@ int runFind(const std::vector<std::string>& args) {
   app.add_flag("--regexp", fields.SearchRegExp);
   app.add_option("--pattern", fields.FilePattern)->allow_extra_args(false);
   app.add_option("--words", fields.SearchWords)->allow_extra_args(false);
+  std::vector<std::string> whereTexts, printed;
+  std::string definitionsFile;
+  app.add_option("--where", whereTexts)->allow_extra_args(false);
+  app.add_option("--print", printed)->allow_extra_args(false);
+  app.add_option("--definitions", definitionsFile)->allow_extra_args(false);
   if (std::optional<int> status = command.parse(args)) return *status;
   VerbCommand& arguments = command;
   if (arguments.operands().size() > 1) return arguments.usageError("more than one folder given");
@@ -81,6 +105,25 @@ int runFind(const std::vector<std::string>& args) {
     return 1;
   }
   fields.FolderNameSelected = fullFolderPath(fields.FolderNameSelected);
+
+  // The property filter and the values printed need the definitions.
+  XmlDocument definitions;
+  std::vector<WhereCondition> conditions;
+  std::vector<std::pair<XmlNode, std::string>> columns;  // definition, element path
+  if (!whereTexts.empty() || !printed.empty()) {
+    if (!LoadDefinitions(definitionsFile, definitions)) return 2;
+    for (const std::string& text : whereTexts) {
+      std::string error;
+      std::optional<WhereCondition> condition = ParseWhere(text, definitions, error);
+      if (!condition) return command.usageError("--where " + text + ": " + error);
+      conditions.push_back(std::move(*condition));
+    }
+    for (const std::string& name : printed) {
+      XmlNode definition = ChosenDefinition("find", definitions, PropertyChoice{"", name});
+      if (!definition) return 2;
+      columns.emplace_back(definition, NodePath(definition));
+    }
+  }
 
   BufferStandardOutput();
   const bool outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
@@ -99,13 +142,33 @@ int runFind(const std::vector<std::string>& args) {
 
   Json json = Json::array();
   ScanOutcome outcome = ScanFolders(fields, progress, barReporter, [&](const std::string& path) {
+    std::string line = path;
+    if (!conditions.empty() || !columns.empty()) {
+      XmlDocument doc;
+      RecordingErrorReporter unread;
+      // A file that does not read meets no condition; the scan reported it.
+      if (!ReadFileDocument(path, doc, unread)) return;
+      for (const WhereCondition& condition : conditions) {
+        if (!Matches(doc, condition)) return;
+      }
+      std::vector<Property> found;
+      for (const auto& [definition, elementPath] : columns) {
+        XmlNode element = doc.selectSingleNode(elementPath);
+        if (element) found.push_back(DescribeProperty(element, definition, 0));
+        line += "\t" + (element ? ShownValue(found.back(), false) : "");
+      }
+      if (asJson && !columns.empty()) {
+        json.push_back(FileJson(path, found, false));
+        return;
+      }
+    }
     if (asJson) {
       json.push_back(path);
       return;
     }
+    line += "\n";
     if (outputIsTerminal) progress.clear();
-    std::fwrite(path.data(), 1, path.size(), stdout);
-    std::fputc('\n', stdout);
+    std::fwrite(line.data(), 1, line.size(), stdout);
     if (outputIsTerminal) std::fflush(stdout);
   });
   if (asJson) WriteJson(json);

@@ -117,6 +117,38 @@ TEST_F(CliJobs, nameWithNothingAfterItDeletesAndSeveralChangesMakeOneSave) {
   EXPECT_EQ(readFileBytes(paths_[0]), bytes);
 }
 
+TEST_F(CliJobs, copyGivesAllOrTheNamedPropertiesButNotTheThumbnail) {
+  const std::string all = Copy("Nikon_D70.jpg"), named = Copy("Nikon_D70.jpg");
+  const std::string source = Quoted(corpusDir() / "gps/DSCN0010.jpg");
+  const std::string thumbnail = Text(paths_[0], "/JPEG/Exif/IFD1/THUM");
+  EXPECT_EQ(RunCli("copy --from " + source + " " + all).status, 0);
+  EXPECT_EQ(Text(paths_[0], "/JPEG/Exif/IFD[@id='0110']"), "COOLPIX P6000");
+  EXPECT_EQ(Text(paths_[0], kLatitude), "43/1,28/1,281400000/100000000");
+  EXPECT_EQ(Text(paths_[0], "/JPEG/Exif/IFD1/THUM"), thumbnail);
+  const CliRun r = RunCli("copy --from=" + source + " GPS " + named);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Text(paths_[1], kLatitude), "43/1,28/1,281400000/100000000");
+  EXPECT_EQ(Text(paths_[1], "/JPEG/Exif/IFD[@id='0110']"), "NIKON D70");
+}
+
+TEST_F(CliJobs, findWhereFiltersByValuesAndPrintsThem) {
+  const CliRun canon = RunCli("find -r . --where Make=canon --where 'DateTimeOriginal>=2008-05-01' --print Model",
+                              corpusDir());
+  EXPECT_EQ(canon.status, 0) << canon.err;
+  EXPECT_NE(canon.out.find("/Canon_40D.jpg\tCanon EOS 40D\n"), std::string::npos) << canon.out;
+  EXPECT_EQ(canon.out.find("canon-ixus.jpg"), std::string::npos) << canon.out;  // taken in 2001
+  const CliRun placed = RunCli("find gps --where GPSLatitude --where 'Model~p6000' --json --print GPSLatitude", corpusDir());
+  EXPECT_EQ(placed.status, 0) << placed.err;
+  EXPECT_NE(placed.out.find("\"GPS:GPSLatitude\":43.4674483"), std::string::npos) << placed.out;
+  EXPECT_EQ(placed.out.rfind("[{\"SourceFile\":", 0), 0u) << placed.out;
+  const CliRun open = RunCli("find -r . --where 'FNumber<3' --print FNumber", corpusDir());
+  EXPECT_NE(open.out.find("\tf/2.8\n"), std::string::npos) << open.out;
+  EXPECT_EQ(open.out.find("\tf/7.1\n"), std::string::npos) << open.out;
+  const CliRun wrong = RunCli("find . --where 'FNumber<fast'", corpusDir());
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_NE(wrong.err.find("neither a number nor a date"), std::string::npos) << wrong.err;
+}
+
 TEST_F(CliJobs, dryRunListsOldAndNewAndWritesNothing) {
   const std::string file = Copy("Canon_40D.jpg");
   const std::string before = readFileBytes(paths_[0]);
