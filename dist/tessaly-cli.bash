@@ -7,7 +7,7 @@ _tessaly_cli() {
   # A property name may hold a ":" (IFD1:Orientation); keep it in one word.
   _init_completion -n : || return
 
-  local verbs="apply copies copy delete find get report rewrite set shift-dates show strip tags xml"
+  local verbs="apply copies copy delete find geotag get report rewrite set shift-dates show strip tags xml"
   if [[ $cword -eq 1 ]]; then
     COMPREPLY=($(compgen -W "$verbs --help --version" -- "$cur"))
     return
@@ -23,6 +23,7 @@ _tessaly_cli() {
     copy) options="--from --definitions $edits --help --version" ;;
     delete) options="--tag --path --definitions $edits --help --version" ;;
     find) options="-r --subfolders --recursive --pattern --words --all-words --whole-words --regexp --where --print --definitions --json --help --version" ;;
+    geotag) options="--gpx --offset --max-gap --definitions $edits --help --version" ;;
     get) options="--tag --path --raw --json --definitions $files --help --version" ;;
     report) options="--xsl --out --collection $files $decode --help --version" ;;
     rewrite) options="$edits --help --version" ;;
@@ -48,7 +49,11 @@ _tessaly_cli() {
       _filedir '@(jpg|jpeg|jpe|JPG|JPEG|JPE)'
       return
       ;;
-    --where)
+    --where | --offset | --max-gap)
+      return
+      ;;
+    --gpx)
+      _filedir gpx
       return
       ;;
     --tag | --print)

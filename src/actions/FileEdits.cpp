@@ -102,7 +102,7 @@ FileEditResult RunFileEdits(const std::vector<std::string>& files, const Documen
       XmlDocument doc;
       PendingFailure failure;
       std::vector<ValueChange> changes;
-      if (ReadDocument(files[i], doc, failure)) changes = edit(doc, reporter, failure);
+      if (ReadDocument(files[i], doc, failure)) changes = edit(files[i], doc, reporter, failure);
       if (failure) {
         reporter.ReportError(files[i], failure);
         ++result.failed;
@@ -129,7 +129,7 @@ FileEditResult RunFileEdits(const std::vector<std::string>& files, const Documen
     if (!lock.take(target, work.failure)) return;
     XmlDocument doc;
     if (!ReadDocument(target, doc, work.failure)) return;
-    const std::vector<ValueChange> changes = edit(doc, work.messages, work.failure);
+    const std::vector<ValueChange> changes = edit(file, doc, work.messages, work.failure);
     if (work.failure) return;
     const bool write = !changes.empty() || options.rewriteAlways;
     if (write) work.prepared = PrepareRewrite(doc, std::move(lock), work.messages);

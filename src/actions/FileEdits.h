@@ -21,10 +21,11 @@
 
 namespace tessaly {
 
-// The change to one file's document: the changes it made (none: the file
-// stays as it was); a failure it leaves pending fails the file.
-using DocumentEdit =
-    std::function<std::vector<ValueChange>(XmlDocument& doc, ErrorReporter& reporter, PendingFailure& failure)>;
+// The change to one file's document (file names it in messages): the changes
+// it made (none: the file stays as it was); a failure it leaves pending fails
+// the file.
+using DocumentEdit = std::function<std::vector<ValueChange>(const std::string& file, XmlDocument& doc,
+                                                            ErrorReporter& reporter, PendingFailure& failure)>;
 
 struct FileEditOptions {
   bool stopOnError = false;

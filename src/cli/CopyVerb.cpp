@@ -66,7 +66,7 @@ int runCopy(const std::vector<std::string>& args) {
   StderrErrorReporter reporter;
   if (!ReadFileDocument(from, source, reporter)) return 1;
   const std::vector<PropertyEdit> edits = TransferEdits(source, definitions, named);
-  return RunEdits(command, files, [&edits](XmlDocument& doc, ErrorReporter& reporter, PendingFailure& failure) {
+  return RunEdits(command, files, [&edits](const std::string&, XmlDocument& doc, ErrorReporter& reporter, PendingFailure& failure) {
     return ApplyPropertyEdits(doc, edits, reporter, failure);
   }, options);
 }

@@ -34,7 +34,7 @@ int runRewrite(const std::vector<std::string>& args) {
   if (std::optional<int> status = command.parse(args)) return *status;
   std::vector<std::string> files;
   if (std::optional<int> status = command.files(files)) return *status;
-  return RunEdits(command, files, [](XmlDocument&, ErrorReporter&, PendingFailure&) { return std::vector<ValueChange>{}; },
+  return RunEdits(command, files, [](const std::string&, XmlDocument&, ErrorReporter&, PendingFailure&) { return std::vector<ValueChange>{}; },
                   options);
 }
 

@@ -102,7 +102,7 @@ int runSet(const std::vector<std::string>& args) {
   std::vector<std::string> files;
   if (std::optional<int> status = command.files(files)) return *status;
 
-  return RunEdits(command, files, [&edits](XmlDocument& doc, ErrorReporter& reporter, PendingFailure& failure) {
+  return RunEdits(command, files, [&edits](const std::string&, XmlDocument& doc, ErrorReporter& reporter, PendingFailure& failure) {
     return ApplyPropertyEdits(doc, edits, reporter, failure);
   }, options);
 }

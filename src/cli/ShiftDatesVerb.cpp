@@ -53,7 +53,7 @@ int runShiftDates(const std::vector<std::string>& args) {
   if (std::optional<int> status = command.files(files)) return *status;
   return RunEdits(
       command, files,
-      [&](XmlDocument& doc, ErrorReporter&, PendingFailure& failure) { return ShiftDates(doc, dates, *seconds, failure); },
+      [&](const std::string&, XmlDocument& doc, ErrorReporter&, PendingFailure& failure) { return ShiftDates(doc, dates, *seconds, failure); },
       options);
 }
 

@@ -44,7 +44,7 @@ int runStrip(const std::vector<std::string>& args) {
   if (std::optional<int> status = command.files(files)) return *status;
   return RunEdits(
       command, files,
-      [kind](XmlDocument& doc, ErrorReporter&, PendingFailure& failure) { return StripMetadata(doc, kind, failure); },
+      [kind](const std::string&, XmlDocument& doc, ErrorReporter&, PendingFailure& failure) { return StripMetadata(doc, kind, failure); },
       options);
 }
 

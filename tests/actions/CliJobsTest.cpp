@@ -149,6 +149,53 @@ TEST_F(CliJobs, findWhereFiltersByValuesAndPrintsThem) {
   EXPECT_NE(wrong.err.find("neither a number nor a date"), std::string::npos) << wrong.err;
 }
 
+// A track of three points with a gap of four hours after the second; the
+// Canon photo was taken at 15:56:01 on the camera's clock.
+constexpr const char* kTrack =
+    "<?xml version='1.0'?>\n<gpx version='1.1' creator='test' xmlns='http://www.topografix.com/GPX/1/1'><trk><trkseg>\n"
+    "<trkpt lat='51.0' lon='-1.0'><ele>10</ele><time>2008-05-30T13:50:00Z</time></trkpt>\n"
+    "<trkpt lat='51.1' lon='-1.2'><ele>20</ele><time>2008-05-30T14:00:00Z</time></trkpt>\n"
+    "<trkpt lat='52.0' lon='-2.0'><time>2008-05-30T18:00:00.5Z</time></trkpt>\n"
+    "</trkseg></trk></gpx>\n";
+
+TEST_F(CliJobs, geotagPlacesPhotosOnTheTrackByTheirUniversalTime) {
+  const auto track = dir_.path() / "track.gpx";
+  writeFileBytes(track, kTrack);
+  const std::string gpx = " --gpx " + Quoted(track) + " ";
+  // +02:00: 13:56:01 in universal time, 0.6017 of the way from the first point to the second.
+  const std::string placed = Copy("Canon_40D.jpg");
+  const CliRun r = RunCli("geotag" + gpx + "--offset +02:00 " + placed);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(RunCli("get --json --raw GPSLatitudeRef GPSLongitudeRef GPSAltitude " + placed).out,
+            "[{\"SourceFile\":\"" + paths_[0].string() +
+                "\",\"GPS:GPSLatitudeRef\":\"N\",\"GPS:GPSLongitudeRef\":\"W\",\"GPS:GPSAltitude\":16.017}]\n");
+  EXPECT_EQ(RunCli("get GPSLatitude " + placed).out, "51\u00B0 3' 36.6\" N (51.060167)\n");
+  // The photo's own offset wins over --offset: +00:00 puts it in the gap.
+  const std::string gap = Copy("Canon_40D.jpg");
+  ASSERT_EQ(RunCli("set OffsetTimeOriginal=+00:00 " + gap).status, 0);
+  const CliRun inGap = RunCli("geotag" + gpx + "--offset +02:00 " + gap);
+  EXPECT_EQ(inGap.status, 0) << inGap.err;
+  EXPECT_NE(inGap.err.find(paths_[1].string() + ": taken at 2008-05-30 15:56:01 UTC, in a gap of the track; left as it is"),
+            std::string::npos) << inGap.err;
+  EXPECT_EQ(Text(paths_[1], kLatitude), "(none)");
+  // A longer gap allowed places it.
+  EXPECT_EQ(RunCli("geotag" + gpx + "--max-gap=20000 " + gap).status, 0);
+  EXPECT_NE(Text(paths_[1], kLatitude), "(none)");
+  // Outside the track, without a time zone, and a track that does not load.
+  const std::string outside = Copy("Nikon_D70.jpg");
+  const CliRun out = RunCli("geotag" + gpx + "--offset -04:00 " + outside);
+  EXPECT_NE(out.err.find(", outside the track (2008-05-30 13:50:00 UTC to 2008-05-30 18:00:00 UTC)"), std::string::npos)
+      << out.err;
+  EXPECT_NE(out.err.find("0 files updated, 1 unchanged\n"), std::string::npos) << out.err;
+  const CliRun noZone = RunCli("geotag" + gpx + placed);
+  EXPECT_EQ(noZone.status, 1);
+  EXPECT_NE(noZone.err.find("universal time is not known"), std::string::npos) << noZone.err;
+  writeFileBytes(track, "<gpx><trkpt lat='x'");
+  const CliRun broken = RunCli("geotag" + gpx + "--offset +02:00 " + outside);
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_NE(broken.err.find("the track cannot be read"), std::string::npos) << broken.err;
+}
+
 TEST_F(CliJobs, dryRunListsOldAndNewAndWritesNothing) {
   const std::string file = Copy("Canon_40D.jpg");
   const std::string before = readFileBytes(paths_[0]);
