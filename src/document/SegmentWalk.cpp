@@ -46,10 +46,11 @@ void MarkerScan(ReadState& state, std::uint32_t markNo, std::uint64_t markLen, c
 }
 
 // An FF E1 segment with another identifier: identifier, zero byte, data up to
-// the end of the segment. Text packets become Exif1 text; a segment whose data
-// the text form would alter (zero or control bytes, or an identifier without
-// its zero byte inside the segment) is kept as hex so that it is written back
-// byte for byte.
+// the end of the segment. Text packets become Exif1 text (an XMP packet in
+// UTF-16 or UTF-32 as its characters, marked with its encoding); a segment
+// whose data the text form would alter (zero or control bytes, or an
+// identifier without its zero byte inside the segment) is kept as hex so that
+// it is written back byte for byte.
 void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t pointer, const std::string& identifier) {
   const std::string idBytes = cp1252::utf8ToBytes(identifier);
   const std::uint64_t segmentEnd = pointer + 2 + markLen;  // first position after the segment
