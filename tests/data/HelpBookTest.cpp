@@ -1,5 +1,6 @@
-// The help book beside the program: Help Contents opens help/index.html, so
-// the contents page must reach every page and no page may link into nowhere.
+// The help book beside the program: Help Contents opens help/index.html (or
+// help/<language>/index.html), so the contents page must reach every page and
+// no page may link into nowhere; each language has the whole book.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,6 +31,18 @@ std::set<std::string> localLinks(const std::string& html) {
   return links;
 }
 
+// The words a reader sees: the page without its tags.
+std::string visibleText(const std::string& html) {
+  std::string text;
+  bool inTag = false;
+  for (const char c : html) {
+    if (c == '<') inTag = true;
+    if (!inTag) text += c;
+    if (c == '>') inTag = false;
+  }
+  return text;
+}
+
 TEST(HelpBook, reachesEveryPageFromItsContentsAndLinksOnlyToWhatExists) {
   const fs::path book = test::binDir() / "help";
   ASSERT_TRUE(fs::exists(book / "index.html"));
@@ -45,6 +58,29 @@ TEST(HelpBook, reachesEveryPageFromItsContentsAndLinksOnlyToWhatExists) {
     for (const std::string& link : localLinks(html)) EXPECT_TRUE(fs::exists(book / link)) << name << " -> " << link;
   }
 }
+
+class TranslatedHelpBook : public testing::TestWithParam<const char*> {};
+
+TEST_P(TranslatedHelpBook, hasEveryPageOfTheEnglishBookInItsOwnWordsWithLinksThatResolve) {
+  const fs::path english = test::binDir() / "help";
+  const fs::path book = english / GetParam();
+  ASSERT_TRUE(fs::exists(book / "index.html")) << book;
+  const std::string lang = std::string("<html lang=\"") + GetParam() + "\"";
+  for (const auto& entry : fs::directory_iterator(english)) {
+    if (entry.path().extension() != ".html") continue;
+    const fs::path page = book / entry.path().filename();
+    ASSERT_TRUE(fs::exists(page)) << page;
+    const std::string original = test::readFileBytes(entry.path());
+    const std::string html = test::readFileBytes(page);
+    EXPECT_NE(html.find(lang), std::string::npos) << page;
+    EXPECT_NE(visibleText(html), visibleText(original)) << page << " is not translated";
+    // The same pages link to each other in every language.
+    EXPECT_EQ(localLinks(html).size(), localLinks(original).size()) << page;
+    for (const std::string& link : localLinks(html)) EXPECT_TRUE(fs::exists(book / link)) << page << " -> " << link;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedHelpBook, testing::Values("de", "fr", "es"));
 
 TEST(HelpBook, namesTheExampleStylesheetsThatShipWithTheProgram) {
   const std::string reports = test::readFileBytes(test::binDir() / "help" / "reports.html");

@@ -2,6 +2,7 @@
 // the error box and the help command.
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 
 #include "common/desktop/DesktopErrorReporter.h"
 #include "common/desktop/FilePath.h"
+#include "common/desktop/Language.h"
 #include "common/desktop/Picture.h"
 #include "common/desktop/Settings.h"
 #include "common/desktop/ShellVerbs.h"
@@ -42,6 +44,8 @@ class DesktopLayerTest : public QObject {
   void settingsWrittenAreReadBackByANewStore();
   void errorReporterShowsABoxTitledTessalyWithoutIcon();
   void helpWithoutHelpBookTellsSoUnderTheOwnersCaption();
+  void helpBookFolderFollowsTheLanguage_data();
+  void helpBookFolderFollowsTheLanguage();
   void shellVerbOnAMissingFileDoesNothing();
   void fileNamesComeBackToTheirBytes_data();
   void fileNamesComeBackToTheirBytes();
@@ -232,6 +236,27 @@ void DesktopLayerTest::helpWithoutHelpBookTellsSoUnderTheOwnersCaption() {
            QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."));
   QCOMPARE(dialogs.shown()[0].title, QStringLiteral("Tessaly File Properties"));
   QCOMPARE(dialogs.shown()[0].icon, Dialogs::Icon::Information);
+}
+
+void DesktopLayerTest::helpBookFolderFollowsTheLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("folder");
+  QTest::newRow("German") << "de" << "help/de";
+  QTest::newRow("French") << "fr" << "help/fr";
+  QTest::newRow("Spanish") << "es" << "help/es";
+  QTest::newRow("English") << "" << "help";
+  QTest::newRow("a language without a book") << "xx" << "help";
+}
+
+void DesktopLayerTest::helpBookFolderFollowsTheLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QString, folder);
+  const QString data = QString::fromStdString(test::binDir().string());
+  QCOMPARE(HelpFolder(data, language), QDir(data).filePath(folder));
+  // A language folder without its contents page is no book: the English one is shown.
+  QTemporaryDir programFolder;
+  QVERIFY(QDir(programFolder.path()).mkpath(QStringLiteral("help/") + language));
+  QCOMPARE(HelpFolder(programFolder.path(), language), QDir(programFolder.path()).filePath(QStringLiteral("help")));
 }
 
 void DesktopLayerTest::shellVerbOnAMissingFileDoesNothing() {

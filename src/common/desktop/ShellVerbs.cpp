@@ -14,6 +14,7 @@
 
 #include "common/desktop/Dialogs.h"
 #include "common/desktop/FilePath.h"
+#include "common/desktop/Language.h"
 
 namespace tessaly {
 
@@ -54,7 +55,7 @@ bool RunShellVerb(const QString& path, QWidget*, const QString& verb) {
 }
 
 void ShowHelp(QWidget* owner, const QString& programFolder, Dialogs& dialogs) {
-  const QString book = QDir(programFolder).filePath(QStringLiteral("help/index.html"));
+  const QString book = QDir(HelpFolder(programFolder, WindowLanguage())).filePath(QStringLiteral("index.html"));
   if (!QFileInfo(book).isFile()) {
     const QString title = owner ? owner->window()->windowTitle() : QStringLiteral("Tessaly");
     dialogs.message(QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."),

@@ -21,7 +21,8 @@ inline constexpr const char* kNoFileManager =
     "OS Properties needs a file manager that shows the properties of files (the desktop service "
     "org.freedesktop.FileManager1), and none is available on this desktop.";
 
-// Opens help/index.html of the program's folder in the desktop's browser. When
+// Opens the contents page of the help book in the windows' language (English
+// when the book has no such language) in the desktop's browser. When
 // the program has no help book, tells so in an information box titled with the
 // owner's caption.
 void ShowHelp(QWidget* owner, const QString& programFolder, Dialogs& dialogs);
