@@ -40,6 +40,101 @@
     </message>
 </context>
 <context>
+    <name>tessaly::BatchForm</name>
+    <message>
+        <source>Batch Action</source>
+        <translation>Acción por lotes</translation>
+    </message>
+    <message>
+        <source>Carry out the following action on all selected images in the Files Found List...</source>
+        <translation>Aplicar la siguiente acción a todas las imágenes de la lista...</translation>
+    </message>
+    <message>
+        <source>&amp;Node</source>
+        <translation>&amp;Campo</translation>
+    </message>
+    <message>
+        <source>&amp;Set to value</source>
+        <translation>E&amp;stablecer valor</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Node</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source> file</source>
+        <translation> archivo</translation>
+    </message>
+    <message>
+        <source> files</source>
+        <translation> archivos</translation>
+    </message>
+    <message>
+        <source>Set %1 on %2?</source>
+        <translation>¿Establecer %1 en %2?</translation>
+    </message>
+    <message>
+        <source>Delete %1 from %2?</source>
+        <translation>¿Eliminar %1 de %2?</translation>
+    </message>
+    <message>
+        <source>Set %1 on %2:</source>
+        <translation>Establecer %1 en %2:</translation>
+    </message>
+    <message>
+        <source>Delete %1 from %2:</source>
+        <translation>Eliminar %1 de %2:</translation>
+    </message>
+    <message>
+        <source>the batch was cancelled</source>
+        <translation>el lote se canceló</translation>
+    </message>
+    <message>
+        <source>the batch stopped at a failure</source>
+        <translation>el lote se detuvo en un error</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 cambiados</translation>
+    </message>
+    <message>
+        <source>%2 left as they were</source>
+        <translation>%2 sin cambios</translation>
+    </message>
+    <message>
+        <source>%3 failed</source>
+        <translation>%3 con error</translation>
+    </message>
+    <message>
+        <source>%1 not reached: %2</source>
+        <translation>%1 sin procesar: %2</translation>
+    </message>
+    <message>
+        <source>Failed:</source>
+        <translation>Con error:</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>No file was changed.</source>
+        <translation>No se cambió ningún archivo.</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::BrowserCapForm</name>
     <message>
         <source>Select Folder...</source>
@@ -55,7 +150,7 @@
     </message>
     <message>
         <source>Scan Subfolders as well?</source>
-        <translation>¿Buscar también en subcarpetas?</translation>
+        <translation>¿Con subcarpetas?</translation>
     </message>
     <message>
         <source>Scan Subfolders of selected folder?</source>
@@ -124,6 +219,398 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Expresión regular</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::ControlForm</name>
+    <message>
+        <source>Tessaly File Properties</source>
+        <translation>Tessaly – Propiedades de archivos</translation>
+    </message>
+    <message>
+        <source>List of files found (%1)</source>
+        <translation>Lista de archivos encontrados (%1)</translation>
+    </message>
+    <message>
+        <source>List of images found</source>
+        <translation>Lista de imágenes encontradas</translation>
+    </message>
+    <message>
+        <source>Find Files</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Select &amp; scan a folder for image files</source>
+        <translation>Elegir una carpeta y buscar imágenes en ella</translation>
+    </message>
+    <message>
+        <source>Save &amp; show previous image in list</source>
+        <translation>Guardar y mostrar la imagen anterior de la lista</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save changes made to this file</source>
+        <translation>Guardar los cambios de este archivo</translation>
+    </message>
+    <message>
+        <source>Save &amp; show next image in list</source>
+        <translation>Guardar y mostrar la siguiente imagen de la lista</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>Res&amp;tablecer</translation>
+    </message>
+    <message>
+        <source>Undo ALL changes made to this file</source>
+        <translation>Deshacer TODOS los cambios de este archivo</translation>
+    </message>
+    <message>
+        <source>S&amp;lide Show</source>
+        <translation>&amp;Presentación</translation>
+    </message>
+    <message>
+        <source>Show files listed in a slide-show</source>
+        <translation>Mostrar los archivos de la lista como presentación</translation>
+    </message>
+    <message>
+        <source>&amp;Batch</source>
+        <translation>&amp;Lotes</translation>
+    </message>
+    <message>
+        <source>Change all files listed</source>
+        <translation>Cambiar todos los archivos de la lista</translation>
+    </message>
+    <message>
+        <source>&amp;Keywords</source>
+        <translation>&amp;Claves</translation>
+    </message>
+    <message>
+        <source>Load a different keyword list from a file</source>
+        <translation>Cargar otra lista de palabras clave desde un archivo</translation>
+    </message>
+    <message>
+        <source>Your list of favourite keywords</source>
+        <translation>Su lista de palabras clave favoritas</translation>
+    </message>
+    <message>
+        <source>File Property Tree</source>
+        <translation>Árbol de propiedades del archivo</translation>
+    </message>
+    <message>
+        <source>Left click to open, right click for properties</source>
+        <translation>Clic izquierdo para abrir, clic derecho para las propiedades</translation>
+    </message>
+    <message>
+        <source>OS Properties</source>
+        <translation>Propiedades del archivo</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Asunto:</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Palabras clave</translation>
+    </message>
+    <message>
+        <source>Ditto</source>
+        <translation>Ídem</translation>
+    </message>
+    <message>
+        <source>Repeat from previous image</source>
+        <translation>Repetir de la imagen anterior</translation>
+    </message>
+    <message>
+        <source>Current Node</source>
+        <translation>Propiedad actual</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>The value as a person reads it</source>
+        <translation>El valor en forma legible</translation>
+    </message>
+    <message>
+        <source>Show as Hex?</source>
+        <translation>¿En hex?</translation>
+    </message>
+    <message>
+        <source>Translate to hexadecimal code?</source>
+        <translation>¿Convertir a código hexadecimal?</translation>
+    </message>
+    <message>
+        <source>Value of property selected in tree</source>
+        <translation>Valor de la propiedad elegida en el árbol</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name of current file</source>
+        <translation>Nombre del archivo actual</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>&amp;Add Node</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>Add new node</source>
+        <translation>Añadir una propiedad nueva</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Node</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>CAUTION: use at own risk!</source>
+        <translation>ATENCIÓN: ¡bajo su propia responsabilidad!</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Save &amp;XML</source>
+        <translation>Guardar como &amp;XML</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Report</source>
+        <translation>&amp;Generar informe</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Add Property...</source>
+        <translation>&amp;Añadir propiedad...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Property</source>
+        <translation>&amp;Eliminar propiedad</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Maker Notes?</source>
+        <translation>¿Conservar las notas del &amp;fabricante?</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Thumbnails?</source>
+        <translation>¿Conservar las &amp;miniaturas?</translation>
+    </message>
+    <message>
+        <source>Keep &amp;Non-standard Exif?</source>
+        <translation>¿Conservar el Exif &amp;no estándar?</translation>
+    </message>
+    <message>
+        <source>Show Technical &amp;Data?</source>
+        <translation>¿Mostrar datos &amp;técnicos?</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>OS &amp;Properties</source>
+        <translation>&amp;Propiedades en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Next Image</source>
+        <translation>Imagen &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Image</source>
+        <translation>Imagen a&amp;nterior</translation>
+    </message>
+    <message>
+        <source>Show on &amp;Map</source>
+        <translation>Ver en el &amp;mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Files found</source>
+        <translation>Archivos encontrados</translation>
+    </message>
+    <message>
+        <source>Previous image</source>
+        <translation>Imagen anterior</translation>
+    </message>
+    <message>
+        <source>Next image</source>
+        <translation>Imagen siguiente</translation>
+    </message>
+    <message>
+        <source>Keyword list</source>
+        <translation>Lista de palabras clave</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Help on the property</source>
+        <translation>Ayuda sobre la propiedad</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::DataType</name>
+    <message>
+        <source>Undefined</source>
+        <translation>Indefinido</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Corto (16 bits)</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Largo (32 bits)</translation>
+    </message>
+    <message>
+        <source>Rational</source>
+        <translation>Fracción</translation>
+    </message>
+    <message>
+        <source>Signed Byte</source>
+        <translation>Byte con signo</translation>
+    </message>
+    <message>
+        <source>Signed Short</source>
+        <translation>Corto con signo</translation>
+    </message>
+    <message>
+        <source>Signed Long</source>
+        <translation>Largo con signo</translation>
+    </message>
+    <message>
+        <source>Signed Rational</source>
+        <translation>Fracción con signo</translation>
+    </message>
+    <message>
+        <source>Unicode String</source>
+        <translation>Texto Unicode</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::NodeAddForm</name>
+    <message>
+        <source>Node Add</source>
+        <translation>Añadir propiedad</translation>
+    </message>
+    <message>
+        <source>Select the Node to add to the image</source>
+        <translation>Elija la propiedad que añadir a la imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Node</source>
+        <translation>&amp;Propiedad</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Type part of a property's name to narrow the list</source>
+        <translation>Escriba parte del nombre para acotar la lista</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::NodePanel</name>
+    <message>
+        <source>The value as a person reads it</source>
+        <translation>El valor en forma legible</translation>
+    </message>
+    <message>
+        <source>Reads as: </source>
+        <translation>Se lee: </translation>
+    </message>
+    <message>
+        <source> Required</source>
+        <translation> obligatorio</translation>
+    </message>
+    <message>
+        <source> Protected</source>
+        <translation> protegido</translation>
+    </message>
+    <message>
+        <source>Click on a node in the property NodeTree to select a value first.</source>
+        <translation>Haga clic primero en una propiedad del árbol para elegir un valor.</translation>
+    </message>
+    <message>
+        <source>Nothing was stored.</source>
+        <translation>No se guardó nada.</translation>
     </message>
 </context>
 <context>
@@ -261,6 +748,85 @@
     <message>
         <source>Memory</source>
         <translation>Memoria</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::ValueEditor</name>
+    <message>
+        <source>Not rated</source>
+        <translation>Sin valorar</translation>
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation>1 estrella</translation>
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation>%1 estrellas</translation>
+    </message>
+    <message>
+        <source>one of the names in the list, or the stored number</source>
+        <translation>uno de los nombres de la lista, o el número guardado</translation>
+    </message>
+    <message>
+        <source>a date and time such as 2024-07-31 18:05:00</source>
+        <translation>una fecha y hora como 2024-07-31 18:05:00</translation>
+    </message>
+    <message>
+        <source>a date such as 2024-07-31</source>
+        <translation>una fecha como 2024-07-31</translation>
+    </message>
+    <message>
+        <source>decimal degrees from 0 to 180, such as 51.5074</source>
+        <translation>grados decimales de 0 a 180, como 51.5074</translation>
+    </message>
+    <message>
+        <source>an exposure time such as 1/250 s, 0.5 s or 2 s</source>
+        <translation>un tiempo de exposición como 1/250 s, 0.5 s o 2 s</translation>
+    </message>
+    <message>
+        <source>an F-number such as f/7.1 or 8</source>
+        <translation>un número f como f/7.1 u 8</translation>
+    </message>
+    <message>
+        <source>a rating of 0 to 5 stars</source>
+        <translation>una valoración de 0 a 5 estrellas</translation>
+    </message>
+    <message>
+        <source>the value as the raw box shows it</source>
+        <translation>el valor tal como lo muestra el campo sin formato</translation>
+    </message>
+    <message>
+        <source>The value by its name; the raw box below shows what the file stores</source>
+        <translation>El valor por su nombre; el campo de abajo muestra lo que guarda el archivo</translation>
+    </message>
+    <message>
+        <source>Date and time on the camera's clock</source>
+        <translation>Fecha y hora según el reloj de la cámara</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Decimal degrees; north or south, east or west is the reference property beside it</source>
+        <translation>Grados decimales; el norte o el sur, el este o el oeste figura en la propiedad de referencia contigua</translation>
+    </message>
+    <message>
+        <source>1 star; click the rating's last star again to clear it</source>
+        <translation>1 estrella; haga clic otra vez en la última estrella para borrar la valoración</translation>
+    </message>
+    <message>
+        <source>%1 stars; click the rating's last star again to clear it</source>
+        <translation>%1 estrellas; haga clic otra vez en la última estrella para borrar la valoración</translation>
+    </message>
+    <message>
+        <source>Exposure time: pick one or type it (1/250, 0.5 s, 2)</source>
+        <translation>Tiempo de exposición: elíjalo o escríbalo (1/250, 0.5 s, 2)</translation>
+    </message>
+    <message>
+        <source>F-number: pick one or type it (f/7.1, 7.1)</source>
+        <translation>Número f: elíjalo o escríbalo (f/7.1, 7.1)</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "dialogs/BatchForm.h"
 
+#include <QCoreApplication>
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
@@ -41,39 +43,39 @@ BatchForm::BatchForm(QWidget& mainWindow, const XmlDocument& RozeRiri, QComboBox
       reporter_(reporter),
       hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("BatchForm"));
-  setWindowTitle(QStringLiteral("Batch Action"));
+  setWindowTitle(tr("Batch Action"));
   setModal(false);
   const Twips twips = Twips::of(mainWindow);
   setFixedSize(twips.toPixels(5640), twips.toPixels(2430));
 
-  Label1 = place(new QLabel(QStringLiteral("Carry out the following action on all selected images in the Files "
-                                           "Found List..."),
+  Label1 = place(new QLabel(tr("Carry out the following action on all selected images in the Files "
+                               "Found List..."),
                             this),
                  "Label1", twips, 120, 120, 5400, 435);
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label2 = place(new QLabel(QStringLiteral("&Node"), this), "Label2", twips, 120, 705, 735, 255);
+  Label2 = place(new QLabel(tr("&Node"), this), "Label2", twips, 120, 705, 735, 255);
   NodeList = place(new QComboBox(this), "NodeList", twips, 900, 660, 4620, 315);
   NodeList->setMaxVisibleItems(20);
   Label2->setBuddy(NodeList);
 
   ActionSetOpt =
-      place(new QRadioButton(QStringLiteral("&Set to value"), this), "ActionSetOpt", twips, 900, 1095, 1935, 255);
+      place(new QRadioButton(tr("&Set to value"), this), "ActionSetOpt", twips, 900, 1095, 1935, 255);
   ActionDelOpt =
-      place(new QRadioButton(QStringLiteral("&Delete Node"), this), "ActionDelOpt", twips, 2940, 1095, 1935, 255);
+      place(new QRadioButton(tr("&Delete Node"), this), "ActionDelOpt", twips, 2940, 1095, 1935, 255);
   auto* group = new QButtonGroup(this);
   group->addButton(ActionSetOpt);
   group->addButton(ActionDelOpt);
   ActionSetOpt->setChecked(true);
 
-  Label3 = place(new QLabel(QStringLiteral("Value"), this), "Label3", twips, 120, 1500, 735, 255);
+  Label3 = place(new QLabel(tr("Value"), this), "Label3", twips, 120, 1500, 735, 255);
   NodeValue = place(new QLineEdit(this), "NodeValue", twips, 900, 1455, 4620, 315);
   Label3->setBuddy(NodeValue);
 
-  BatchStarter = place(new QPushButton(QStringLiteral("&OK"), this), "BatchStarter", twips, 2940, 1920, 1215, 375);
+  BatchStarter = place(new QPushButton(tr("&OK"), this), "BatchStarter", twips, 2940, 1920, 1215, 375);
   BatchStarter->setDefault(true);
   FormCanceller =
-      place(new QPushButton(QStringLiteral("&Cancel"), this), "FormCanceller", twips, 4305, 1920, 1215, 375);
+      place(new QPushButton(tr("&Cancel"), this), "FormCanceller", twips, 4305, 1920, 1215, 375);
 
   // The value box is for "Set to value" only.
   connect(ActionSetOpt, &QRadioButton::toggled, this, [this] { NodeValue->setEnabled(ActionSetOpt->isChecked()); });
@@ -90,40 +92,41 @@ QString BatchForm::PropertyLabel(XmlNode def) {
 
 namespace {
 QString Files(std::size_t count) {
-  return QString::number(count) + (count == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+  return QString::number(count) + (count == 1 ? QCoreApplication::translate("tessaly::BatchForm", " file") : QCoreApplication::translate("tessaly::BatchForm", " files"));
 }
 }  // namespace
 
 QString BatchForm::ConfirmationText(BatchKind kind, const QString& label, int files) {
   const QString target = Files(static_cast<std::size_t>(files));
-  return kind == BatchKind::Set ? QStringLiteral("Set %1 on %2?").arg(label, target)
-                                : QStringLiteral("Delete %1 from %2?").arg(label, target);
+  return kind == BatchKind::Set ? tr("Set %1 on %2?").arg(label, target)
+                                : tr("Delete %1 from %2?").arg(label, target);
 }
 
 QString BatchForm::SummaryText(BatchKind kind, const QString& label, const BatchResult& result, std::size_t listed) {
-  QString text = (kind == BatchKind::Set ? QStringLiteral("Set %1 on %2:") : QStringLiteral("Delete %1 from %2:"))
+  QString text = (kind == BatchKind::Set ? tr("Set %1 on %2:") : tr("Delete %1 from %2:"))
                      .arg(label, Files(listed));
-  text += QStringLiteral("\r\n%1 changed\r\n%2 left as they were\r\n%3 failed")
+  text += (QStringLiteral("\r\n") + tr("%1 changed") + QStringLiteral("\r\n") + tr("%2 left as they were") +
+               QStringLiteral("\r\n") + tr("%3 failed"))
               .arg(result.filesRewritten)
               .arg(result.filesUntouched)
               .arg(result.failures.size());
   if (const std::size_t left = result.filesNotReached(listed); left > 0) {
-    text += QStringLiteral("\r\n%1 not reached: %2")
+    text += QStringLiteral("\r\n") + tr("%1 not reached: %2")
                 .arg(left)
-                .arg(result.outcome == BatchOutcome::Cancelled ? QStringLiteral("the batch was cancelled")
-                                                               : QStringLiteral("the batch stopped at a failure"));
+                .arg(result.outcome == BatchOutcome::Cancelled ? tr("the batch was cancelled")
+                                                               : tr("the batch stopped at a failure"));
   }
   if (!result.failures.empty()) {
     // A folder of unreadable files must not make a box taller than the screen.
     constexpr std::size_t kListed = 20;
-    text += QStringLiteral("\r\n\r\nFailed:");
+    text += QStringLiteral("\r\n\r\n") + tr("Failed:");
     for (std::size_t i = 0; i < result.failures.size() && i < kListed; ++i) {
       const BatchFailure& failure = result.failures[i];
       text += QStringLiteral("\r\n") + FilePathText(failure.file) + QStringLiteral(": ") +
               QString::fromStdString(failure.description);
     }
     if (result.failures.size() > kListed) {
-      text += QStringLiteral("\r\n... and %1 more").arg(result.failures.size() - kListed);
+      text += QStringLiteral("\r\n") + tr("... and %1 more").arg(result.failures.size() - kListed);
     }
   }
   return text;
@@ -181,7 +184,7 @@ void BatchForm::startBatch() {
     const std::string expected = ExpectedValueForm(def, value);
     if (!expected.empty()) {
       dialogs_.message(QString::fromStdString(ValueRefusal(label.toStdString(), value, expected)) +
-                       QStringLiteral("\r\nNo file was changed."));
+                       QStringLiteral("\r\n") + tr("No file was changed."));
       return;
     }
   }

@@ -21,12 +21,12 @@ NodeAddForm::NodeAddForm(const XmlDocument& RozeRiri, XmlDocument& JpegDoc, std:
       showTechnical_(std::move(showTechnical)),
       reporter_(reporter) {
   setObjectName(QStringLiteral("NodeAddForm"));
-  setWindowTitle(QStringLiteral("Node Add"));
+  setWindowTitle(tr("Node Add"));
   setModal(true);
 
-  Label1 = new QLabel(QStringLiteral("Select the Node to add to the image"), this);
+  Label1 = new QLabel(tr("Select the Node to add to the image"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label2 = new QLabel(QStringLiteral("&Node"), this);
+  Label2 = new QLabel(tr("&Node"), this);
   Label2->setObjectName(QStringLiteral("Label2"));
   NodeList = new QComboBox(this);
   NodeList->setObjectName(QStringLiteral("NodeList"));
@@ -34,17 +34,17 @@ NodeAddForm::NodeAddForm(const XmlDocument& RozeRiri, XmlDocument& JpegDoc, std:
   NodeList->setMinimumContentsLength(32);
   NodeList->setMaxVisibleItems(24);
   Label2->setBuddy(NodeList);
-  NodeFilterLabel = new QLabel(QStringLiteral("&Find:"), this);
+  NodeFilterLabel = new QLabel(tr("&Find:"), this);
   NodeFilterLabel->setObjectName(QStringLiteral("NodeFilterLabel"));
   NodeFilter = new QLineEdit(this);
   NodeFilter->setObjectName(QStringLiteral("NodeFilter"));
-  NodeFilter->setPlaceholderText(QStringLiteral("Type part of a property's name to narrow the list"));
+  NodeFilter->setPlaceholderText(tr("Type part of a property's name to narrow the list"));
   NodeFilter->setClearButtonEnabled(true);
   NodeFilterLabel->setBuddy(NodeFilter);
-  NodeAdder = new QPushButton(QStringLiteral("&OK"), this);
+  NodeAdder = new QPushButton(tr("&OK"), this);
   NodeAdder->setObjectName(QStringLiteral("NodeAdder"));
   NodeAdder->setDefault(true);
-  FormCanceller = new QPushButton(QStringLiteral("&Cancel"), this);
+  FormCanceller = new QPushButton(tr("&Cancel"), this);
   FormCanceller->setObjectName(QStringLiteral("FormCanceller"));
 
   auto* grid = new QGridLayout(this);

@@ -68,7 +68,16 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, c
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption, const Twips& twips) {
-  return place(new QLabel(caption, parent), name, twips);
+  auto* text = place(new QLabel(caption, parent), name, twips);
+  // A line lower than the font's keeps its designed height while the ink of
+  // its text fits; one whose descenders or accents it would cut ("répertoires")
+  // gets the font's line.
+  const QFontMetrics metrics = text->fontMetrics();
+  const QRect ink = metrics.tightBoundingRect(caption);
+  const int baseline = (text->height() - metrics.height()) / 2 + metrics.ascent();
+  if (baseline + ink.top() < 0 || baseline + ink.bottom() >= text->height())
+    text->resize(text->width(), std::max(text->height(), metrics.height()));
+  return text;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const Twips& twips) {
@@ -190,6 +199,11 @@ BrowserCapForm::BrowserCapForm(QWidget* owner) : QDialog(owner) {
   SearchRegExpOpt = checkBox(ContentFrame, "SearchRegExpOpt", QString(),
                              tr("Treat the text above as a Regular Expression"), twips);
   besideText(*SearchRegExpOpt, *RegExpHint);
+  // What a screen reader announces for the boxes: the captions beside them.
+  FilePatternCaption->setBuddy(FilePattern);
+  SearchWordsCaption->setBuddy(SearchWords);
+  SearchRegExpOpt->setAccessibleName(tr("Regular expression"));
+  SearchRegExpOpt->setAccessibleDescription(RegExpHint->text());
 
   // Captions wider in this font than in the design's get the room they need
   // to the right, as far as the inside of their frame or the dialog reaches.

@@ -65,7 +65,7 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
       reporter_(dialogs),
       controls_(CreateMainControls(*this, Twips::of(*this))) {
   setObjectName(QStringLiteral("ControlForm"));
-  setWindowTitle(QStringLiteral("Tessaly File Properties"));
+  setWindowTitle(tr("Tessaly File Properties"));
   const Twips design = Twips::of(*this);
   // The designed client area plus the menu bar.
   // The status bar is there from the start, so its first note does not move the controls.
@@ -269,7 +269,7 @@ void ControlForm::FileSelect() {
 }
 
 void ControlForm::UpdateTitle() {
-  const QString caption = QStringLiteral("Tessaly File Properties");
+  const QString caption = tr("Tessaly File Properties");
   const bool shown = !state_.CurrentFileName.isEmpty() && controls_.FilesFoundList->currentIndex() >= 0;
   setWindowTitle(shown ? QFileInfo(state_.CurrentFileName).fileName() + QStringLiteral("[*] - ") + caption : caption);
   setWindowModified(shown && controls_.SaveWarning->isVisibleTo(controls_.client));
@@ -297,7 +297,7 @@ void ControlForm::ShowFoundFiles(const QStringList& paths, bool append) {
     const BusyDisplay busy(state_.DisplayBusy);
     if (!append) list.clear();
     AppendFiles(list, paths);
-    list.setToolTip(QStringLiteral("List of files found (%1)").arg(list.count()));
+    list.setToolTip(tr("List of files found (%1)").arg(list.count()));
     list.setCurrentIndex(-1);
   }
   if (list.count() > 0) list.setCurrentIndex(0);

@@ -1,10 +1,12 @@
 #include "mainwindow/MainControls.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <array>
@@ -182,21 +185,45 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
 
 }  // namespace
 
+namespace {
+// The widths, in twips, that the captions of the buttons across the top need
+// beyond their designed places in the windows' language (German is the
+// longest); the layout gives them that room.
+QHash<QString, double>& CaptionWidths() {
+  static QHash<QString, double> widths;
+  return widths;
+}
+
+void FitCaptions(std::initializer_list<QPushButton*> buttons, const Twips& twips) {
+  for (QPushButton* button : buttons) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int margins = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+    const int needed = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) + margins;
+    if (needed <= button->width()) continue;
+    CaptionWidths().insert(button->objectName(), twips.toTwips(needed));
+    button->resize(needed, button->height());
+  }
+}
+}  // namespace
+
 QRectF DesignedPlace(const QString& controlName) {
   const Place* p = FindPlace(kPlaces, controlName);
-  return p ? QRectF(p->left, p->top, p->width, p->height) : QRectF();
+  if (!p) return {};
+  return QRectF(p->left, p->top, std::max<double>(p->width, CaptionWidths().value(controlName)), p->height);
 }
 
 MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   MainControls c;
   Builder b(twips);
+  CaptionWidths().clear();
 
   c.client = new QWidget(&window);
   c.client->setObjectName(QStringLiteral("ClientArea"));
   window.setCentralWidget(c.client);
   QWidget* w = c.client;
 
-  c.FilesFoundList = b.make<QComboBox>(w, "FilesFoundList", {}, QStringLiteral("List of images found"));
+  c.FilesFoundList = b.make<QComboBox>(w, "FilesFoundList", {}, QCoreApplication::translate("tessaly::ControlForm", "List of images found"));
   c.FilesFoundList->setEditable(false);
   c.FilesFoundList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   // A folder of 100,000 photos opens its list at once: the paths are the
@@ -210,20 +237,21 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   c.Thumbnails = new ThumbnailStrip(*c.FoundFiles, *c.FilesFoundList, w);
   const QRectF strip = DesignedPlace(QStringLiteral("ThumbnailStrip"));
   c.Thumbnails->setGeometry(twips.rect(strip.left(), strip.top(), strip.width(), strip.height()));
-  c.FileFinder = b.make<QPushButton>(w, "FileFinder", QStringLiteral("Find Files"),
-                                     QStringLiteral("Select & scan a folder for image files"));
-  c.FilePickerPrev = b.make<QToolButton>(w, "FilePickerPrev", {}, QStringLiteral("Save & show previous image in list"));
+  c.FileFinder = b.make<QPushButton>(w, "FileFinder", QCoreApplication::translate("tessaly::ControlForm", "Find Files"),
+                                     QCoreApplication::translate("tessaly::ControlForm", "Select & scan a folder for image files"));
+  c.FilePickerPrev = b.make<QToolButton>(w, "FilePickerPrev", {}, QCoreApplication::translate("tessaly::ControlForm", "Save & show previous image in list"));
   c.FilePickerPrev->setIcon(window.style()->standardIcon(QStyle::SP_ArrowLeft));
   c.FileSaver =
-      b.make<QPushButton>(w, "FileSaver", QStringLiteral("&Save"), QStringLiteral("Save changes made to this file"));
-  c.FilePickerNext = b.make<QToolButton>(w, "FilePickerNext", {}, QStringLiteral("Save & show next image in list"));
+      b.make<QPushButton>(w, "FileSaver", QCoreApplication::translate("tessaly::ControlForm", "&Save"), QCoreApplication::translate("tessaly::ControlForm", "Save changes made to this file"));
+  c.FilePickerNext = b.make<QToolButton>(w, "FilePickerNext", {}, QCoreApplication::translate("tessaly::ControlForm", "Save & show next image in list"));
   c.FilePickerNext->setIcon(window.style()->standardIcon(QStyle::SP_ArrowRight));
-  c.FileReset = b.make<QPushButton>(w, "FileReset", QStringLiteral("&Reset"),
-                                    QStringLiteral("Undo ALL changes made to this file"));
-  c.SlideShower = b.make<QPushButton>(w, "SlideShower", QStringLiteral("S&lide Show"),
-                                      QStringLiteral("Show files listed in a slide-show"));
+  c.FileReset = b.make<QPushButton>(w, "FileReset", QCoreApplication::translate("tessaly::ControlForm", "&Reset"),
+                                    QCoreApplication::translate("tessaly::ControlForm", "Undo ALL changes made to this file"));
+  c.SlideShower = b.make<QPushButton>(w, "SlideShower", QCoreApplication::translate("tessaly::ControlForm", "S&lide Show"),
+                                      QCoreApplication::translate("tessaly::ControlForm", "Show files listed in a slide-show"));
   c.BatchShower =
-      b.make<QPushButton>(w, "BatchShower", QStringLiteral("&Batch"), QStringLiteral("Change all files listed"));
+      b.make<QPushButton>(w, "BatchShower", QCoreApplication::translate("tessaly::ControlForm", "&Batch"), QCoreApplication::translate("tessaly::ControlForm", "Change all files listed"));
+  FitCaptions({c.FileFinder, c.FileSaver, c.FileReset, c.SlideShower, c.BatchShower}, twips);
   // The red outline lies over the edges of the three buttons it frames: a few
   // twips around them are less than a pixel, so beneath them it would not show.
   // It lets every click through to the buttons.
@@ -233,10 +261,10 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
       QStringLiteral("QFrame#SaveWarning { border: 2px solid red; background: transparent; }"));
   c.SaveWarning->setAttribute(Qt::WA_TransparentForMouseEvents);
   c.SaveWarning->hide();
-  c.KeywordLoader = b.make<QPushButton>(w, "KeywordLoader", QStringLiteral("&Keywords"),
-                                        QStringLiteral("Load a different keyword list from a file"));
-  c.KeywordList = b.make<QListWidget>(w, "KeywordList", {}, QStringLiteral("Your list of favourite keywords"));
-  c.NodeTree = b.make<QTreeWidget>(w, "NodeTree", {}, QStringLiteral("File Property Tree"));
+  c.KeywordLoader = b.make<QPushButton>(w, "KeywordLoader", QCoreApplication::translate("tessaly::ControlForm", "&Keywords"),
+                                        QCoreApplication::translate("tessaly::ControlForm", "Load a different keyword list from a file"));
+  c.KeywordList = b.make<QListWidget>(w, "KeywordList", {}, QCoreApplication::translate("tessaly::ControlForm", "Your list of favourite keywords"));
+  c.NodeTree = b.make<QTreeWidget>(w, "NodeTree", {}, QCoreApplication::translate("tessaly::ControlForm", "File Property Tree"));
   c.NodeTree->setHeaderHidden(true);
   c.NodeTree->setColumnCount(1);
   c.NodeTree->setSortingEnabled(false);
@@ -245,37 +273,37 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   c.NodeTree->header()->setStretchLastSection(false);
   c.NodeTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   new ColumnFillsTree(c.NodeTree);
-  c.Image1 = b.make<PictureBox>(w, "Image1", {}, QStringLiteral("Left click to open, right click for properties"));
+  c.Image1 = b.make<PictureBox>(w, "Image1", {}, QCoreApplication::translate("tessaly::ControlForm", "Left click to open, right click for properties"));
   c.Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   c.OSFrame = b.make<QGroupBox>(w, "OSFrame");
-  c.OSFrame->setTitle(QStringLiteral("OS Properties"));
+  c.OSFrame->setTitle(QCoreApplication::translate("tessaly::ControlForm", "OS Properties"));
   QWidget* os = c.OSFrame;
-  c.Label2 = b.make<QLabel>(os, "Label2", QStringLiteral("Title:"));
+  c.Label2 = b.make<QLabel>(os, "Label2", QCoreApplication::translate("tessaly::ControlForm", "Title:"));
   c.FileTitle = b.make<QLineEdit>(os, "FileTitle");
-  c.Label6 = b.make<QLabel>(os, "Label6", QStringLiteral("Subject:"));
+  c.Label6 = b.make<QLabel>(os, "Label6", QCoreApplication::translate("tessaly::ControlForm", "Subject:"));
   c.FileSubject = b.make<QLineEdit>(os, "FileSubject");
-  c.Label5 = b.make<QLabel>(os, "Label5", QStringLiteral("Comments"));
+  c.Label5 = b.make<QLabel>(os, "Label5", QCoreApplication::translate("tessaly::ControlForm", "Comments"));
   c.FileComments = b.make<QPlainTextEdit>(os, "FileComments");
-  c.Label7 = b.make<QLabel>(os, "Label7", QStringLiteral("Keywords"));
+  c.Label7 = b.make<QLabel>(os, "Label7", QCoreApplication::translate("tessaly::ControlForm", "Keywords"));
   c.FileKeywords = b.make<QPlainTextEdit>(os, "FileKeywords");
   c.FilePropPaster =
-      b.make<QPushButton>(os, "FilePropPaster", QStringLiteral("Ditto"), QStringLiteral("Repeat from previous image"));
+      b.make<QPushButton>(os, "FilePropPaster", QCoreApplication::translate("tessaly::ControlForm", "Ditto"), QCoreApplication::translate("tessaly::ControlForm", "Repeat from previous image"));
   for (QPlainTextEdit* box : {c.FileComments, c.FileKeywords}) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setTabChangesFocus(true);
   }
 
   c.NodeFrame = b.make<QGroupBox>(w, "NodeFrame");
-  c.NodeFrame->setTitle(QStringLiteral("Current Node"));
+  c.NodeFrame->setTitle(QCoreApplication::translate("tessaly::ControlForm", "Current Node"));
   QWidget* nf = c.NodeFrame;
-  c.Label3 = b.make<QLabel>(nf, "Label3", QStringLiteral("Value"));
-  c.NodeReadable = b.make<QLabel>(nf, "NodeReadable", {}, QStringLiteral("The value as a person reads it"));
+  c.Label3 = b.make<QLabel>(nf, "Label3", QCoreApplication::translate("tessaly::ControlForm", "Value"));
+  c.NodeReadable = b.make<QLabel>(nf, "NodeReadable", {}, QCoreApplication::translate("tessaly::ControlForm", "The value as a person reads it"));
   c.NodeEditor = b.make<ValueEditor>(nf, "NodeEditor");
   c.NodeEditor->hide();
-  c.ViewHexOpt = b.make<QCheckBox>(nf, "ViewHexOpt", QStringLiteral("Show as Hex?"),
-                                   QStringLiteral("Translate to hexadecimal code?"));
-  c.NodeText = b.make<QPlainTextEdit>(nf, "NodeText", {}, QStringLiteral("Value of property selected in tree"));
+  c.ViewHexOpt = b.make<QCheckBox>(nf, "ViewHexOpt", QCoreApplication::translate("tessaly::ControlForm", "Show as Hex?"),
+                                   QCoreApplication::translate("tessaly::ControlForm", "Translate to hexadecimal code?"));
+  c.NodeText = b.make<QPlainTextEdit>(nf, "NodeText", {}, QCoreApplication::translate("tessaly::ControlForm", "Value of property selected in tree"));
   c.NodeText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   c.NodeText->setTabChangesFocus(true);
   // Created after NodeText, so the thumbnail lies over the box's upper left.
@@ -292,55 +320,73 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
     palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
     c.NodeHelp->setPalette(palette);
   }
-  c.NodeIDL = b.make<QLabel>(nf, "NodeIDL", QStringLiteral("ID"));
-  c.NodeID = b.make<QLabel>(nf, "NodeID", {}, QStringLiteral("Name of current file"));
-  c.NodeDatatypeLabel = b.make<QLabel>(nf, "NodeDatatypeLabel", QStringLiteral("Data type"));
-  c.NodeDataType = b.make<QLabel>(nf, "NodeDataType", {}, QStringLiteral("Name of current file"));
-  c.NodeAdder = b.make<QPushButton>(nf, "NodeAdder", QStringLiteral("&Add Node"), QStringLiteral("Add new node"));
-  c.NodeDeleter = b.make<QPushButton>(nf, "NodeDeleter", QStringLiteral("&Delete Node"),
-                                      QStringLiteral("CAUTION: use at own risk!"));
+  c.NodeIDL = b.make<QLabel>(nf, "NodeIDL", QCoreApplication::translate("tessaly::ControlForm", "ID"));
+  c.NodeID = b.make<QLabel>(nf, "NodeID", {}, QCoreApplication::translate("tessaly::ControlForm", "Name of current file"));
+  c.NodeDatatypeLabel = b.make<QLabel>(nf, "NodeDatatypeLabel", QCoreApplication::translate("tessaly::ControlForm", "Data type"));
+  c.NodeDataType = b.make<QLabel>(nf, "NodeDataType", {}, QCoreApplication::translate("tessaly::ControlForm", "Name of current file"));
+  c.NodeAdder = b.make<QPushButton>(nf, "NodeAdder", QCoreApplication::translate("tessaly::ControlForm", "&Add Node"), QCoreApplication::translate("tessaly::ControlForm", "Add new node"));
+  c.NodeDeleter = b.make<QPushButton>(nf, "NodeDeleter", QCoreApplication::translate("tessaly::ControlForm", "&Delete Node"),
+                                      QCoreApplication::translate("tessaly::ControlForm", "CAUTION: use at own risk!"));
 
   for (QWidget* parent : std::initializer_list<QWidget*>{c.OSFrame, c.NodeFrame}) fitLabels(*parent);
 
   QMenuBar* bar = window.menuBar();
-  c.menuFile = addMenu(bar, "menuFile", QStringLiteral("&File"));
-  c.menuFileSave = addItem(c.menuFile, "menuFileSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-  c.menuFileSaveXML = addItem(c.menuFile, "menuFileSaveXML", QStringLiteral("Save &XML"), QKeySequence(Qt::Key_F12));
-  c.menuFileReset = addItem(c.menuFile, "menuFileReset", QStringLiteral("Reset"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  c.menuFile = addMenu(bar, "menuFile", QCoreApplication::translate("tessaly::ControlForm", "&File"));
+  c.menuFileSave = addItem(c.menuFile, "menuFileSave", QCoreApplication::translate("tessaly::ControlForm", "&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+  c.menuFileSaveXML = addItem(c.menuFile, "menuFileSaveXML", QCoreApplication::translate("tessaly::ControlForm", "Save &XML"), QKeySequence(Qt::Key_F12));
+  c.menuFileReset = addItem(c.menuFile, "menuFileReset", QCoreApplication::translate("tessaly::ControlForm", "&Reset"), QKeySequence(Qt::CTRL | Qt::Key_R));
   c.menuGenerate =
-      addItem(c.menuFile, "menuGenerate", QStringLiteral("&Generate Report"), QKeySequence(Qt::CTRL | Qt::Key_G));
-  c.menuFileExit = addItem(c.menuFile, "menuFileExit", QStringLiteral("&Exit"));
-  c.menuEdit = addMenu(bar, "menuEdit", QStringLiteral("&Edit"));
-  c.menuEditUndo = addItem(c.menuEdit, "menuEditUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+      addItem(c.menuFile, "menuGenerate", QCoreApplication::translate("tessaly::ControlForm", "&Generate Report"), QKeySequence(Qt::CTRL | Qt::Key_G));
+  c.menuFileExit = addItem(c.menuFile, "menuFileExit", QCoreApplication::translate("tessaly::ControlForm", "&Exit"));
+  c.menuEdit = addMenu(bar, "menuEdit", QCoreApplication::translate("tessaly::ControlForm", "&Edit"));
+  c.menuEditUndo = addItem(c.menuEdit, "menuEditUndo", QCoreApplication::translate("tessaly::ControlForm", "&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
   c.menuEditRedo =
-      addItem(c.menuEdit, "menuEditRedo", QStringLiteral("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+      addItem(c.menuEdit, "menuEditRedo", QCoreApplication::translate("tessaly::ControlForm", "&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
   c.menuEdit->addSeparator();
-  c.menuEditAdd = addItem(c.menuEdit, "menuEditAdd", QStringLiteral("&Add Property..."), QKeySequence(Qt::Key_Insert));
+  c.menuEditAdd = addItem(c.menuEdit, "menuEditAdd", QCoreApplication::translate("tessaly::ControlForm", "&Add Property..."), QKeySequence(Qt::Key_Insert));
   c.menuEditDelete =
-      addItem(c.menuEdit, "menuEditDelete", QStringLiteral("&Delete Property"), QKeySequence(QKeySequence::Delete));
+      addItem(c.menuEdit, "menuEditDelete", QCoreApplication::translate("tessaly::ControlForm", "&Delete Property"), QKeySequence(QKeySequence::Delete));
   // Delete is a text box's own key: it deletes a property only from the tree.
   c.menuEditDelete->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   c.NodeTree->addAction(c.menuEditDelete);
-  c.menuOptions = addMenu(bar, "menuOptions", QStringLiteral("&Options"));
-  c.menuDecodeMaker = addCheckItem(c.menuOptions, "menuDecodeMaker", QStringLiteral("Keep Maker Notes?"));
-  c.menuDecodeThumb = addCheckItem(c.menuOptions, "menuDecodeThumb", QStringLiteral("Keep Thumbnails?"));
-  c.menuDecodeExif1 = addCheckItem(c.menuOptions, "menuDecodeExif1", QStringLiteral("Keep Non-standard Exif?"));
-  c.menuShowTechnical = addCheckItem(c.menuOptions, "menuShowTechnical", QStringLiteral("Show Technical Data?"));
-  c.menuImage = addMenu(bar, "menuImage", QStringLiteral("&Image"));
-  c.menuImageOpen = addItem(c.menuImage, "menuImageOpen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  c.menuOptions = addMenu(bar, "menuOptions", QCoreApplication::translate("tessaly::ControlForm", "&Options"));
+  c.menuDecodeMaker = addCheckItem(c.menuOptions, "menuDecodeMaker", QCoreApplication::translate("tessaly::ControlForm", "Keep &Maker Notes?"));
+  c.menuDecodeThumb = addCheckItem(c.menuOptions, "menuDecodeThumb", QCoreApplication::translate("tessaly::ControlForm", "Keep &Thumbnails?"));
+  c.menuDecodeExif1 = addCheckItem(c.menuOptions, "menuDecodeExif1", QCoreApplication::translate("tessaly::ControlForm", "Keep &Non-standard Exif?"));
+  c.menuShowTechnical = addCheckItem(c.menuOptions, "menuShowTechnical", QCoreApplication::translate("tessaly::ControlForm", "Show Technical &Data?"));
+  c.menuImage = addMenu(bar, "menuImage", QCoreApplication::translate("tessaly::ControlForm", "&Image"));
+  c.menuImageOpen = addItem(c.menuImage, "menuImageOpen", QCoreApplication::translate("tessaly::ControlForm", "&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
   c.menuImageProps =
-      addItem(c.menuImage, "menuImageProps", QStringLiteral("OS &Properties"), QKeySequence(Qt::CTRL | Qt::Key_P));
+      addItem(c.menuImage, "menuImageProps", QCoreApplication::translate("tessaly::ControlForm", "OS &Properties"), QKeySequence(Qt::CTRL | Qt::Key_P));
   c.menuImage->addSeparator();
-  c.menuImageNext = addItem(c.menuImage, "menuImageNext", QStringLiteral("&Next Image"));
+  c.menuImageNext = addItem(c.menuImage, "menuImageNext", QCoreApplication::translate("tessaly::ControlForm", "&Next Image"));
   c.menuImageNext->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_PageDown)});
-  c.menuImagePrevious = addItem(c.menuImage, "menuImagePrevious", QStringLiteral("P&revious Image"));
+  c.menuImagePrevious = addItem(c.menuImage, "menuImagePrevious", QCoreApplication::translate("tessaly::ControlForm", "P&revious Image"));
   c.menuImagePrevious->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_PageUp)});
   c.menuImageMap =
-      addItem(c.menuImage, "menuImageMap", QStringLiteral("Show on &Map"), QKeySequence(Qt::CTRL | Qt::Key_M));
-  c.menuHelp = addMenu(bar, "menuHelp", QStringLiteral("Help"));
-  c.menuHelpAbout = addItem(c.menuHelp, "menuHelpAbout", QStringLiteral("About"));
-  c.menuHelpContents = addItem(c.menuHelp, "menuHelpContents", QStringLiteral("Contents"), QKeySequence::HelpContents);
+      addItem(c.menuImage, "menuImageMap", QCoreApplication::translate("tessaly::ControlForm", "Show on &Map"), QKeySequence(Qt::CTRL | Qt::Key_M));
+  c.menuHelp = addMenu(bar, "menuHelp", QCoreApplication::translate("tessaly::ControlForm", "&Help"));
+  c.menuHelpAbout = addItem(c.menuHelp, "menuHelpAbout", QCoreApplication::translate("tessaly::ControlForm", "&About"));
+  c.menuHelpContents = addItem(c.menuHelp, "menuHelpContents", QCoreApplication::translate("tessaly::ControlForm", "&Contents"), QKeySequence::HelpContents);
 
+  // What a screen reader announces: the caption beside a box (its buddy,
+  // which also takes the focus to the box by the caption's mnemonic) or a
+  // name of its own for a control without a caption.
+  c.Label2->setBuddy(c.FileTitle);
+  c.Label6->setBuddy(c.FileSubject);
+  c.Label5->setBuddy(c.FileComments);
+  c.Label7->setBuddy(c.FileKeywords);
+  c.Label3->setBuddy(c.NodeText);
+  const auto name = [](QWidget* w, const char* text) {
+    w->setAccessibleName(QCoreApplication::translate("tessaly::ControlForm", text));
+  };
+  name(c.FilesFoundList, QT_TRANSLATE_NOOP("tessaly::ControlForm", "Files found"));
+  name(c.FilePickerPrev, QT_TRANSLATE_NOOP("tessaly::ControlForm", "Previous image"));
+  name(c.FilePickerNext, QT_TRANSLATE_NOOP("tessaly::ControlForm", "Next image"));
+  name(c.KeywordList, QT_TRANSLATE_NOOP("tessaly::ControlForm", "Keyword list"));
+  name(c.NodeTree, QT_TRANSLATE_NOOP("tessaly::ControlForm", "Properties"));
+  name(c.NodeHelp, QT_TRANSLATE_NOOP("tessaly::ControlForm", "Help on the property"));
+  name(c.Image1, QT_TRANSLATE_NOOP("tessaly::ControlForm", "Picture"));
   return c;
 }
 

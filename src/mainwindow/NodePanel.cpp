@@ -108,10 +108,10 @@ void NodePanel::ShowReadable(XmlNode definition) {
     const ReadableValue readable = ReadableOf(CurrentNode, definition);
     if (readable.kind != ReadableKind::Text || readable.text != CurrentNode.text()) text = ReadableText(readable);
   }
-  w_.NodeReadable->setToolTip(text.isEmpty() ? QStringLiteral("The value as a person reads it") : text);
+  w_.NodeReadable->setToolTip(text.isEmpty() ? tr("The value as a person reads it") : text);
   // A long value is cut to the room the label has; the tooltip holds it whole.
   const QFontMetrics metrics(w_.NodeReadable->font());
-  const QString shown = text.isEmpty() ? QString() : QStringLiteral("Reads as: ") + text;
+  const QString shown = text.isEmpty() ? QString() : tr("Reads as: ") + text;
   w_.NodeReadable->setText(metrics.elidedText(shown, Qt::ElideRight, std::max(w_.NodeReadable->width(), 1)));
   w_.NodeReadable->setVisible(!text.isEmpty());
 }
@@ -153,8 +153,8 @@ void NodePanel::NodeClick(QTreeWidgetItem* node) {
   DisplayBusy_ = true;
 
   QString typeName = DataTypeName(code);
-  if (CurrentProt == 2) typeName += QStringLiteral(" Required");
-  if (CurrentProt == 1) typeName += QStringLiteral(" Protected");
+  if (CurrentProt == 2) typeName += tr(" Required");
+  if (CurrentProt == 1) typeName += tr(" Protected");
   w_.NodeDataType->setText(typeName);
   w_.NodeHelp->setPlainText(Text(AttributeText(definition, "help")));
   ShowReadable(definition);
@@ -215,7 +215,7 @@ void NodePanel::ShowNodeValue() {
 void NodePanel::NodeTextChanged() {
   if (DisplayBusy_) return;
   if (w_.NodeText->isEnabled() && !w_.NodeText->isReadOnly() && !CurrentNode) {
-    dialogs_.message(QStringLiteral("Click on a node in the property NodeTree to select a value first."));
+    dialogs_.message(tr("Click on a node in the property NodeTree to select a value first."));
   }
 }
 
@@ -260,7 +260,7 @@ bool NodePanel::StoreValue(const std::string& value, const std::string& asWritte
                                                  AttributeText(definition, "format"), value);
   if (!expected.empty()) {
     dialogs_.message(Text(ValueRefusal(PropertyName(definition), asWritten, expected)) +
-                     QStringLiteral("\r\nNothing was stored."));
+                     QStringLiteral("\r\n") + tr("Nothing was stored."));
     return false;
   }
   PendingFailure failure;
@@ -284,7 +284,7 @@ bool NodePanel::StoreWritten(const std::string& written) {
   if (!stored) {
     dialogs_.message(Text(ValueRefusal(PropertyName(definition), written,
                                        WrittenForm(EditorKindFor(CurrentNode, definition)).toStdString())) +
-                     QStringLiteral("\r\nNothing was stored."));
+                     QStringLiteral("\r\n") + tr("Nothing was stored."));
     const BusyDisplay busy(DisplayBusy_);
     ShowReadable(definition);
     return false;

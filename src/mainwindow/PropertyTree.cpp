@@ -183,6 +183,12 @@ void PropertyTree::LoadLeaf(XmlNode element, bool expand, PendingFailure& failur
 
   auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(w_.NodeTree);
   node->setText(0, QString::fromStdString(label));
+  // A screen reader announces the property with its value (the start of it).
+  if (!HasChildElement(element)) {
+    QString value = QString::fromStdString(element.text()).simplified();
+    if (value.size() > 80) value = value.left(80) + QStringLiteral("…");
+    node->setData(0, Qt::AccessibleTextRole, QString::fromStdString(label) + QStringLiteral(": ") + value);
+  }
   node->setData(0, kKeyRole, QString::fromStdString(key));
   node->setData(0, kTagRole, QString::fromStdString(path));
   built_.emplace(key, node);

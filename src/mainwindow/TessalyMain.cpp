@@ -11,6 +11,7 @@
 #include "common/desktop/Language.h"
 #include "common/desktop/QtDialogs.h"
 #include "common/desktop/Settings.h"
+#include "common/desktop/Twips.h"
 #include "mainwindow/ControlForm.h"
 #include "mainwindow/StartArguments.h"
 
@@ -41,13 +42,7 @@ int main(int argc, char* argv[]) {
   // are SVG, so they stay sharp at any scale.
   QApplication::setWindowIcon(
       QIcon::fromTheme(QStringLiteral("org.korvane.Tessaly"), QIcon(QStringLiteral(":/icons/org.korvane.Tessaly.svg"))));
-  // The windows are laid out in twips for a small dialog font with the widths
-  // of Arial; the desktop's usual larger default would clip their captions.
-  QFont font = QApplication::font();
-  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                    QStringLiteral("Helvetica"), font.family()});
-  font.setPointSizeF(8);
-  QApplication::setFont(font);
+  tessaly::UseDesignFont();
 
   // The program's files: beside the program in a build, share/tessaly when installed.
   const QString programFolder = tessaly::FilePathText(tessaly::DataFolder(tessaly::ExecutableFolder()));

@@ -1,5 +1,6 @@
 #include "mainwindow/ValueDisplay.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "actions/ReadableValue.h"
@@ -19,7 +20,19 @@ int ByteAttribute(std::string_view text) {
   return value;
 }
 
-QString DataTypeName(int code) { return QString::fromStdString(TypeName(code)); }
+// The engine's type names (the command line's, in English), for the
+// window in its language.
+[[maybe_unused]] constexpr const char* kTypeNames[] = {
+    QT_TRANSLATE_NOOP("tessaly::DataType", "Undefined"),      QT_TRANSLATE_NOOP("tessaly::DataType", "Byte"),
+    QT_TRANSLATE_NOOP("tessaly::DataType", "String"),         QT_TRANSLATE_NOOP("tessaly::DataType", "Short"),
+    QT_TRANSLATE_NOOP("tessaly::DataType", "Long"),           QT_TRANSLATE_NOOP("tessaly::DataType", "Rational"),
+    QT_TRANSLATE_NOOP("tessaly::DataType", "Signed Byte"),    QT_TRANSLATE_NOOP("tessaly::DataType", "Signed Short"),
+    QT_TRANSLATE_NOOP("tessaly::DataType", "Signed Long"),    QT_TRANSLATE_NOOP("tessaly::DataType", "Signed Rational"),
+    QT_TRANSLATE_NOOP("tessaly::DataType", "Unicode String")};
+
+QString DataTypeName(int code) {
+  return QCoreApplication::translate("tessaly::DataType", TypeName(code).c_str());
+}
 
 std::string HexPairBytes(std::string_view hex) {
   std::string bytes;

@@ -1,5 +1,6 @@
 #include "mainwindow/ValueEditor.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
@@ -43,8 +44,8 @@ constexpr auto kDateForm = "yyyy-MM-dd";
 const QDateTime kNotSet(QDate(1800, 1, 1), QTime(0, 0));
 
 QString StarsCaption(int stars) {
-  if (stars == 0) return QStringLiteral("Not rated");
-  return stars == 1 ? QStringLiteral("1 star") : QStringLiteral("%1 stars").arg(stars);
+  if (stars == 0) return QCoreApplication::translate("tessaly::ValueEditor", "Not rated");
+  return stars == 1 ? QCoreApplication::translate("tessaly::ValueEditor", "1 star") : QCoreApplication::translate("tessaly::ValueEditor", "%1 stars").arg(stars);
 }
 
 }  // namespace
@@ -65,23 +66,23 @@ EditorKind EditorKindFor(XmlNode element, XmlNode definition) {
 QString WrittenForm(EditorKind kind) {
   switch (kind) {
     case EditorKind::Choice:
-      return QStringLiteral("one of the names in the list, or the stored number");
+      return QCoreApplication::translate("tessaly::ValueEditor", "one of the names in the list, or the stored number");
     case EditorKind::DateTime:
-      return QStringLiteral("a date and time such as 2024-07-31 18:05:00");
+      return QCoreApplication::translate("tessaly::ValueEditor", "a date and time such as 2024-07-31 18:05:00");
     case EditorKind::Date:
-      return QStringLiteral("a date such as 2024-07-31");
+      return QCoreApplication::translate("tessaly::ValueEditor", "a date such as 2024-07-31");
     case EditorKind::Degrees:
-      return QStringLiteral("decimal degrees from 0 to 180, such as 51.5074");
+      return QCoreApplication::translate("tessaly::ValueEditor", "decimal degrees from 0 to 180, such as 51.5074");
     case EditorKind::Exposure:
-      return QStringLiteral("an exposure time such as 1/250 s, 0.5 s or 2 s");
+      return QCoreApplication::translate("tessaly::ValueEditor", "an exposure time such as 1/250 s, 0.5 s or 2 s");
     case EditorKind::FNumber:
-      return QStringLiteral("an F-number such as f/7.1 or 8");
+      return QCoreApplication::translate("tessaly::ValueEditor", "an F-number such as f/7.1 or 8");
     case EditorKind::Stars:
-      return QStringLiteral("a rating of 0 to 5 stars");
+      return QCoreApplication::translate("tessaly::ValueEditor", "a rating of 0 to 5 stars");
     case EditorKind::None:
       break;
   }
-  return QStringLiteral("the value as the raw box shows it");
+  return QCoreApplication::translate("tessaly::ValueEditor", "the value as the raw box shows it");
 }
 
 ValueEditor::ValueEditor(QWidget* parent) : QWidget(parent) {
@@ -91,7 +92,7 @@ ValueEditor::ValueEditor(QWidget* parent) : QWidget(parent) {
 
   NodeChoice = new QComboBox(this);
   NodeChoice->setObjectName(QStringLiteral("NodeChoice"));
-  NodeChoice->setToolTip(QStringLiteral("The value by its name; the raw box below shows what the file stores"));
+  NodeChoice->setToolTip(QCoreApplication::translate("tessaly::ValueEditor", "The value by its name; the raw box below shows what the file stores"));
   NodeChoice->setMaxVisibleItems(20);
   connect(NodeChoice, &QComboBox::activated, this, [this] {
     if (filling_) return;
@@ -100,16 +101,16 @@ ValueEditor::ValueEditor(QWidget* parent) : QWidget(parent) {
 
   NodeDateTime = new QDateTimeEdit(this);
   NodeDateTime->setObjectName(QStringLiteral("NodeDateTime"));
-  NodeDateTime->setToolTip(QStringLiteral("Date and time on the camera's clock"));
+  NodeDateTime->setToolTip(QCoreApplication::translate("tessaly::ValueEditor", "Date and time on the camera's clock"));
   NodeDateTime->setCalendarPopup(true);
   NodeDateTime->setMinimumDateTime(kNotSet);
-  NodeDateTime->setSpecialValueText(QStringLiteral("Not set"));
+  NodeDateTime->setSpecialValueText(QCoreApplication::translate("tessaly::ValueEditor", "Not set"));
   connect(NodeDateTime, &QDateTimeEdit::editingFinished, this, &ValueEditor::storeIfChanged);
 
   NodeDegrees = new QDoubleSpinBox(this);
   NodeDegrees->setObjectName(QStringLiteral("NodeDegrees"));
   NodeDegrees->setToolTip(
-      QStringLiteral("Decimal degrees; north or south, east or west is the reference property beside it"));
+      QCoreApplication::translate("tessaly::ValueEditor", "Decimal degrees; north or south, east or west is the reference property beside it"));
   NodeDegrees->setRange(0, 180);
   NodeDegrees->setDecimals(6);
   NodeDegrees->setSuffix(QStringLiteral("\u00B0"));
@@ -135,8 +136,8 @@ ValueEditor::ValueEditor(QWidget* parent) : QWidget(parent) {
     Star[i] = new QToolButton(NodeStars);
     Star[i]->setObjectName(QStringLiteral("Star%1").arg(i + 1));
     Star[i]->setAutoRaise(true);
-    Star[i]->setToolTip(i == 0 ? QStringLiteral("1 star; click the rating's last star again to clear it")
-                               : QStringLiteral("%1 stars; click the rating's last star again to clear it").arg(i + 1));
+    Star[i]->setToolTip(i == 0 ? QCoreApplication::translate("tessaly::ValueEditor", "1 star; click the rating's last star again to clear it")
+                               : QCoreApplication::translate("tessaly::ValueEditor", "%1 stars; click the rating's last star again to clear it").arg(i + 1));
     row->addWidget(Star[i]);
     connect(Star[i], &QToolButton::clicked, this, [this, i] {
       showStars(stars_ == i + 1 ? 0 : i + 1);
@@ -202,8 +203,8 @@ bool ValueEditor::Show(XmlNode element, XmlNode definition, bool editable) {
       NodeMeasure->clear();
       NodeMeasure->addItems(kind_ == EditorKind::Exposure ? ExposureSteps() : ApertureSteps());
       NodeMeasure->setToolTip(kind_ == EditorKind::Exposure
-                                  ? QStringLiteral("Exposure time: pick one or type it (1/250, 0.5 s, 2)")
-                                  : QStringLiteral("F-number: pick one or type it (f/7.1, 7.1)"));
+                                  ? QCoreApplication::translate("tessaly::ValueEditor", "Exposure time: pick one or type it (1/250, 0.5 s, 2)")
+                                  : QCoreApplication::translate("tessaly::ValueEditor", "F-number: pick one or type it (f/7.1, 7.1)"));
       NodeMeasure->setCurrentText(Text(ReadableOf(element, definition).text));
       stack_->setCurrentWidget(NodeMeasure);
       break;

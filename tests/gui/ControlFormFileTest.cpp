@@ -385,7 +385,7 @@ void ControlFormFileTest::browsingWithADecodeOptionOffWritesNothing() {
   QVERIFY(!w.state().ChangesMade);
   QVERIFY(w.controls().SaveWarning->isHidden());
   const QString note = w.form().statusBar()->currentMessage();
-  QVERIFY2(note.contains(option->text().chopped(1) + QStringLiteral(" is off")), qPrintable(note));
+  QVERIFY2(note.contains(QString(option->text()).remove(QLatin1Char('&')).chopped(1) + QStringLiteral(" is off")), qPrintable(note));
   for (int step = 0; step < 3; ++step) QTest::mouseClick(w.controls().FilePickerNext, Qt::LeftButton);
   QTest::mouseClick(w.controls().FilePickerPrev, Qt::LeftButton);
   w.controls().FilesFoundList->setCurrentIndex(0);

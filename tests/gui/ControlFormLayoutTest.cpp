@@ -47,6 +47,8 @@ class ControlFormLayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The window in the program's own font, the one its design was laid out for.
+  void initTestCase() { UseDesignFont(); }
   void controlsCarryTheirCaptionsAndTooltips_data();
   void controlsCarryTheirCaptionsAndTooltips();
   void menusHoldTheirItemsInOrderWithShortcuts();
@@ -125,7 +127,7 @@ void ControlFormLayoutTest::menusHoldTheirItemsInOrderWithShortcuts() {
       {"&File",
        {{"menuFileSave", "&Save", "Ctrl+S", false},
         {"menuFileSaveXML", "Save &XML", "F12", false},
-        {"menuFileReset", "Reset", "Ctrl+R", false},
+        {"menuFileReset", "&Reset", "Ctrl+R", false},
         {"menuGenerate", "&Generate Report", "Ctrl+G", false},
         {"menuFileExit", "&Exit", "", false}}},
       {"&Edit",
@@ -134,17 +136,17 @@ void ControlFormLayoutTest::menusHoldTheirItemsInOrderWithShortcuts() {
         {"menuEditAdd", "&Add Property...", "Ins", false},
         {"menuEditDelete", "&Delete Property", "Del", false}}},
       {"&Options",
-       {{"menuDecodeMaker", "Keep Maker Notes?", "", true},
-        {"menuDecodeThumb", "Keep Thumbnails?", "", true},
-        {"menuDecodeExif1", "Keep Non-standard Exif?", "", true},
-        {"menuShowTechnical", "Show Technical Data?", "", true}}},
+       {{"menuDecodeMaker", "Keep &Maker Notes?", "", true},
+        {"menuDecodeThumb", "Keep &Thumbnails?", "", true},
+        {"menuDecodeExif1", "Keep &Non-standard Exif?", "", true},
+        {"menuShowTechnical", "Show Technical &Data?", "", true}}},
       {"&Image",
        {{"menuImageOpen", "&Open", "Ctrl+O", false},
         {"menuImageProps", "OS &Properties", "Ctrl+P", false},
         {"menuImageNext", "&Next Image", "Alt+Right", false},
         {"menuImagePrevious", "P&revious Image", "Alt+Left", false},
         {"menuImageMap", "Show on &Map", "Ctrl+M", false}}},
-      {"Help", {{"menuHelpAbout", "About", "", false}, {"menuHelpContents", "Contents", "F1", false}}},
+      {"&Help", {{"menuHelpAbout", "&About", "", false}, {"menuHelpContents", "&Contents", "F1", false}}},
   };
   const QList<QAction*> bar = w.form().menuBar()->actions();
   QCOMPARE(bar.size(), menus.size());

@@ -46,4 +46,9 @@ const Place* FindPlace(const Table& table, QStringView name) {
   return nullptr;
 }
 
+// Makes the application's font the one the twips design was laid out for: an
+// 8-point sans-serif with the widths of Arial; the desktop's usual larger
+// default would clip the windows' captions.
+void UseDesignFont();
+
 }  // namespace tessaly
