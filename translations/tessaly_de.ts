@@ -556,6 +556,25 @@
     </message>
 </context>
 <context>
+    <name>tessaly::HelpForm</name>
+    <message>
+        <source>Tessaly Help</source>
+        <translation>Tessaly-Hilfe</translation>
+    </message>
+    <message>
+        <source>Search the help</source>
+        <translation>Hilfe durchsuchen</translation>
+    </message>
+    <message>
+        <source>The pages of the help; a search lists the pages that hold every word</source>
+        <translation>Die Seiten der Hilfe; eine Suche listet die Seiten, die jedes Wort enthalten</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::NodeAddForm</name>
     <message>
         <source>Node Add</source>
@@ -748,6 +767,21 @@
     <message>
         <source>Memory</source>
         <translation>Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::ThumbnailStrip</name>
+    <message>
+        <source>Filter names</source>
+        <translation>Namen filtern</translation>
+    </message>
+    <message>
+        <source>Shows in the strip only the files whose name holds this text</source>
+        <translation>Zeigt im Streifen nur die Dateien, deren Name diesen Text enthält</translation>
+    </message>
+    <message>
+        <source>The listed files; click one to show it</source>
+        <translation>Die aufgelisteten Dateien; ein Klick zeigt eine an</translation>
     </message>
 </context>
 <context>

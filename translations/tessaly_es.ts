@@ -556,6 +556,25 @@
     </message>
 </context>
 <context>
+    <name>tessaly::HelpForm</name>
+    <message>
+        <source>Tessaly Help</source>
+        <translation>Ayuda de Tessaly</translation>
+    </message>
+    <message>
+        <source>Search the help</source>
+        <translation>Buscar en la ayuda</translation>
+    </message>
+    <message>
+        <source>The pages of the help; a search lists the pages that hold every word</source>
+        <translation>Las páginas de la ayuda; una búsqueda lista las páginas que contienen todas las palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::NodeAddForm</name>
     <message>
         <source>Node Add</source>
@@ -748,6 +767,21 @@
     <message>
         <source>Memory</source>
         <translation>Memoria</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::ThumbnailStrip</name>
+    <message>
+        <source>Filter names</source>
+        <translation>Filtrar nombres</translation>
+    </message>
+    <message>
+        <source>Shows in the strip only the files whose name holds this text</source>
+        <translation>Muestra en la tira solo los archivos cuyo nombre contiene este texto</translation>
+    </message>
+    <message>
+        <source>The listed files; click one to show it</source>
+        <translation>Los archivos de la lista; haga clic en uno para mostrarlo</translation>
     </message>
 </context>
 <context>

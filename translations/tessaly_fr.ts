@@ -556,6 +556,25 @@
     </message>
 </context>
 <context>
+    <name>tessaly::HelpForm</name>
+    <message>
+        <source>Tessaly Help</source>
+        <translation>Aide de Tessaly</translation>
+    </message>
+    <message>
+        <source>Search the help</source>
+        <translation>Chercher dans l’aide</translation>
+    </message>
+    <message>
+        <source>The pages of the help; a search lists the pages that hold every word</source>
+        <translation>Les pages de l’aide ; une recherche liste les pages qui contiennent tous les mots</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::NodeAddForm</name>
     <message>
         <source>Node Add</source>
@@ -748,6 +767,21 @@
     <message>
         <source>Memory</source>
         <translation>Mémoire</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::ThumbnailStrip</name>
+    <message>
+        <source>Filter names</source>
+        <translation>Filtrer les noms</translation>
+    </message>
+    <message>
+        <source>Shows in the strip only the files whose name holds this text</source>
+        <translation>N’affiche dans le bandeau que les fichiers dont le nom contient ce texte</translation>
+    </message>
+    <message>
+        <source>The listed files; click one to show it</source>
+        <translation>Les fichiers de la liste ; cliquez sur l’un d’eux pour l’afficher</translation>
     </message>
 </context>
 <context>

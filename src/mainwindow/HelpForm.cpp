@@ -41,16 +41,16 @@ QString TitleOf(const QString& html, const QString& file) {
 
 HelpForm::HelpForm(const QString& helpFolder, QWidget* owner) : QWidget(owner, Qt::Window), folder_(helpFolder) {
   setObjectName(QStringLiteral("HelpForm"));
-  setWindowTitle(QStringLiteral("Tessaly Help"));
+  setWindowTitle(tr("Tessaly Help"));
 
   HelpSearch = new QLineEdit(this);
   HelpSearch->setObjectName(QStringLiteral("HelpSearch"));
-  HelpSearch->setPlaceholderText(QStringLiteral("Search the help"));
+  HelpSearch->setPlaceholderText(tr("Search the help"));
   HelpSearch->setClearButtonEnabled(true);
   HelpPages = new QListWidget(this);
   HelpPages->setObjectName(QStringLiteral("HelpPages"));
-  HelpPages->setToolTip(QStringLiteral("The pages of the help; a search lists the pages that hold every word"));
-  HelpBack = new QPushButton(QStringLiteral("&Back"), this);
+  HelpPages->setToolTip(tr("The pages of the help; a search lists the pages that hold every word"));
+  HelpBack = new QPushButton(tr("&Back"), this);
   HelpBack->setObjectName(QStringLiteral("HelpBack"));
   HelpBack->setEnabled(false);
   HelpBrowser = new QTextBrowser(this);

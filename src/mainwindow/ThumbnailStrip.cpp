@@ -114,12 +114,12 @@ ThumbnailStrip::ThumbnailStrip(FileListModel& files, QComboBox& FilesFoundList, 
   setObjectName(QStringLiteral("ThumbnailStrip"));
   StripFilter = new QLineEdit(this);
   StripFilter->setObjectName(QStringLiteral("StripFilter"));
-  StripFilter->setPlaceholderText(QStringLiteral("Filter names"));
-  StripFilter->setToolTip(QStringLiteral("Shows in the strip only the files whose name holds this text"));
+  StripFilter->setPlaceholderText(tr("Filter names"));
+  StripFilter->setToolTip(tr("Shows in the strip only the files whose name holds this text"));
   StripFilter->setClearButtonEnabled(true);
   StripView = new QListView(this);
   StripView->setObjectName(QStringLiteral("StripView"));
-  StripView->setToolTip(QStringLiteral("The listed files; click one to show it"));
+  StripView->setToolTip(tr("The listed files; click one to show it"));
   StripView->setViewMode(QListView::IconMode);
   StripView->setFlow(QListView::LeftToRight);
   StripView->setWrapping(false);
