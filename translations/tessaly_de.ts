@@ -783,6 +783,10 @@
         <source>The listed files; click one to show it</source>
         <translation>Die aufgelisteten Dateien; ein Klick zeigt eine an</translation>
     </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Miniaturen</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::ValueEditor</name>

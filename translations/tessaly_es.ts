@@ -783,6 +783,10 @@
         <source>The listed files; click one to show it</source>
         <translation>Los archivos de la lista; haga clic en uno para mostrarlo</translation>
     </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Miniaturas</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::ValueEditor</name>

@@ -783,6 +783,10 @@
         <source>The listed files; click one to show it</source>
         <translation>Les fichiers de la liste ; cliquez sur l’un d’eux pour l’afficher</translation>
     </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Vignettes</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::ValueEditor</name>

@@ -115,11 +115,13 @@ ThumbnailStrip::ThumbnailStrip(FileListModel& files, QComboBox& FilesFoundList, 
   StripFilter = new QLineEdit(this);
   StripFilter->setObjectName(QStringLiteral("StripFilter"));
   StripFilter->setPlaceholderText(tr("Filter names"));
+  StripFilter->setAccessibleName(tr("Filter names"));
   StripFilter->setToolTip(tr("Shows in the strip only the files whose name holds this text"));
   StripFilter->setClearButtonEnabled(true);
   StripView = new QListView(this);
   StripView->setObjectName(QStringLiteral("StripView"));
   StripView->setToolTip(tr("The listed files; click one to show it"));
+  StripView->setAccessibleName(tr("Thumbnails"));
   StripView->setViewMode(QListView::IconMode);
   StripView->setFlow(QListView::LeftToRight);
   StripView->setWrapping(false);
