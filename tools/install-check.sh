@@ -2,7 +2,8 @@
 # Checks the installed program, after tools/test.sh has built build/: installs
 # it, stripped, into a temporary prefix and, with the build's programs and data
 # moved out of reach and a broken RozeRiri.xml in the current folder, runs the installed
-# tessaly-cli and starts the installed tessaly on copies of corpus files; then
+# tessaly-cli and starts the installed tessaly on copies of corpus files (in
+# English and in German); then
 # validates the desktop entry and the AppStream file, renders the manual
 # pages, checks that they and the bash completion know every verb and option
 # of the command line's help, and builds the Debian package and checks its
@@ -49,16 +50,27 @@ export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
   [ "$(exiftool -s3 -XPTitle Canon_40D.jpg)" = "Installed title" ] || fail "exiftool reads another title"
   [[ $("$gui" --version) =~ ^tessaly\ [0-9.]+$ ]] || fail "tessaly --version"
 
-  # The desktop program with two files: its main window comes up and no
-  # message box (a definitions file or keyword list not found) stands beside it.
-  windows=$(xvfb-run -a sh -c '"$0" Canon_40D.jpg Nikon_D70.jpg 2>/dev/null & pid=$!
-    for i in $(seq 60); do
-      xwininfo -root -tree | grep -q "Tessaly File Properties" && break
-      sleep 0.5
-    done
-    sleep 1; xwininfo -root -tree; kill $pid' "$gui")
+  # The windows on the screen once the desktop program, started with two
+  # files (and the environment given), shows a window whose title holds the words.
+  started_windows() {
+    local words=$1
+    shift
+    xvfb-run -a sh -c 'env $2 "$0" Canon_40D.jpg Nikon_D70.jpg 2>/dev/null & pid=$!
+      for i in $(seq 60); do
+        xwininfo -root -tree | grep -q "$1" && break
+        sleep 0.5
+      done
+      sleep 1; xwininfo -root -tree; kill $pid' "$gui" "$words" "$*"
+  }
+  # Its main window comes up and no message box (a definitions file or
+  # keyword list not found) stands beside it.
+  windows=$(started_windows "Tessaly File Properties")
   grep -q 'Tessaly File Properties": ("tessaly"' <<<"$windows" || fail "the installed tessaly shows no main window"
   if grep -q '"Tessaly": ("tessaly"' <<<"$windows"; then fail "the installed tessaly shows a message at start-up"; fi
+  # Under a German locale it speaks German: the translations are found in share/tessaly.
+  windows=$(started_windows "Dateieigenschaften" LANG=de_DE.UTF-8 LANGUAGE=de)
+  grep -q 'Dateieigenschaften": ("tessaly"' <<<"$windows" || fail "the installed tessaly does not speak German"
+  if grep -q '"Tessaly": ("tessaly"' <<<"$windows"; then fail "the installed tessaly shows a message in German"; fi
 )
 mv "$hidden" "$root/build/bin"
 
