@@ -55,7 +55,7 @@ inline std::vector<XmlNode> ChildElements(XmlNode parent) {
 // readers expect a directory sorted by tag, while the document keeps its
 // entries in the order they were read or added. Entries with the same tag keep
 // their document order. The layout and the writing of a directory both walk
-// this order, so the offsets stored in the document are those written.
+// this order, so the offsets the layout gives are those written.
 struct DirectoryEntry {
   std::int32_t tag;
   std::string id;

@@ -65,10 +65,6 @@ struct PatchBlob {
   std::int64_t size() const { return static_cast<std::int64_t>(bytes.size()); }
 };
 
-std::string DirectoryName(const ExifDirectoryRow& row) {
-  return row.directory == ExifDirectory::Ifd0 ? std::string("IFD0") : std::string(row.element);
-}
-
 class Planner {
  public:
   Planner(JpegWriter& writer, XmlNode exif, const OldExifBlock& old) : writer_(writer), exif_(exif), old_(old) {}
@@ -382,7 +378,7 @@ class Planner {
     std::vector<Write> writes;
 
     for (PatchDirectory& directory : directories_) {
-      const std::string name = DirectoryName(*directory.row);
+      const std::string name = DirectoryPartName(*directory.row);
       if (!directory.node && !directory.old) continue;
       const OldDirectory* old = directory.old;
       if (directory.fate == PartFate::Removed) {
@@ -518,6 +514,10 @@ class Planner {
 };
 
 }  // namespace
+
+std::string DirectoryPartName(const ExifDirectoryRow& row) {
+  return row.directory == ExifDirectory::Ifd0 ? std::string("IFD0") : std::string(row.element);
+}
 
 std::optional<ExifPatchPlan> PlanExifPatch(JpegWriter& writer, XmlNode exif, const OldExifBlock& old) {
   return Planner(writer, exif, old).run();

@@ -21,7 +21,8 @@
 // The block keeps its byte order; new parts start on even offsets.
 //
 // The plan is a value: what happens to every part, the bytes of the new block
-// and the layout texts the document receives once they are written.
+// and the layout texts the document receives once they are written. The
+// compact layout (CompactPlan.h) gives the same value.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,6 +59,13 @@ struct LayoutText {
   std::string attribute;
   std::string value;
 };
+
+// The TIFF block a segment holds: 65535 less the length field and "Exif" 00 00.
+inline constexpr std::int64_t kMaxExifTiffSize = 65535 - 2 - 6;
+
+// The name of a directory's part: "IFD0" for the Exif element, else the
+// directory element's name.
+std::string DirectoryPartName(const ExifDirectoryRow& row);
 
 struct ExifPatchPlan {
   std::vector<PlannedPart> parts;  // directories in table order, each followed by its values; then MAKE, THUM

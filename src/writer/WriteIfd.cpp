@@ -46,8 +46,8 @@ bool WriteRational(JpegWriter& writer, std::string_view item) {
 }
 
 // The integer of "0" followed by the attribute, so that a missing one counts as 0.
-std::int64_t AttributeNumber(JpegWriter& writer, XmlNode element, const char* name) {
-  return Number(writer, "0" + element.getAttribute(name)).value_or(0);
+std::int64_t AttributeNumber(JpegWriter& writer, const IfdLayout& layout, XmlNode element, const char* name) {
+  return Number(writer, "0" + layout.attribute(element, name)).value_or(0);
 }
 
 // The field type written: FieldType's, or UNDEFINED for a hex value (d 1)
@@ -76,6 +76,16 @@ std::string KeptNumberBytes(const OldEntry& kept, bool oldBigEndian, bool bigEnd
 }
 
 }  // namespace
+
+std::string IfdLayout::valueText(XmlNode entry) const {
+  std::optional<std::string> own = text(entry);
+  return own ? *own : EntryValueText(entry);
+}
+
+std::string IfdLayout::plainText(XmlNode entry) const {
+  std::optional<std::string> own = text(entry);
+  return own ? *own : entry.text();
+}
 
 void WriteWordPadding(JpegWriter& writer, std::uint64_t size) {
   if (size & 1) writer.writeBytes(std::string_view("\0", 1));
@@ -126,12 +136,12 @@ void WriteIfdValue(JpegWriter& writer, std::string_view text, std::string_view d
   }
 }
 
-void WriteIfd(JpegWriter& writer, XmlNode directory, const OldExifBlock* old) {
+void WriteIfd(JpegWriter& writer, XmlNode directory, const OldExifBlock* old, const IfdLayout& layout) {
   // Only failures of this directory stop it and are reported here; one that an
   // earlier directory had does not make every later one report as well.
   FailureScope scope(writer);
   std::vector<DirectoryEntry> entries = DirectoryEntries(directory);
-  std::int64_t link = AttributeNumber(writer, directory, "lo");
+  std::int64_t link = AttributeNumber(writer, layout, directory, "lo");
   writer.WriteInteger(static_cast<std::int64_t>(entries.size()));
 
   auto checkpoint = [&](const std::string& d, const std::string& text) {
@@ -152,7 +162,7 @@ void WriteIfd(JpegWriter& writer, XmlNode directory, const OldExifBlock* old) {
     if (kept) {
       writer.writeBytes(KeptNumberBytes(*kept, old->bigEndian, !writer.IntelOrder));
     } else {
-      WriteIfdValue(writer, EntryValueText(entry), d, id);
+      WriteIfdValue(writer, layout.valueText(entry), d, id);
     }
   };
   std::vector<Deferred> deferred;
@@ -162,22 +172,23 @@ void WriteIfd(JpegWriter& writer, XmlNode directory, const OldExifBlock* old) {
     writer.WriteInteger(item.tag);
     std::string d = entry.getAttribute("d");
     std::int64_t type = Number(writer, d).value_or(0);
-    std::int64_t count = AttributeNumber(writer, entry, "l");
-    std::int64_t offset = AttributeNumber(writer, entry, "o");
+    std::int64_t count = AttributeNumber(writer, layout, entry, "l");
+    std::int64_t offset = AttributeNumber(writer, layout, entry, "o");
     const OldEntry* kept = KeptNumberEntry(entry, old);
     writer.WriteInteger(kept ? TiffTypeNumber(kept->type())
                              : WrittenType(directoryName, static_cast<std::uint16_t>(item.tag), type, entry, old));
     if (ClassifyEntry(item.id, d) == ValueKind::Raw) {
       // Count and value field exactly as they were; an entry without them
       // (made in the program) has count 0 and an empty value field.
-      std::optional<std::string> raw = RawEntryBytes(entry.text());
+      const std::string text = layout.plainText(entry);
+      std::optional<std::string> raw = RawEntryBytes(text);
       writer.writeBytes(raw ? *raw : std::string(8, '\0'));
-      if (!checkpoint(d, entry.text())) return;
+      if (!checkpoint(d, text)) return;
       continue;
     }
     writer.WriteLong(count);
-    if (entry.getAttribute("s") == "1") {
-      std::string text = entry.text();
+    if (layout.attribute(entry, "s") == "1") {
+      std::string text = layout.plainText(entry);
       std::uint64_t start = writer.bytesWritten();
       writeValue(entry, kept, d, item.id);
       std::uint64_t used = writer.bytesWritten() - start;
@@ -191,13 +202,13 @@ void WriteIfd(JpegWriter& writer, XmlNode directory, const OldExifBlock* old) {
   writer.WriteLong(link);
 
   for (const Deferred& value : deferred) {
-    std::string text = value.entry.text();
+    std::string text = layout.plainText(value.entry);
     std::uint64_t start = writer.bytesWritten();
     writeValue(value.entry, value.kept, value.d, *value.id);
     if (!checkpoint(value.d, text)) return;
     // A text that keeps the larger count it had is followed by zero bytes up to it.
-    const std::uint64_t size = static_cast<std::uint64_t>(
-        std::max<std::int64_t>(0, DataSize(EntryKind(value.entry, old), AttributeNumber(writer, value.entry, "l"))));
+    const std::uint64_t size = static_cast<std::uint64_t>(std::max<std::int64_t>(
+        0, DataSize(EntryKind(value.entry, old), AttributeNumber(writer, layout, value.entry, "l"))));
     const std::uint64_t used = writer.bytesWritten() - start;
     if (used < size) writer.writeBytes(std::string(static_cast<std::size_t>(size - used), '\0'));
     WriteWordPadding(writer, std::max(used, size));

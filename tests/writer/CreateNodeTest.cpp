@@ -168,7 +168,10 @@ TEST_F(CreatingANode, givesPlaceholdersThatTheNextSaveReplaces) {
   XmlDocument doc = LoadXml(kFileWithExif);
   create(doc, "/JPEG/Exif/IFDE/IFD[@id='9003']").setText("2024:01:01 00:00:00");
   create(doc, "/JPEG/Exif/IFD1/THUM").setText("FFD8FFD9");
-  Written written = WriteWith([&](JpegWriter& w) { WriteExif(w, doc.selectSingleNode("/JPEG/Exif")); });
+  Written written = WriteWith([&](JpegWriter& w) {
+    WriteExif(w, doc.selectSingleNode("/JPEG/Exif"));
+    w.saved();
+  });
   ASSERT_TRUE(written.contexts.empty());
   EXPECT_EQ(doc.selectSingleNode("/JPEG/Exif/IFD[@id='8769']").text(),
             doc.selectSingleNode("/JPEG/Exif/IFDE").getAttribute("o"));

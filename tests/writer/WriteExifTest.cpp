@@ -30,7 +30,11 @@ ExifWrite WriteExifOf(const std::string& exifContent, const std::string& exifAtt
   ExifWrite result{
       LoadXml("<JPEG>\r\n<Exif id=\"FFE1\" " + exifAttributes + " d=\"7\">\r\n" + exifContent + "</Exif>\r\n</JPEG>"),
       {}};
-  result.written = WriteWith([&](JpegWriter& w) { WriteExif(w, result.exif()); });
+  // The document takes the layout as a save gives it, once the file is on disk.
+  result.written = WriteWith([&](JpegWriter& w) {
+    WriteExif(w, result.exif());
+    if (!w.failed()) w.saved();
+  });
   return result;
 }
 
