@@ -65,7 +65,7 @@ int runApply(const std::vector<std::string>& args) {
   bool force = false;
   command.app().add_flag("--force", force);
   if (std::optional<int> status = command.parse(args)) return *status;
-  const std::vector<std::string>& operands = command.operands();
+  const std::vector<std::string> operands = command.operands();
   if (operands.size() != 2) return command.usageError("give the document and the file");
   const std::string& docPath = operands[0];
   const std::string& file = operands[1];

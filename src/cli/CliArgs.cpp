@@ -1,6 +1,8 @@
 #include "cli/CliArgs.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <iostream>
 
 #include "cli/FileList.h"
@@ -40,9 +42,18 @@ void VerbCommand::addFileOperands() {
   app_.add_flag("--stop-on-error", stopOnError_);
 }
 
+std::vector<std::string> VerbCommand::operands() const {
+  std::vector<std::string> all = operands_;
+  all.insert(all.end(), afterDashes_.begin(), afterDashes_.end());
+  return all;
+}
+
 std::optional<int> VerbCommand::parse(const std::vector<std::string>& args) {
-  // CLI11 takes the arguments from the back.
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  // Everything after "--" is an operand, kept apart so that it is never
+  // taken for a name or a change. CLI11 takes the arguments from the back.
+  auto dashes = std::find(args.begin(), args.end(), "--");
+  if (dashes != args.end()) afterDashes_.assign(dashes + 1, args.end());
+  std::vector<std::string> reversed(std::make_reverse_iterator(dashes), args.rend());
   try {
     app_.parse(reversed);
   } catch (const CLI::ParseError& e) {
@@ -60,7 +71,6 @@ std::optional<int> VerbCommand::parse(const std::vector<std::string>& args) {
   }
   if (version_) return PrintVersion();
   for (const std::string& extra : app_.remaining()) {
-    if (extra == "--") continue;
     return usageError("unknown option '" + extra.substr(0, extra.find('=')) + "'");
   }
   return std::nullopt;
@@ -68,7 +78,7 @@ std::optional<int> VerbCommand::parse(const std::vector<std::string>& args) {
 
 std::optional<int> VerbCommand::files(std::vector<std::string>& files, bool noneAllowed) const {
   files.clear();
-  for (const std::string& operand : operands_) {
+  for (const std::string& operand : operands()) {
     if (!recursive_ || !IsFolder(operand)) {
       files.push_back(operand);
     } else {

@@ -44,9 +44,12 @@ class VerbCommand {
   // now: 0 after --help or --version, 2 after a wrong command line.
   std::optional<int> parse(const std::vector<std::string>& args);
 
-  // The operands as given (files, or whatever the verb takes).
-  const std::vector<std::string>& operands() const { return operands_; }
-  std::vector<std::string>& operands() { return operands_; }
+  // The operands as given (files, or whatever the verb takes), those after
+  // "--" included.
+  std::vector<std::string> operands() const;
+  // The operands before "--", where a verb may take names or changes
+  // (get NAME..., set NAME=VALUE...); every argument after "--" is a file.
+  std::vector<std::string>& leadingOperands() { return operands_; }
 
   // The files to work on: the operands, then the files of every list, each
   // folder replaced by its JPEG files with -r. A status (1 for a list that
@@ -66,6 +69,7 @@ class VerbCommand {
   bool null_ = false, recursive_ = false, stopOnError_ = false;
   std::vector<std::string> lists_;
   std::vector<std::string> operands_;
+  std::vector<std::string> afterDashes_;
 };
 
 // The lines of --help for the file options (--files-from, -0, -r,

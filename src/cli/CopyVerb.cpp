@@ -47,7 +47,7 @@ int runCopy(const std::vector<std::string>& args) {
   XmlDocument definitions;
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
   std::vector<XmlNode> named;
-  std::vector<std::string>& operands = command.operands();
+  std::vector<std::string>& operands = command.leadingOperands();
   std::size_t names = 0;
   for (; names < operands.size(); ++names) {
     std::error_code ec;

@@ -96,10 +96,10 @@ int runFind(const std::vector<std::string>& args) {
   app.add_option("--print", printed)->allow_extra_args(false);
   app.add_option("--definitions", definitionsFile)->allow_extra_args(false);
   if (std::optional<int> status = command.parse(args)) return *status;
-  VerbCommand& arguments = command;
-  if (arguments.operands().size() > 1) return arguments.usageError("more than one folder given");
-  if (arguments.operands().empty()) return arguments.usageError("no folder given");
-  fields.FolderNameSelected = arguments.operands().front();
+  const std::vector<std::string> operands = command.operands();
+  if (operands.size() > 1) return command.usageError("more than one folder given");
+  if (operands.empty()) return command.usageError("no folder given");
+  fields.FolderNameSelected = operands.front();
   if (!FolderExists(fields.FolderNameSelected)) {
     std::cerr << "Folder not found\n";
     return 1;

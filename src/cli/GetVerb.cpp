@@ -91,7 +91,7 @@ int runGet(const std::vector<std::string>& args) {
 
   // One name, the common case of scripts, reads its one definition from the
   // definitions cache; a name operand does so when a file follows it.
-  const std::vector<std::string>& operands = command.operands();
+  const std::vector<std::string> operands = command.operands();
   PropertyChoice one;
   if (path.empty() && tags.size() == 1) one.tag = tags.front();
   std::error_code ec;
@@ -100,7 +100,7 @@ int runGet(const std::vector<std::string>& args) {
   }
   XmlDocument definitions;
   if (!LoadDefinitionsFor(definitionsFile, one, definitions)) return 2;
-  if (tags.empty() && path.empty()) TakeNames(definitions, command.operands(), tags);
+  if (tags.empty() && path.empty()) TakeNames(definitions, command.leadingOperands(), tags);
   if (tags.empty() && path.empty()) return command.usageError("give the names of the properties, or --path or --tag");
 
   std::vector<PropertyChoice> choices;

@@ -97,7 +97,7 @@ int runSet(const std::vector<std::string>& args) {
     }
     for (PropertyEdit& edit : GpsPointEdits(definitions, *position)) edits.push_back(std::move(edit));
   }
-  if (!TakeAssignments("set", definitions, command.operands(), edits)) return 2;
+  if (!TakeAssignments("set", definitions, command.leadingOperands(), edits)) return 2;
   if (edits.empty()) return command.usageError("nothing to set: give NAME=VALUE, --tag NAME --value TEXT or --gps");
   std::vector<std::string> files;
   if (std::optional<int> status = command.files(files)) return *status;

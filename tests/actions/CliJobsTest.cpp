@@ -115,6 +115,12 @@ TEST_F(CliJobs, nameWithNothingAfterItDeletesAndSeveralChangesMakeOneSave) {
   const std::string bytes = readFileBytes(paths_[0]);
   EXPECT_EQ(RunCli("set Artist= Copyright=Me " + file).err, "0 files updated, 1 unchanged\n");
   EXPECT_EQ(readFileBytes(paths_[0]), bytes);
+  // After "--" an argument is a file even when it looks like a change.
+  const std::string odd = Copy("Canon_40D.jpg", "Artist=Bob.jpg");
+  const CliRun dashes = RunCli("set Artist=Ann -- Artist=Bob.jpg", dir_.path());
+  EXPECT_EQ(dashes.status, 0) << dashes.err;
+  EXPECT_EQ(Text(paths_[1], kArtist), "Ann");
+  EXPECT_EQ(RunCli("get -- Artist=Bob.jpg", dir_.path()).status, 2);
 }
 
 TEST_F(CliJobs, copyGivesAllOrTheNamedPropertiesButNotTheThumbnail) {
