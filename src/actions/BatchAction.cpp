@@ -1,9 +1,13 @@
 #include "actions/BatchAction.h"
 
+#include <unistd.h>
+
+#include <array>
 #include <memory>
 
 #include "actions/PairedDeletion.h"
 #include "common/NodeAccess.h"
+#include "common/RegularFile.h"
 #include "document/LoadJpeg.h"
 #include "properties/PropertySync.h"
 #include "writer/CreateNode.h"
@@ -47,28 +51,64 @@ std::string BatchRefusal(BatchKind kind, DefinitionNode def) {
   return kind == BatchKind::Set ? SetRefusal(def) : "";
 }
 
+std::size_t BatchResult::filesSkipped() const {
+  std::size_t skipped = 0;
+  for (const BatchFailure& f : failures) skipped += f.skipped ? 1 : 0;
+  return skipped;
+}
+
+PendingFailure UnusableFile(const std::string& file) {
+  PendingFailure failure;
+  const RegularFile opened = OpenRegularFile(file);
+  if (!opened.isOpen()) {
+    failure.raise(kFailureFile, FileFailureText(opened.error, file));
+    return failure;
+  }
+  // A JPEG file starts with FF D8, whatever its name says.
+  std::array<unsigned char, 2> start{};
+  if (::pread(opened.fd.get(), start.data(), start.size(), 0) != static_cast<ssize_t>(start.size()) ||
+      start[0] != 0xFF || start[1] != 0xD8) {
+    failure.raise(kFailureFormat, "Not a JPEG file - hFFD8 expected at start of file " + file);
+    return failure;
+  }
+  if (IsReadOnly(file, opened.info)) {
+    failure.raise(kFailureFile, file + " is read-only");
+    return failure;
+  }
+  // The new file is written beside the old one before it replaces it.
+  const std::size_t slash = file.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    failure.raise(kFailureFile, FileFailureText("The folder cannot be written to", file));
+  return failure;
+}
+
 namespace {
 
-// Unreadable: the file did not load and the change found nothing to do in
-// what did; the batch goes on after it.
-enum class DocumentChange { Untouched, Changed, Failed, Unreadable };
+// Refused: the action cannot run on any file; the batch stops. FileFailed:
+// the change could not be made in this file, nothing was written; Skipped:
+// the file cannot be used, or did not load and the change found nothing to
+// do in what did. The batch goes on after both.
+enum class DocumentChange { Untouched, Changed, Refused, FileFailed, Skipped };
 
-// Reads file into doc and makes the change there; Failed and Unreadable leave
-// the failure pending, Changed leaves the document to be written.
+// Reads file into doc and makes the change there; every outcome but Untouched
+// and Changed leaves the failure pending, Changed leaves the document to be
+// written.
 DocumentChange ChangeDocument(const std::string& file, const BatchAction& action, XmlDocument& doc,
                               ErrorReporter& reporter, PendingFailure& failure) {
   failure.clear();
   if (std::string refusal = BatchRefusal(action.kind, action.definition); !refusal.empty()) {
     failure.raise(kFailureFormat, refusal);
-    return DocumentChange::Failed;
+    return DocumentChange::Refused;
   }
   if (action.kind == BatchKind::Set) {
     // No file could hold it: refused before the first file is read.
     if (std::string tooLarge = ValueTooLarge(action.definition, action.value); !tooLarge.empty()) {
       failure.raise(kFailureFormat, tooLarge);
-      return DocumentChange::Failed;
+      return DocumentChange::Refused;
     }
   }
+  if (failure = UnusableFile(file); failure) return DocumentChange::Skipped;
   const bool parsed = LoadFileDocument(file, doc, failure, reporter);
   if (failure) reporter.ReportError("loadXML", failure);
   // Kept for the count of failed files, should the change find nothing to do.
@@ -84,24 +124,24 @@ DocumentChange ChangeDocument(const std::string& file, const BatchAction& action
   bool changed = false;
   if (action.kind == BatchKind::Delete) {
     if (target) {
-      if (!ApplyDeletion(PlanDeletion(doc, target, path), failure)) return DocumentChange::Failed;
+      if (!ApplyDeletion(PlanDeletion(doc, target, path), failure)) return DocumentChange::FileFailed;
       changed = true;
     }
   } else {
     if (!target) {
       target = CreateNode(doc, action.definition, reporter, failure);
       // CreateNode reported its failures itself.
-      if (failure) return DocumentChange::Failed;
+      if (failure) return DocumentChange::FileFailed;
     }
     // A directory found in the file keeps its entries whatever its definition says.
     if (HasChildElement(target)) {
       failure.raise(kFailureFormat, kContainerValueMessage);
-      return DocumentChange::Failed;
+      return DocumentChange::FileFailed;
     }
     if (target.text() != action.value) {
       if (!target.setText(action.value, failure)) {
         if (!failure) failure.raise(kFailureFormat, "The value cannot be stored in the document");
-        return DocumentChange::Failed;
+        return DocumentChange::FileFailed;
       }
       changed = true;
     }
@@ -113,7 +153,7 @@ DocumentChange ChangeDocument(const std::string& file, const BatchAction& action
   }
   if (readFailed) {
     failure.raise(unread);
-    return DocumentChange::Unreadable;
+    return DocumentChange::Skipped;
   }
   return DocumentChange::Untouched;
 }
@@ -131,11 +171,9 @@ FileChange ApplyBatchAction(const std::string& file, const BatchAction& action, 
   switch (ChangeDocument(file, action, doc, reporter, failure)) {
     case DocumentChange::Untouched:
       return FileChange::Untouched;
-    case DocumentChange::Unreadable:
-      // Reported already; the file stays as it was.
-      failure.clear();
-      return FileChange::Untouched;
-    case DocumentChange::Failed:
+    case DocumentChange::Skipped:
+    case DocumentChange::Refused:
+    case DocumentChange::FileFailed:
       return FileChange::Failed;
     case DocumentChange::Changed:
       break;
@@ -154,7 +192,7 @@ BatchResult RunBatch(const std::vector<std::string>& files, const BatchAction& a
     // file waits for this one, then reads what it wrote.
     PhotoLock lock;
     if (!lock.take(file, work.failure)) {
-      work.outcome = static_cast<int>(DocumentChange::Failed);
+      work.outcome = static_cast<int>(DocumentChange::FileFailed);
       return;
     }
     XmlDocument doc;
@@ -166,7 +204,7 @@ BatchResult RunBatch(const std::vector<std::string>& files, const BatchAction& a
     reporter.ReportError(file, failure);
     result.outcome = BatchOutcome::Failed;
     result.failedFile = file;
-    result.failures.push_back({file, failure.description()});
+    result.failures.push_back({file, failure.description(), failure.number()});
   };
 
   progress.setRange(0, static_cast<std::int64_t>(files.size()) - 1);
@@ -186,13 +224,15 @@ BatchResult RunBatch(const std::vector<std::string>& files, const BatchAction& a
     std::size_t shown = 0;
     Replay(work.messages, shown, reporter);
     const auto change = static_cast<DocumentChange>(work.outcome);
-    if (work.stopped || change == DocumentChange::Failed) {
+    if (work.stopped || change == DocumentChange::Refused) {
       fail(file, work.failure);
       return result;
     }
-    if (change == DocumentChange::Unreadable) {
-      // Reported by its reading; the batch goes on.
-      result.failures.push_back({file, work.failure.description()});
+    if (change == DocumentChange::Skipped || change == DocumentChange::FileFailed) {
+      // Named once; the file stays as it was and the batch goes on.
+      reporter.ReportError(file, work.failure);
+      result.failures.push_back(
+          {file, work.failure.description(), work.failure.number(), change == DocumentChange::Skipped});
       continue;
     }
     if (change == DocumentChange::Untouched) {

@@ -5,6 +5,7 @@
 // the change leaves as it was is not rewritten. The batch dialog and the
 // command line both run this loop through the Progress interface.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,38 +52,49 @@ std::string BatchRefusal(BatchKind kind, DefinitionNode def);
 std::string SetRefusal(DefinitionNode def);
 
 enum class BatchOutcome {
-  Completed,  // every file was visited
+  Completed,  // every file was visited (some may have been skipped or failed)
   Cancelled,  // the user asked to stop; the file in hand was finished first
-  Failed,     // a file failed; it was reported by name and the loop stopped there
+  Failed,     // the action was refused, or a rewrite failed once writing had begun: the loop stopped there
 };
 
 // A file the batch could not change: its path and why.
 struct BatchFailure {
   std::string file;
   std::string description;
+  std::int32_t number = 0;  // the failure's number
+  // The file could not be used at all (not a JPEG file, unreadable, read-only);
+  // otherwise the change failed in it before anything was written.
+  bool skipped = false;
 };
 
-// Every visited file is counted once: rewritten, left as it was, or failed.
+// Every visited file is counted once: rewritten, left as it was, skipped or failed.
 struct BatchResult {
   BatchOutcome outcome = BatchOutcome::Completed;
   std::size_t filesVisited = 0;    // files read (including the failed ones)
   std::size_t filesRewritten = 0;  // files written anew
   std::size_t filesUntouched = 0;  // files read that the change left as they were
   std::string failedFile;          // the file the batch stopped at
-  // The files that failed, in file order: one that did not load and that the
-  // change found nothing to do in (the batch goes on after it), and the one
-  // the batch stopped at.
+  // The files that were skipped or failed, in file order: the batch goes past
+  // them, and the one it stopped at comes last.
   std::vector<BatchFailure> failures;
+  std::size_t filesSkipped() const;
   // Files in the list the batch did not reach (it stopped or was cancelled).
   std::size_t filesNotReached(std::size_t listed) const { return listed - filesVisited; }
 };
+
+// Why the batch cannot use the file at all, in the texts the reader and the
+// writer give the same failures (not a JPEG file, cannot be opened,
+// read-only, in a folder that cannot be written to). Nothing pending when it
+// can.
+PendingFailure UnusableFile(const std::string& file);
 
 enum class FileChange { Untouched, Rewritten, Failed };
 
 // The change on one file. Reports a document that does not load (its parse
 // error, then "loadXML" when a failure is pending) and goes on with what
-// loaded. Failed leaves the failure of the change or the rewrite pending in
-// failure (node creation and the rewrite have reported theirs already).
+// loaded. Failed leaves the failure pending in failure: the file cannot be
+// used (UnusableFile), or the change or the rewrite failed (node creation and
+// the rewrite have reported theirs already).
 FileChange ApplyBatchAction(const std::string& file, const BatchAction& action, ErrorReporter& reporter,
                             PendingFailure& failure);
 
@@ -95,9 +107,12 @@ using BatchCommit = std::function<void(PreparedRewrite&, PendingFailure&)>;
 
 // Runs the action over files in order. The progress range is 0 .. count - 1;
 // per file the label shows its path, the value its index, events run once and
-// then the cancel flag is read. At the first failed file the reporter shows
-// the file's name with the failure and the loop stops: the files before it
-// are rewritten, those after it untouched.
+// then the cancel flag is read. A file the batch cannot use (UnusableFile) is
+// skipped, and one in which the change fails before anything is written is
+// left as it was; the reporter shows the file's name with the reason once,
+// and the loop goes on. When the action is refused, or a rewrite fails once
+// writing has begun, the reporter shows the file's name with the failure and
+// the loop stops: the files before it are done, those after it untouched.
 //
 // Several files are read, changed, written to their temporary files and
 // flushed to disk at once on worker threads, ahead of the loop; their

@@ -28,7 +28,10 @@ class ErrorReporter {
   virtual void show(const std::string& message) = 0;
 
   // Reports the pending failure under the context text; does not clear it.
-  void ReportError(const std::string& context, const PendingFailure& failure) { show(ErrorMessage(context, failure)); }
+  // A front end may say it in other words; the default shows ErrorMessage.
+  virtual void ReportError(const std::string& context, const PendingFailure& failure) {
+    show(ErrorMessage(context, failure));
+  }
 };
 
 // Prints each message to standard error, line breaks as plain line feeds.

@@ -8,13 +8,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <string>
 #include <vector>
 
 #include "actions/BatchAction.h"
+#include "common/ErrorReporter.h"
 #include "common/NodeAccess.h"
 #include "common/desktop/Dialogs.h"
 #include "common/desktop/FilePath.h"
+#include "common/desktop/PeopleMessages.h"
 #include "common/desktop/Twips.h"
 #include "dialogs/ProgressForm.h"
 #include "writer/ValueCheck.h"
@@ -48,7 +51,7 @@ BatchForm::BatchForm(QWidget& mainWindow, const XmlDocument& RozeRiri, QComboBox
   const Twips twips = Twips::of(mainWindow);
   setFixedSize(twips.toPixels(5640), twips.toPixels(2430));
 
-  Label1 = place(new QLabel(tr("Carry out the following action on all selected images in the Files "
+  Label1 = place(new QLabel(tr("Carry out the following action on all listed files in the Files "
                                "Found List..."),
                             this),
                  "Label1", twips, 120, 120, 5400, 435);
@@ -105,31 +108,37 @@ QString BatchForm::ConfirmationText(BatchKind kind, const QString& label, int fi
 QString BatchForm::SummaryText(BatchKind kind, const QString& label, const BatchResult& result, std::size_t listed) {
   QString text = (kind == BatchKind::Set ? tr("Set %1 on %2:") : tr("Delete %1 from %2:"))
                      .arg(label, Files(listed));
-  text += (QStringLiteral("\r\n") + tr("%1 changed") + QStringLiteral("\r\n") + tr("%2 left as they were") +
-               QStringLiteral("\r\n") + tr("%3 failed"))
+  const std::size_t skipped = result.filesSkipped();
+  text += (QStringLiteral("\r\n") + tr("%1 changed") + QStringLiteral("\r\n") + tr("%2 left as they were"))
               .arg(result.filesRewritten)
-              .arg(result.filesUntouched)
-              .arg(result.failures.size());
+              .arg(result.filesUntouched);
+  if (skipped > 0) {
+    text += QStringLiteral("\r\n") + tr("%1 skipped: not a JPEG file, cannot be read or read-only").arg(skipped);
+  }
+  text += QStringLiteral("\r\n") + tr("%1 failed").arg(result.failures.size() - skipped);
   if (const std::size_t left = result.filesNotReached(listed); left > 0) {
     text += QStringLiteral("\r\n") + tr("%1 not reached: %2")
                 .arg(left)
                 .arg(result.outcome == BatchOutcome::Cancelled ? tr("the batch was cancelled")
                                                                : tr("the batch stopped at a failure"));
   }
-  if (!result.failures.empty()) {
-    // A folder of unreadable files must not make a box taller than the screen.
-    constexpr std::size_t kListed = 20;
-    text += QStringLiteral("\r\n\r\n") + tr("Failed:");
-    for (std::size_t i = 0; i < result.failures.size() && i < kListed; ++i) {
-      const BatchFailure& failure = result.failures[i];
-      text += QStringLiteral("\r\n") + FilePathText(failure.file) + QStringLiteral(": ") +
-              QString::fromStdString(failure.description);
-    }
-    if (result.failures.size() > kListed) {
-      text += QStringLiteral("\r\n") + tr("... and %1 more").arg(result.failures.size() - kListed);
-    }
-  }
+  if (!result.failures.empty()) text += QStringLiteral("\r\n\r\n") + tr("Details names each file and why.");
   return text;
+}
+
+QString BatchForm::SummaryDetails(const BatchResult& result, const std::vector<std::string>& messages) {
+  QStringList lines;
+  for (const BatchFailure& failure : result.failures) {
+    // Said for people where the failure is one they can act on.
+    const std::optional<FailureForPeople> reason = ReasonForPeople(Failure{failure.number, failure.description});
+    const QString why = reason ? reason->reason : QString::fromStdString(failure.description);
+    lines << FilePathText(failure.file) + QStringLiteral(": ") + why;
+  }
+  if (!messages.empty()) {
+    if (!lines.isEmpty()) lines << QString();
+    for (const std::string& message : messages) lines << QString::fromStdString(message);
+  }
+  return lines.join(QStringLiteral("\r\n"));
 }
 
 void BatchForm::Open(bool showTechnical) {
@@ -201,6 +210,8 @@ void BatchForm::startBatch() {
   for (int i = 0; i < count; ++i) files.push_back(FilePathBytes(list_.itemText(i)));
   const BatchAction action{kind, def, value};
   BatchResult result;
+  // What the files said goes into the summary's details instead of a box per file.
+  RecordingErrorReporter messages;
 
   running_ = true;
   {
@@ -220,10 +231,14 @@ void BatchForm::startBatch() {
     setEnabled(false);
     // Nothing in the main window may change the current file while the batch rewrites files.
     mainWindow_.setEnabled(false);
-    result = RunBatch(files, action, progress_, reporter_);
+    result = RunBatch(files, action, progress_, messages);
   }
   running_ = false;
-  if (count > 0) dialogs_.message(SummaryText(kind, label, result, files.size()));
+  if (count > 0) {
+    dialogs_.message(SummaryText(kind, label, result, files.size()), QStringLiteral("Tessaly"),
+                     result.failures.empty() ? Dialogs::Icon::Information : Dialogs::Icon::Warning,
+                     SummaryDetails(result, messages.messages));
+  }
   hide();
   if (hooks_.FileSelect) hooks_.FileSelect();
 }

@@ -2,11 +2,14 @@
 // The batch dialog: one property of the definitions, set to a typed value or
 // deleted, in every file of the main window's list. Shown without blocking the
 // main window. A typed value the property cannot hold is refused at once; the
-// user confirms the change of every file, and at its end learns how many files
-// were changed, left as they were and failed. A run always closes the dialog,
+// user confirms the change of every file, and at its end learns in one box how
+// many files were changed, left as they were, skipped and failed; which files
+// and why are under the box's Details, so no file stops the run with a box. A run always closes the dialog,
 // and the main window then loads its selected file again, as it now is on disk.
 #include <QDialog>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "actions/BatchAction.h"
 #include "common/Dom.h"
@@ -51,8 +54,11 @@ class BatchForm final : public QDialog {
   // The question asked before a run: "Set Title on 49 files?", "Delete Title from 49 files?".
   static QString ConfirmationText(BatchKind kind, const QString& label, int files);
   // What a run did to the listed files: how many it changed, left as they
-  // were, failed on (each failure with its file) and did not reach.
+  // were, skipped, failed on and did not reach.
   static QString SummaryText(BatchKind kind, const QString& label, const BatchResult& result, std::size_t listed);
+  // The summary's details: each file skipped or failed with why, one line
+  // each, then the messages the run recorded (with their numbers).
+  static QString SummaryDetails(const BatchResult& result, const std::vector<std::string>& messages);
 
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;

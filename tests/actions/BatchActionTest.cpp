@@ -177,32 +177,78 @@ TEST_F(BatchActionTest, deletingTheExifDirectoryOfAFileWithAnInteroperabilityDir
   EXPECT_TRUE(doc.selectSingleNode("/JPEG/Exif/IFDG"));
 }
 
-TEST_F(BatchActionTest, aFailureInTheThirdOfFiveFilesStopsThere) {
+// A third file the batch cannot use is named once and passed; the files
+// after it are changed as if it were not there.
+TEST_F(BatchActionTest, aThirdOfFiveFilesThatCannotBeUsedIsSkippedAndTheRestAreDone) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool readOnly;
+    const char* reason;  // how the description starts, after the file's path for read-only
+  };
+  const Case cases[] = {
+      {"not a JPEG", "\x89PNG\r\n\x1a\n", false, "Not a JPEG file"},
+      {"read-only", FileWithDescription("old"), true, " is read-only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    reporter_.messages.clear();
+    std::vector<std::string> files;
+    for (int i = 1; i <= 5; ++i) {
+      files.push_back((dir / (std::to_string(i) + ".jpg")).string());
+      test::writeFileBytes(files.back(), i == 3 ? c.bytes : FileWithDescription("old"));
+    }
+    if (c.readOnly) std::filesystem::permissions(files[2], std::filesystem::perms::owner_read);
+    const std::string third = test::readFileBytes(files[2]);
+
+    BatchResult result = Run(files, {BatchKind::Set, def(kDescription), "new"});
+
+    EXPECT_EQ(result.outcome, BatchOutcome::Completed);
+    EXPECT_EQ(result.filesVisited, 5u);
+    EXPECT_EQ(result.filesRewritten, 4u);
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_EQ(result.failures[0].file, files[2]);
+    EXPECT_NE(result.failures[0].description.find(c.reason), std::string::npos) << result.failures[0].description;
+    EXPECT_TRUE(result.failures[0].skipped);
+    EXPECT_EQ(result.filesSkipped(), 1u);
+    for (int i : {0, 1, 3, 4}) EXPECT_EQ(Read(files[i]).selectSingleNode(kDescription).text(), "new") << files[i];
+    EXPECT_EQ(test::readFileBytes(files[2]), third);
+    // Named once, by its name.
+    ASSERT_EQ(reporter_.messages.size(), 1u);
+    EXPECT_EQ(reporter_.messages[0].rfind(files[2] + "\r\n", 0), 0u) << reporter_.messages[0];
+    EXPECT_NE(reporter_.messages[0].find(c.reason), std::string::npos) << reporter_.messages[0];
+  }
+}
+
+// The third file holds the property as a directory, which the value would
+// replace: the change fails there before anything is written, and the batch
+// still reaches the fourth and fifth file.
+TEST_F(BatchActionTest, aThirdOfFiveFilesHoldingThePropertyAsADirectoryFailsAloneBeforeAnythingIsWritten) {
+  XmlDocument leaf;
+  ASSERT_TRUE(leaf.loadXML("<JPEG><Exif id=\"FFE1\"><IFD1 d=\"2\" label=\"Thumbnail text\"/></Exif></JPEG>"));
   std::vector<std::string> files;
   std::vector<std::string> before;
   for (int i = 1; i <= 5; ++i) {
-    files.push_back(file(std::to_string(i) + ".jpg", i == 3 ? std::string("no JPEG") : FileWithDescription("old")));
+    files.push_back(file(std::to_string(i) + ".jpg", i == 3 ? FileWithThumbnail() : FileWithDescription("old")));
     before.push_back(test::readFileBytes(files.back()));
   }
+  RecordingProgress progress;
 
-  BatchResult result = Run(files, {BatchKind::Set, def(kDescription), "new"});
+  BatchResult result = Run(files, {BatchKind::Set, leaf.selectSingleNode("/JPEG/Exif/IFD1"), ""}, &progress);
 
-  EXPECT_EQ(result.outcome, BatchOutcome::Failed);
-  EXPECT_EQ(result.failedFile, files[2]);
-  EXPECT_EQ(result.filesVisited, 3u);
-  EXPECT_EQ(result.filesRewritten, 2u);
-  EXPECT_EQ(result.filesUntouched, 0u);
+  EXPECT_EQ(result.outcome, BatchOutcome::Completed);
+  EXPECT_EQ(result.filesVisited, 5u);
+  EXPECT_EQ(progress.labels, files);
+  // The others get an empty directory text they already had: nothing to write.
+  EXPECT_EQ(result.filesUntouched, 4u);
   ASSERT_EQ(result.failures.size(), 1u);
   EXPECT_EQ(result.failures[0].file, files[2]);
-  EXPECT_FALSE(result.failures[0].description.empty());
-  EXPECT_EQ(result.filesNotReached(files.size()), 2u);
-  for (int i : {0, 1}) EXPECT_EQ(Read(files[i]).selectSingleNode(kDescription).text(), "new");
-  for (int i : {2, 3, 4}) EXPECT_EQ(test::readFileBytes(files[i]), before[i]) << files[i];
-  ASSERT_FALSE(reporter_.messages.empty());
-  // The file that did not load is reported, then by name where the batch stopped.
-  EXPECT_TRUE(std::any_of(reporter_.messages.begin(), reporter_.messages.end(),
-                          [](const std::string& m) { return m.rfind("loadXML\r\n", 0) == 0; }));
-  EXPECT_EQ(reporter_.messages.back().rfind(files[2] + "\r\n", 0), 0u) << reporter_.messages.back();
+  EXPECT_EQ(result.failures[0].description, kContainerValueMessage);
+  EXPECT_FALSE(result.failures[0].skipped);
+  for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(test::readFileBytes(files[i]), before[i]) << files[i];
+  ASSERT_EQ(reporter_.messages.size(), 1u);
+  EXPECT_EQ(reporter_.messages[0].rfind(files[2] + "\r\n", 0), 0u) << reporter_.messages[0];
 }
 
 // The flush and rename of one file overlap with the work on the next, but a
@@ -309,7 +355,8 @@ TEST_F(BatchActionTest, aFileNamedWithATildeIsAPhotoLikeAnyOther) {
 }
 
 TEST_F(BatchActionTest, deletingFromAFileThatDoesNotLoadReportsItAndGoesOn) {
-  const std::string broken = file("broken.jpg", "no JPEG");
+  // Starts as a JPEG file and ends inside its first segment.
+  const std::string broken = file("broken.jpg", FileWithThumbnail().substr(0, 12));
   const std::string good = file("good.jpg", FileWithThumbnail());
 
   const std::string plain = file("plain.jpg", FileWithDescription("x"));
@@ -317,15 +364,16 @@ TEST_F(BatchActionTest, deletingFromAFileThatDoesNotLoadReportsItAndGoesOn) {
 
   EXPECT_EQ(result.outcome, BatchOutcome::Completed);
   EXPECT_EQ(result.filesRewritten, 1u);
-  // The file that did not load counts as failed, not as one left as it was.
+  // The file that did not load counts as skipped, not as one left as it was.
   EXPECT_EQ(result.filesUntouched, 1u);
   ASSERT_EQ(result.failures.size(), 1u);
   EXPECT_EQ(result.failures[0].file, broken);
+  EXPECT_TRUE(result.failures[0].skipped);
   EXPECT_FALSE(result.failures[0].description.empty());
-  ASSERT_EQ(reporter_.messages.size(), 2u);
-  EXPECT_NE(reporter_.messages[0].find(" line:"), std::string::npos);
-  EXPECT_EQ(reporter_.messages[1].rfind("loadXML\r\n", 0), 0u);
-  EXPECT_EQ(test::readFileBytes(broken), "no JPEG");
+  // What the reading said, then the file by name.
+  ASSERT_FALSE(reporter_.messages.empty());
+  EXPECT_EQ(reporter_.messages.back().rfind(broken + "\r\n", 0), 0u) << reporter_.messages.back();
+  EXPECT_EQ(test::readFileBytes(broken), FileWithThumbnail().substr(0, 12));
 }
 
 TEST_F(BatchActionTest, cancelAfterTwoOfFiveFinishesThoseAndLeavesTheRest) {

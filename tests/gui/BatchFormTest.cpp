@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <filesystem>
 #include <memory>
 
 #include "actions/BatchAction.h"
@@ -113,7 +114,7 @@ class BatchFormTest : public QObject {
     QVERIFY(!form_->isModal());
     QCOMPARE(form_->windowTitle(), QStringLiteral("Batch Action"));
     const std::pair<QWidget*, const char*> captions[] = {
-        {form_->Label1, "Carry out the following action on all selected images in the Files Found List..."},
+        {form_->Label1, "Carry out the following action on all listed files in the Files Found List..."},
         {form_->Label2, "&Node"},
         {form_->ActionSetOpt, "&Set to value"},
         {form_->ActionDelOpt, "&Delete Node"},
@@ -257,36 +258,56 @@ class BatchFormTest : public QObject {
     QCOMPARE(test::readFileBytes(paths[0].toStdString()), before);
   }
 
-  void theSummaryListsTwentyFailuresAndCountsTheRest() {
+  void theSummaryDetailsNameEveryFileAndWhy() {
     BatchResult result;
     result.filesVisited = 25;
-    for (int i = 0; i < 25; ++i) result.failures.push_back({"/p/" + std::to_string(i) + ".jpg", "unreadable"});
-    const QStringList lines =
-        BatchForm::SummaryText(BatchKind::Delete, QStringLiteral("Title"), result, 25).split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.first(), QStringLiteral("Delete Title from 25 files:"));
-    QVERIFY(lines.contains(QStringLiteral("25 failed")));
-    QVERIFY(lines.contains(QStringLiteral("/p/19.jpg: unreadable")));
-    QVERIFY(!lines.contains(QStringLiteral("/p/20.jpg: unreadable")));
-    QCOMPARE(lines.last(), QStringLiteral("... and 5 more"));
+    for (int i = 0; i < 25; ++i) {
+      const std::string file = "/p/" + std::to_string(i) + ".jpg";
+      result.failures.push_back({file, file + " is read-only", kFailureFile, true});
+    }
+    const QString text = BatchForm::SummaryText(BatchKind::Delete, QStringLiteral("Title"), result, 25);
+    QCOMPARE(text,
+             QStringLiteral("Delete Title from 25 files:\r\n0 changed\r\n0 left as they were\r\n25 skipped: not a "
+                            "JPEG file, cannot be read or read-only\r\n0 failed\r\n\r\nDetails names each file "
+                            "and why."));
+    const QStringList details = BatchForm::SummaryDetails(result, {"technical"}).split(QStringLiteral("\r\n"));
+    QCOMPARE(details.size(), 27);
+    QCOMPARE(details[24], QStringLiteral("/p/24.jpg: the file is read-only"));
+    QCOMPARE(details.last(), QStringLiteral("technical"));
   }
 
-  void theSummaryCountsAndListsWhatFailed() {
-    // A file that does not load is passed over by a delete, which goes on.
-    QStringList paths = files(3, 2);
-    test::writeFileBytes(dir_->path() / "plain.jpg", test::JpegBuilder().app0().finish().bytes());
-    list_->addItem(QString::fromStdString((dir_->path() / "plain.jpg").string()));
+  // A folder with a PNG named .jpg and a read-only photo: every file is
+  // reached, the two are skipped, and the run shows one box, its summary.
+  void aBatchGoesPastFilesItCannotUseWithOneSummary() {
+    const QStringList paths = files(5);
+    test::writeFileBytes(paths[1].toStdString(), std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    std::filesystem::permissions(paths[3].toStdString(), std::filesystem::perms::owner_read);
+    const std::string png = test::readFileBytes(paths[1].toStdString());
+    const std::string locked = test::readFileBytes(paths[3].toStdString());
     form_->Open(false);
     choose("Image Description");
-    form_->ActionDelOpt->click();
+    form_->NodeValue->setText("new");
     dialogs_->answerYes();
     form_->BatchStarter->click();
-    const QStringList messages = dialogs_->messages();
-    QVERIFY(!messages.isEmpty());
-    QVERIFY2(messages.last().startsWith("Delete Image Description from 4 files:\r\n2 changed\r\n1 left as they "
-                                        "were\r\n1 failed\r\n\r\nFailed:\r\n" +
-                                        paths[1] + ": "),
-             qPrintable(messages.last()));
-    QCOMPARE(messages.last().count(QStringLiteral("\r\n") + QString::fromStdString(dir_->path().string())), 1);
+
+    QStringList result;
+    for (const QString& path : paths) result << QString::fromStdString(DescriptionOf(path));
+    QCOMPARE(result, (QStringList{"new", "(no document)", "new", "old", "new"}));
+    QCOMPARE(test::readFileBytes(paths[1].toStdString()), png);
+    QCOMPARE(test::readFileBytes(paths[3].toStdString()), locked);
+    QCOMPARE(dialogs_->messages(),
+             QStringList{"Set Image Description on 5 files:\r\n3 changed\r\n0 left as they were\r\n2 skipped: not a "
+                         "JPEG file, cannot be read or read-only\r\n0 failed\r\n\r\nDetails names each file and why."});
+    const QStringList details = dialogs_->messageDetails()[0].split(QStringLiteral("\r\n"));
+    QVERIFY2(details.size() >= 2, qPrintable(details.join('|')));
+    QCOMPARE(details[0], paths[1] + ": it is not a JPEG file");
+    QCOMPARE(details[1], paths[3] + ": the file is read-only");
+    // The numbers and the engine's texts are in the details, not in boxes of their own.
+    QVERIFY(dialogs_->messageDetails()[0].contains(QStringLiteral("-2147221504 : ") + paths[3] + " is read-only"));
+    QVERIFY(reporter_->messages.empty());
+    QCOMPARE(progress_->ProgressBar->value(), 4);
+    QVERIFY(!form_->isVisible());
+    QCOMPARE(hookCalls_.last(), QStringLiteral("FileSelect"));
   }
 
   void deleteRemovesThePropertyFromEveryFile() {
@@ -297,25 +318,6 @@ class BatchFormTest : public QObject {
     dialogs_->answerYes();
     form_->BatchStarter->click();
     for (const QString& path : paths) QCOMPARE(DescriptionOf(path), std::string());
-  }
-
-  void aFailedFileStopsTheRunWhichStillClosesTheDialog() {
-    const QStringList paths = files(3, 2);
-    form_->Open(false);
-    choose("Image Description");
-    form_->NodeValue->setText("new");
-    dialogs_->answerYes();
-    form_->BatchStarter->click();
-    QCOMPARE(DescriptionOf(paths[0]), std::string("new"));
-    QCOMPARE(DescriptionOf(paths[2]), std::string("old"));
-    QVERIFY(dialogs_->messages().last().startsWith(
-        "Set Image Description on 3 files:\r\n1 changed\r\n0 left as they were\r\n1 failed\r\n1 not reached: the "
-        "batch stopped at a failure\r\n\r\nFailed:\r\n" +
-        paths[1] + ": "));
-    QVERIFY(!reporter_->messages.empty());
-    QVERIFY(QString::fromStdString(reporter_->messages.back()).startsWith(paths[1] + "\r\n"));
-    QVERIFY(!form_->isVisible());
-    QCOMPARE(hookCalls_.last(), QStringLiteral("FileSelect"));
   }
 
   void cancelInTheProgressDialogAfterTwoOfFive() {

@@ -1,5 +1,7 @@
 #pragma once
-// Failures reported in a message box titled "Tessaly", without icon.
+// Failures reported in a message box titled "Tessaly", without icon. A
+// failure of a file that people can act on (read-only, not a JPEG file, disk
+// full ...) is said in their words, with the engine's report under Details.
 #include "common/ErrorReporter.h"
 
 namespace tessaly {
@@ -10,6 +12,7 @@ class DesktopErrorReporter final : public ErrorReporter {
  public:
   explicit DesktopErrorReporter(Dialogs& dialogs) : dialogs_(dialogs) {}
   void show(const std::string& message) override;
+  void ReportError(const std::string& context, const PendingFailure& failure) override;
 
  private:
   Dialogs& dialogs_;

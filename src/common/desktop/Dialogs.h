@@ -16,8 +16,11 @@ class Dialogs {
   enum class Icon { None, Information, Warning, Critical };
 
   // A message box with only an OK button. The title is "Tessaly" unless given.
-  virtual void message(const QString& text, const QString& title = QStringLiteral("Tessaly"),
-                       Icon icon = Icon::None) = 0;
+  // details, when not empty, is the technical text (failure numbers, the
+  // engine's own descriptions, long lists) the box shows behind its
+  // "Show Details..." button, so the first sentence stays for people.
+  virtual void message(const QString& text, const QString& title = QStringLiteral("Tessaly"), Icon icon = Icon::None,
+                       const QString& details = QString()) = 0;
   // A question with Yes and No; true for Yes.
   virtual bool askYesNo(const QString& text, const QString& title = QStringLiteral("Tessaly")) = 0;
   // A question with Yes, No and Cancel; closing the box is Cancel.

@@ -6,11 +6,12 @@
 
 namespace tessaly {
 
-void QtDialogs::message(const QString& text, const QString& title, Icon icon) {
+void QtDialogs::message(const QString& text, const QString& title, Icon icon, const QString& details) {
   QMessageBox box(parent_);
   box.setWindowTitle(title);
   // The program's texts break lines with CR LF; the box wants plain line feeds.
   box.setText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  if (!details.isEmpty()) box.setDetailedText(QString(details).replace(QLatin1String("\r\n"), QLatin1String("\n")));
   switch (icon) {
     case Icon::None:
       box.setIcon(QMessageBox::NoIcon);

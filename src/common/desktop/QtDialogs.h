@@ -9,7 +9,7 @@ class QtDialogs final : public Dialogs {
   explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
   void setParent(QWidget* parent) { parent_ = parent; }
 
-  void message(const QString& text, const QString& title, Icon icon) override;
+  void message(const QString& text, const QString& title, Icon icon, const QString& details) override;
   bool askYesNo(const QString& text, const QString& title) override;
   Answer askYesNoCancel(const QString& text, const QString& title) override;
   QString openFile(const QString& caption, const QString& folder, const QString& filters) override;

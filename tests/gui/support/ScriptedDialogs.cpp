@@ -2,13 +2,13 @@
 
 namespace tessaly::test {
 
-void ScriptedDialogs::message(const QString& text, const QString& title, Icon icon) {
-  shown_.push_back({Kind::Message, text, title, icon});
+void ScriptedDialogs::message(const QString& text, const QString& title, Icon icon, const QString& details) {
+  shown_.push_back({Kind::Message, text, title, icon, details});
   if (onShown) onShown(shown_.back());
 }
 
 Dialogs::Answer ScriptedDialogs::nextAnswer(const QString& text, const QString& title) {
-  shown_.push_back({Kind::Question, text, title, Icon::None});
+  shown_.push_back({Kind::Question, text, title, Icon::None, {}});
   if (onShown) onShown(shown_.back());
   if (answers_.empty()) {
     ++unscriptedQuestions_;
@@ -32,7 +32,7 @@ QString ScriptedDialogs::openFile(const QString& caption, const QString& folder,
 }
 
 QString ScriptedDialogs::nextFile(Kind kind, const QString& caption, const QString& folder) {
-  shown_.push_back({kind, caption, QString(), Icon::None});
+  shown_.push_back({kind, caption, QString(), Icon::None, {}});
   lastFolder_ = folder;
   if (onShown) onShown(shown_.back());
   if (files_.empty()) {
@@ -57,6 +57,13 @@ QStringList ScriptedDialogs::messages() const {
   QStringList texts;
   for (const Shown& s : shown_)
     if (s.kind == Kind::Message) texts << s.text;
+  return texts;
+}
+
+QStringList ScriptedDialogs::messageDetails() const {
+  QStringList texts;
+  for (const Shown& s : shown_)
+    if (s.kind == Kind::Message) texts << s.details;
   return texts;
 }
 

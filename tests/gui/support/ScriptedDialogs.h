@@ -21,6 +21,7 @@ class ScriptedDialogs final : public Dialogs {
     QString text;  // the message or question; the caption for a file dialog
     QString title;
     Icon icon = Icon::None;
+    QString details;  // a message's technical text behind its "Details" button
   };
 
   // Script: answers are used in the order they were queued.
@@ -35,7 +36,7 @@ class ScriptedDialogs final : public Dialogs {
   // at the moment a box would be up.
   std::function<void(const Shown&)> onShown;
 
-  void message(const QString& text, const QString& title, Icon icon) override;
+  void message(const QString& text, const QString& title, Icon icon, const QString& details) override;
   bool askYesNo(const QString& text, const QString& title) override;
   Answer askYesNoCancel(const QString& text, const QString& title) override;
   QString openFile(const QString& caption, const QString& folder, const QString& filters) override;
@@ -44,6 +45,8 @@ class ScriptedDialogs final : public Dialogs {
   const std::vector<Shown>& shown() const { return shown_; }
   // The texts of every message box (not questions), in order.
   QStringList messages() const;
+  // The details of every message box, in order (empty for a box without).
+  QStringList messageDetails() const;
   QStringList questions() const;
   int unscriptedQuestions() const { return unscriptedQuestions_; }
   int unscriptedFiles() const { return unscriptedFiles_; }
