@@ -1,7 +1,6 @@
 #include "slideshow/SlideForm.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -15,7 +14,10 @@
 #include <algorithm>
 #include <utility>
 
+#include <unistd.h>
+
 #include "common/ErrorReporter.h"
+#include "common/RegularFile.h"
 #include "common/desktop/DesktopErrorReporter.h"
 #include "common/desktop/Dialogs.h"
 #include "common/desktop/FilePath.h"
@@ -125,6 +127,15 @@ void SlideForm::SlideShow(bool SlideFullscreen, bool SlideResize, bool SlideDeta
   restartTimer();
 }
 
+bool SlideForm::Showable(const QString& path) {
+  // A FIFO or a device is refused without waiting on it.
+  const RegularFile file = OpenRegularFile(FilePathBytes(path));
+  if (!file.isOpen()) return false;
+  // A JPEG file starts with FF D8, whatever its name says.
+  unsigned char start[2] = {};
+  return ::pread(file.fd.get(), start, 2, 0) == 2 && start[0] == 0xFF && start[1] == 0xD8;
+}
+
 Dialogs& SlideForm::boxes() { return overShow_ ? *overShow_ : dialogs_; }
 
 bool SlideForm::paused() const { return intervalMs_ > 0 && !Timer1->isActive() && !ended_; }
@@ -137,10 +148,10 @@ int SlideForm::wrapped(int index) const {
 
 void SlideForm::ShowSlide(int direction) {
   if (ended_) return;
-  // Find the next entry that still exists; after a whole round there is none.
+  // Find the next entry that can be shown; after a whole round there is none.
   bool found = false;
   for (qsizetype tries = 0; tries < files_.size(); ++tries) {
-    if (QFileInfo(files_[index_]).isFile()) {
+    if (Showable(files_[index_])) {
       found = true;
       break;
     }

@@ -26,6 +26,9 @@ class SlideForm final : public QWidget {
   static constexpr int kPointerShownMs = 1500;
   // The longest time per slide, a day; it keeps the timer's milliseconds well inside an int.
   static constexpr int kLongestSlideSeconds = 86400;
+  // A file the show can use: a regular file that can be read and starts as a
+  // JPEG file. The show passes over every other entry of its list.
+  static bool Showable(const QString& path);
 
   // files: the listed paths; currentIndex: the entry the show starts at (the
   // first when it is out of range). The window takes its stored placement.

@@ -1,5 +1,7 @@
 // The slide show window: stepping round the list, pausing, the key help, the
 // description line and how the show ends.
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QImage>
 #include <QLabel>
@@ -304,28 +306,25 @@ class SlideFormTest : public QObject {
     QVERIFY(dialogs_->shown().empty());
   }
 
-  void aPictureThatDoesNotLoad_data() {
-    QTest::addColumn<bool>("resize");
-    QTest::newRow("fitted: reported with its path") << true;
-    QTest::newRow("natural size: the previous picture stays") << false;
-  }
-  void aPictureThatDoesNotLoad() {
-    QFETCH(bool, resize);
+  // Files that are no JPEG pictures (whatever their names), cannot be read or
+  // are no regular files are passed over without a box, both ways round.
+  void filesItCannotShowArePassedOver() {
     const QString good = writePicture("good.jpg", 30, 20);
-    test::writeFileBytes(*dir_ / "broken.jpg", "no picture in here");
-    // A tick while the box is up must not pile a second slide (and box) on it.
-    dialogs_->onShown = [this](const test::ScriptedDialogs::Shown&) { tick(); };
-    SlideForm& form = start({good, file("broken.jpg")}, 0, false, resize, true, 5);
-    key(Qt::Key_Right);
-    QCOMPARE(form.currentFile(), file("broken.jpg"));
-    if (resize) {
-      QCOMPARE(dialogs_->messages().size(), 1);
-      QCOMPARE(dialogs_->messages()[0].split(QLatin1Char('\n'))[0].trimmed(), file("broken.jpg"));
-    } else {
+    test::writeFileBytes(*dir_ / "text.jpg", "no picture in here");
+    QImage png(8, 8, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    QVERIFY(png.save(file("png.jpg"), "PNG"));
+    QCOMPARE(::mkfifo((*dir_ / "pipe.jpg").c_str(), 0600), 0);
+    const QStringList files = {good, file("text.jpg"), file("png.jpg"), file("pipe.jpg"), writePicture("last.jpg")};
+    for (int resize : {1, 0}) {
+      SlideForm& form = start(files, 0, false, resize == 1, true, 5);
+      key(Qt::Key_Right);
+      QCOMPARE(form.currentFile(), files[4]);
+      key(Qt::Key_Left);
+      QCOMPARE(form.currentFile(), files[0]);
       QVERIFY(dialogs_->shown().empty());
-      QCOMPARE(label("Image1").size(), QSize(30, 20));
+      delete form_.data();
     }
-    QCOMPARE(form.index(), 1);
   }
 
   void thePointerHidesOverAFullScreenShowUntilItMoves() {
