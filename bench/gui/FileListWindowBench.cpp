@@ -33,7 +33,7 @@ namespace {
 // Answers nothing and shows nothing: a benchmark has no user.
 class SilentDialogs final : public Dialogs {
  public:
-  void message(const QString&, const QString&, Icon) override {}
+  void message(const QString&, const QString&, Icon, const QString&) override {}
   bool askYesNo(const QString&, const QString&) override { return false; }
   Answer askYesNoCancel(const QString&, const QString&) override { return Answer::No; }
   QString openFile(const QString&, const QString&, const QString&) override { return {}; }
