@@ -46,8 +46,8 @@
         <translation>Stapelverarbeitung</translation>
     </message>
     <message>
-        <source>Carry out the following action on all selected images in the Files Found List...</source>
-        <translation>Folgende Aktion auf alle Bilder der Liste anwenden ...</translation>
+        <source>Carry out the following action on all listed files in the Files Found List...</source>
+        <translation>Folgende Aktion auf alle Dateien der Liste anwenden ...</translation>
     </message>
     <message>
         <source>&amp;Node</source>

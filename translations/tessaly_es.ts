@@ -46,8 +46,8 @@
         <translation>Acción por lotes</translation>
     </message>
     <message>
-        <source>Carry out the following action on all selected images in the Files Found List...</source>
-        <translation>Aplicar la siguiente acción a todas las imágenes de la lista...</translation>
+        <source>Carry out the following action on all listed files in the Files Found List...</source>
+        <translation>Aplicar la siguiente acción a todos los archivos de la lista...</translation>
     </message>
     <message>
         <source>&amp;Node</source>

@@ -46,8 +46,8 @@
         <translation>Traitement par lot</translation>
     </message>
     <message>
-        <source>Carry out the following action on all selected images in the Files Found List...</source>
-        <translation>Appliquer l’action suivante à toutes les images de la liste...</translation>
+        <source>Carry out the following action on all listed files in the Files Found List...</source>
+        <translation>Appliquer l’action suivante à tous les fichiers de la liste...</translation>
     </message>
     <message>
         <source>&amp;Node</source>

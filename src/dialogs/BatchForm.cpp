@@ -51,7 +51,7 @@ BatchForm::BatchForm(QWidget& mainWindow, const XmlDocument& RozeRiri, QComboBox
   const Twips twips = Twips::of(mainWindow);
   setFixedSize(twips.toPixels(5640), twips.toPixels(2430));
 
-  Label1 = place(new QLabel(tr("Carry out the following action on all selected images in the Files "
+  Label1 = place(new QLabel(tr("Carry out the following action on all listed files in the Files "
                                "Found List..."),
                             this),
                  "Label1", twips, 120, 120, 5400, 435);

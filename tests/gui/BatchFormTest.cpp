@@ -114,7 +114,7 @@ class BatchFormTest : public QObject {
     QVERIFY(!form_->isModal());
     QCOMPARE(form_->windowTitle(), QStringLiteral("Batch Action"));
     const std::pair<QWidget*, const char*> captions[] = {
-        {form_->Label1, "Carry out the following action on all selected images in the Files Found List..."},
+        {form_->Label1, "Carry out the following action on all listed files in the Files Found List..."},
         {form_->Label2, "&Node"},
         {form_->ActionSetOpt, "&Set to value"},
         {form_->ActionDelOpt, "&Delete Node"},

@@ -113,6 +113,33 @@ TEST(AKilledRewrite, leavesTheCompleteOldOrTheCompleteNewFile) {
     ASSERT_TRUE(now == oldBytes || now == newBytes)
         << "round " << round << ": the file holds " << now.size() << " bytes of neither content";
   }
+  // On a slow or busy machine (a sanitizer build, a loaded CI host) few random
+  // moments fit in the budget and none may fall while the new file is being
+  // written; then rounds that watch the child and stop it as soon as it holds
+  // its temporary file make sure that case is tried.
+  Clock::time_point watchBudget = Clock::now() + std::chrono::seconds(30);
+  for (int round = 0; killedWhileWriting == 0 && round < 20 && Clock::now() < watchBudget; ++round) {
+    writeFileBytes(file, oldBytes);
+    pid = StartRewrite(file);
+    ASSERT_GT(pid, 0);
+    bool exited = false;
+    while (!WritesTemporaryFile(pid, dir.path())) {
+      if (::waitpid(pid, &status, WNOHANG) == pid) {
+        exited = true;
+        break;
+      }
+    }
+    if (!exited) {
+      ::kill(pid, SIGSTOP);
+      if (WritesTemporaryFile(pid, dir.path())) ++killedWhileWriting;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+    }
+    (!exited && WIFSIGNALED(status) ? killed : finished)++;
+    std::string now = readFileBytes(file);
+    ASSERT_TRUE(now == oldBytes || now == newBytes)
+        << "watched round " << round << ": the file holds " << now.size() << " bytes of neither content";
+  }
   RecordProperty("killed", killed);
   RecordProperty("killedWhileWriting", killedWhileWriting);
   // The rounds that matter: the new file was being written when the kill came.
