@@ -23,6 +23,9 @@
 #include "mainwindow/MainState.h"
 #include "mainwindow/PropertyTree.h"
 #include "properties/PropertySync.h"
+#include "writer/PhotoLock.h"
+#include "writer/ReapplyEdits.h"
+#include "writer/ValueText.h"
 #include "writer/WriteJpeg.h"
 
 namespace tessaly {
@@ -176,6 +179,10 @@ void CurrentFile::FileSelect() {
   s.LeftOut.clear();
 
   const DecodeOptions options = hooks_.decodeOptions();
+  // Taken before the read: a change by another program while it reads shows
+  // as a change since.
+  FileStamp stamp;
+  const bool stamped = StampOfName(FilePathBytes(name), stamp);
   LoadedJpeg loaded = LoadJpegDocument(FilePathBytes(name), options);
   if (const QString problem = UnshowableReason(name, loaded); !problem.isEmpty()) {
     // One message in the user's words; nothing of the file is shown or can be
@@ -202,6 +209,7 @@ void CurrentFile::FileSelect() {
     }
     s.JpegDoc = std::move(loaded.doc);
     if (!loaded.loaded()) reporter_.ReportError(loaded.parseError, PendingFailure());
+    rememberRead(stamped ? std::optional<FileStamp>(stamp) : std::nullopt);
 
     tree_.ReloadTree();
     hooks_.showPicture();
@@ -250,13 +258,29 @@ bool CurrentFile::SaveFile() {
   // Before the first file is loaded, and while a file that cannot be shown is
   // selected, there is nothing to write.
   if (s.CurrentFileName.isEmpty() || !s.JpegDoc.documentElement()) return true;
+  const std::string path = FilePathBytes(s.CurrentFileName);
   dialogs_.setBusy(true);
   PendingFailure failure;
+  // Held until the new file is in place: no other save of ours writes the
+  // file meanwhile, and a change by another program since the file was read
+  // is asked about instead of being undone.
+  PhotoLock lock;
+  if (!lock.take(path, failure)) {
+    reporter_.ReportError(lock.target(), failure);
+    dialogs_.setBusy(false);
+    return false;
+  }
+  if (lock.isOpen() && readStamp_ && !(lock.stamp() == *readStamp_) && !resolveChangedOnDisk(lock)) {
+    dialogs_.setBusy(false);
+    return false;
+  }
   // The file's XMP packet and IPTC record follow a changed file property.
-  SyncPropertyCopies(s.JpegDoc, FilePathBytes(s.CurrentFileName), reporter_);
-  WriteJpeg(s.JpegDoc, FilePathBytes(s.CurrentFileName), reporter_, failure);
+  SyncPropertyCopies(s.JpegDoc, path, reporter_);
+  WriteJpeg(s.JpegDoc, std::move(lock), reporter_, failure);
   const bool written = !failure;
   if (written) {
+    FileStamp saved;
+    rememberRead(StampOfName(path, saved) ? std::optional<FileStamp>(saved) : std::nullopt);
     s.ChangesMade = false;
     hideSaveWarning();
     if (!s.LeftOut.empty() && hooks_.showStatus) {
@@ -297,6 +321,15 @@ void CurrentFile::SaveXml() {
     for (const char* xpath : kExportDropped) {
       for (XmlNode attribute : copy.selectNodes(xpath)) attribute.ownerElement().removeAttribute(attribute.nodeName());
     }
+    // The export records the state of the file it was made from, while the
+    // file is still in it: tessaly-cli apply then writes it into that state only.
+    const std::string path = FilePathBytes(s.CurrentFileName);
+    const XmlNode img = copy.selectSingleNode("/JPEG/IMG");
+    FileStamp now;
+    if (readStamp_ && img && StampOfName(path, now) && now == *readStamp_) {
+      const std::string stamp = ContentStampOf(path, ParseNumber(img.getAttribute("offset")).value_or(0));
+      if (!stamp.empty()) copy.documentElement().setAttribute(kFileStampAttribute, stamp);
+    }
     const QString file = ExportName(s.CurrentFileName);
     PendingFailure failure;
     if (!copy.save(FilePathBytes(file), failure)) {
@@ -309,5 +342,63 @@ void CurrentFile::SaveXml() {
 }
 
 void CurrentFile::hideSaveWarning() { w_.SaveWarning->hide(); }
+
+void CurrentFile::rememberRead(const std::optional<FileStamp>& stamp) {
+  readStamp_ = stamp;
+  readText_ = state_.JpegDoc.documentElement() ? state_.JpegDoc.xml() : std::string();
+}
+
+bool CurrentFile::resolveChangedOnDisk(PhotoLock& lock) {
+  MainState& s = state_;
+  const std::string path = FilePathBytes(s.CurrentFileName);
+  // The user may take a while: another save of the file need not wait for that.
+  lock = PhotoLock();
+  const int choice = dialogs_.choose(
+      QFileInfo(s.CurrentFileName).fileName() +
+          QStringLiteral(" has changed on disk since it was loaded: another program wrote it.\r\n\r\n"
+                         "Reload it and apply your edits to it again, overwrite it with what is shown here (the "
+                         "other program's changes are lost), or cancel the save?"),
+      {QStringLiteral("&Reload and Re-apply"), QStringLiteral("&Overwrite"), QStringLiteral("Cancel")});
+  if (choice != 0 && choice != 1) return false;
+  PendingFailure failure;
+  if (!lock.take(path, failure)) {
+    reporter_.ReportError(lock.target(), failure);
+    return false;
+  }
+  if (choice == 1) {
+    // The shown document's image data are copied from where the file has them now.
+    const LoadedJpeg now = LoadJpegDocument(path, DecodeOptions{false, false, false});
+    const XmlNode found = now.doc.selectSingleNode("/JPEG/IMG");
+    const XmlNode shown = s.JpegDoc.selectSingleNode("/JPEG/IMG");
+    if (found && shown) {
+      shown.setAttribute("offset", found.getAttribute("offset"));
+      shown.setAttribute("length", found.getAttribute("length"));
+    }
+    return true;
+  }
+  LoadedJpeg fresh = LoadJpegDocument(path, hooks_.decodeOptions());
+  if (const QString problem = UnshowableReason(s.CurrentFileName, fresh); !problem.isEmpty() || !fresh.loaded()) {
+    dialogs_.message(problem.isEmpty() ? QString::fromStdString(fresh.parseError) : problem,
+                     QStringLiteral("Tessaly"), Dialogs::Icon::Warning);
+    return false;
+  }
+  XmlDocument base;
+  base.setPreserveWhiteSpace(true);
+  base.loadXML(readText_);
+  const ReappliedEdits edits = ReapplyEdits(base, s.JpegDoc, fresh.doc);
+  {
+    const BusyDisplay busy(s.DisplayBusy);
+    s.JpegDoc = std::move(fresh.doc);
+    tree_.ReloadTree();
+  }
+  readStamp_ = lock.stamp();
+  if (edits.lost > 0) {
+    dialogs_.message(QString::number(edits.lost) +
+                         QStringLiteral(" of your edits could not be made again: the other program removed the "
+                                        "part of the file they were made in."),
+                     QStringLiteral("Tessaly"), Dialogs::Icon::Warning);
+  }
+  return true;
+}
 
 }  // namespace tessaly

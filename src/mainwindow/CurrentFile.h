@@ -14,7 +14,11 @@
 #include <functional>
 #include <vector>
 
+#include <optional>
+#include <string>
+
 #include "actions/Report.h"
+#include "writer/FileIdentity.h"
 
 class QComboBox;
 class QFrame;
@@ -31,6 +35,7 @@ class ErrorReporter;
 class PictureBox;
 class PropertyTree;
 struct MainState;
+class PhotoLock;
 struct OptionRemoval;
 
 struct CurrentFileWidgets {
@@ -92,6 +97,15 @@ class CurrentFile {
 
  private:
   void hideSaveWarning();
+  // Remembers what the shown document was read from (its file's stamp taken
+  // before the read) and the document as read, which the user's edits are
+  // made against.
+  void rememberRead(const std::optional<FileStamp>& stamp);
+  // The file changed on disk since it was read: asks the user whether to read
+  // it again and carry the edits over, write the shown document over it, or
+  // not save. Takes the photo's lock again for the save; false when the save
+  // does not go on (cancelled, or reported why).
+  bool resolveChangedOnDisk(PhotoLock& lock);
 
   CurrentFileWidgets w_;
   MainState& state_;
@@ -99,6 +113,9 @@ class CurrentFile {
   Dialogs& dialogs_;
   ErrorReporter& reporter_;
   CurrentFileHooks hooks_;
+  // What the shown document was read from; no stamp when its file could not be found.
+  std::optional<FileStamp> readStamp_;
+  std::string readText_;
 };
 
 }  // namespace tessaly

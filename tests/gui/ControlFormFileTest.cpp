@@ -33,13 +33,7 @@ namespace {
 
 const QString kMakePath = QStringLiteral("/JPEG/Exif[@id='FFE1']/IFD[@id='010F']");
 
-// The text of the first element the XPath selects in the document the reader gives for the file now.
-std::string valueOnDisk(const QString& path, const std::string& xpath) {
-  XmlDocument doc;
-  if (!doc.loadXML(MainWindowFixture::readDocument(path))) return "<no document>";
-  const XmlNode node = doc.selectSingleNode(xpath);
-  return node ? node.text() : "<none>";
-}
+constexpr auto valueOnDisk = &MainWindowFixture::valueOnDisk;
 
 constexpr const char* kMakeXPath = "/JPEG/Exif/IFD[@id='010F']";
 

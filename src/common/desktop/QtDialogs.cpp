@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 namespace tessaly {
 
@@ -56,6 +59,19 @@ Dialogs::Answer QtDialogs::askYesNoCancel(const QString& text, const QString& ti
     default:
       return Answer::Cancel;
   }
+}
+
+int QtDialogs::choose(const QString& text, const QStringList& buttons, const QString& title) {
+  if (busyDepth_ > 0) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  QMessageBox box(QMessageBox::Question, title, QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                  QMessageBox::NoButton, parent_);
+  std::vector<QAbstractButton*> added;
+  for (const QString& caption : buttons) added.push_back(box.addButton(caption, QMessageBox::AcceptRole));
+  if (!added.empty()) box.setDefaultButton(static_cast<QPushButton*>(added.front()));
+  box.exec();
+  if (busyDepth_ > 0) QApplication::restoreOverrideCursor();
+  const auto chosen = std::find(added.begin(), added.end(), box.clickedButton());
+  return chosen == added.end() ? -1 : static_cast<int>(chosen - added.begin());
 }
 
 QString QtDialogs::openFile(const QString& caption, const QString& folder, const QString& filters) {

@@ -12,6 +12,7 @@ class QtDialogs final : public Dialogs {
   void message(const QString& text, const QString& title, Icon icon, const QString& details) override;
   bool askYesNo(const QString& text, const QString& title) override;
   Answer askYesNoCancel(const QString& text, const QString& title) override;
+  int choose(const QString& text, const QStringList& buttons, const QString& title) override;
   QString openFile(const QString& caption, const QString& folder, const QString& filters) override;
   void setBusy(bool busy) override;
 

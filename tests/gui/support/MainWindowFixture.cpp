@@ -91,6 +91,13 @@ std::string MainWindowFixture::readDocument(const QString& path) {
   return reader.XMLtranslate(FilePathBytes(path), DecodeOptions{}, changes);
 }
 
+std::string MainWindowFixture::valueOnDisk(const QString& path, const std::string& xpath) {
+  XmlDocument doc;
+  if (!doc.loadXML(readDocument(path))) return "<no document>";
+  const XmlNode node = doc.selectSingleNode(xpath);
+  return node ? node.text() : "<none>";
+}
+
 QByteArray MainWindowFixture::fileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -47,6 +47,9 @@ class MainWindowFixture {
 
   // The document text the reader gives for a file on disk now (all options on).
   static std::string readDocument(const QString& path);
+  // The text of the first element the XPath selects in that document;
+  // "<none>" when it selects none, "<no document>" when it does not load.
+  static std::string valueOnDisk(const QString& path, const std::string& xpath);
   // The bytes of a file on disk now (empty when it cannot be read).
   static QByteArray fileBytes(const QString& path);
 

@@ -27,6 +27,18 @@ Dialogs::Answer ScriptedDialogs::askYesNoCancel(const QString& text, const QStri
   return nextAnswer(text, title);
 }
 
+int ScriptedDialogs::choose(const QString& text, const QStringList&, const QString& title) {
+  shown_.push_back({Kind::Question, text, title, Icon::None});
+  if (onShown) onShown(shown_.back());
+  if (choices_.empty()) {
+    ++unscriptedQuestions_;
+    return -1;
+  }
+  const int choice = choices_.front();
+  choices_.pop_front();
+  return choice;
+}
+
 QString ScriptedDialogs::openFile(const QString& caption, const QString& folder, const QString&) {
   return nextFile(Kind::OpenFile, caption, folder);
 }
@@ -78,6 +90,7 @@ void ScriptedDialogs::clear() {
   shown_.clear();
   answers_.clear();
   files_.clear();
+  choices_.clear();
   unscriptedQuestions_ = 0;
   unscriptedFiles_ = 0;
   busyCalls_ = 0;

@@ -29,6 +29,8 @@ class ScriptedDialogs final : public Dialogs {
   void answerNo() { answers_.push_back(Answer::No); }
   // Cancel for a question with Cancel; No for one without.
   void answerCancel() { answers_.push_back(Answer::Cancel); }
+  // Answers the next choice among buttons with the button's index (-1: closed).
+  void answerChoice(int index) { choices_.push_back(index); }
   // Answers the next file-open dialog; an empty path cancels it.
   void answerFile(const QString& path) { files_.push_back(path); }
 
@@ -39,6 +41,8 @@ class ScriptedDialogs final : public Dialogs {
   void message(const QString& text, const QString& title, Icon icon, const QString& details) override;
   bool askYesNo(const QString& text, const QString& title) override;
   Answer askYesNoCancel(const QString& text, const QString& title) override;
+  // Recorded as a question; unscripted, it is counted and closed (-1).
+  int choose(const QString& text, const QStringList& buttons, const QString& title) override;
   QString openFile(const QString& caption, const QString& folder, const QString& filters) override;
   void setBusy(bool busy) override;
 
@@ -50,7 +54,7 @@ class ScriptedDialogs final : public Dialogs {
   QStringList questions() const;
   int unscriptedQuestions() const { return unscriptedQuestions_; }
   int unscriptedFiles() const { return unscriptedFiles_; }
-  bool scriptUsedUp() const { return answers_.empty() && files_.empty(); }
+  bool scriptUsedUp() const { return answers_.empty() && files_.empty() && choices_.empty(); }
   bool busy() const { return busyDepth_ > 0; }
   int busyCalls() const { return busyCalls_; }
   QString lastFileFolder() const { return lastFolder_; }
@@ -63,6 +67,7 @@ class ScriptedDialogs final : public Dialogs {
   std::vector<Shown> shown_;
   std::deque<Answer> answers_;
   std::deque<QString> files_;
+  std::deque<int> choices_;
   int unscriptedQuestions_ = 0;
   int unscriptedFiles_ = 0;
   int busyDepth_ = 0;
