@@ -28,7 +28,11 @@ class Dialogs {
   virtual Answer askYesNoCancel(const QString& text, const QString& title = QStringLiteral("Tessaly")) = 0;
   // A question answered by one of the buttons, captioned as given, the first
   // the default; the index of the one chosen, -1 when the box was closed.
-  virtual int choose(const QString& text, const QStringList& buttons, const QString& title = QStringLiteral("Tessaly")) = 0;
+  // Boxes that cannot ask (a silent fake) close it.
+  virtual int choose(const QString& /*text*/, const QStringList& /*buttons*/,
+                     const QString& /*title*/ = QStringLiteral("Tessaly")) {
+    return -1;
+  }
   // A file-open dialog; filters as in QFileDialog ("Stylesheets (*.xsl *.xslt);;All files (*)").
   // Returns the chosen path, or an empty text when the user cancelled.
   virtual QString openFile(const QString& caption, const QString& folder, const QString& filters) = 0;
