@@ -270,7 +270,7 @@ bool CurrentFile::SaveFile() {
     dialogs_.setBusy(false);
     return false;
   }
-  if (lock.isOpen() && readStamp_ && !(lock.stamp() == *readStamp_) && !resolveChangedOnDisk(lock)) {
+  if (changedSinceRead(lock) && !resolveChangedOnDisk(lock)) {
     dialogs_.setBusy(false);
     return false;
   }
@@ -346,6 +346,16 @@ void CurrentFile::hideSaveWarning() { w_.SaveWarning->hide(); }
 void CurrentFile::rememberRead(const std::optional<FileStamp>& stamp) {
   readStamp_ = stamp;
   readText_ = state_.JpegDoc.documentElement() ? state_.JpegDoc.xml() : std::string();
+  const XmlNode img = state_.JpegDoc.selectSingleNode("/JPEG/IMG");
+  readImageOffset_ = img ? ParseNumber(img.getAttribute("offset")).value_or(0) : 0;
+  readContent_ = stamp && readImageOffset_ > 0 ? ContentStampOf(FilePathBytes(state_.CurrentFileName), readImageOffset_)
+                                                : std::string();
+}
+
+bool CurrentFile::changedSinceRead(const PhotoLock& lock) const {
+  if (!lock.isOpen() || !readStamp_ || lock.stamp() == *readStamp_) return false;
+  if (readContent_.empty() || !lock.stamp().sameFile(*readStamp_)) return true;
+  return ContentStampOf(FilePathBytes(state_.CurrentFileName), readImageOffset_) != readContent_;
 }
 
 bool CurrentFile::resolveChangedOnDisk(PhotoLock& lock) {

@@ -116,6 +116,12 @@ class CurrentFile {
   // What the shown document was read from; no stamp when its file could not be found.
   std::optional<FileStamp> readStamp_;
   std::string readText_;
+  // The metadata bytes read (size and hash of everything before the image
+  // data): a file whose times moved (a chmod, a touch) but whose bytes did not
+  // is no change to ask about.
+  std::string readContent_;
+  std::int64_t readImageOffset_ = 0;
+  bool changedSinceRead(const PhotoLock& lock) const;
 };
 
 }  // namespace tessaly

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
 
 #include "common/Dom.h"
 #include "common/desktop/FilePath.h"
@@ -92,6 +94,10 @@ void ChangedOnDiskTest::anUnchangedFileIsSavedWithoutAQuestion() {
   const QString file = w.listCopies({"Canon_40D.jpg"})[0];
   QVERIFY(w.clickNode(kMakePath));
   w.editValue(QStringLiteral("Korvane"));
+  // Times that move without a byte changing (a chmod, a touch) ask nothing.
+  const std::filesystem::path path = FilePathBytes(file);
+  std::filesystem::permissions(path, std::filesystem::perms::group_write, std::filesystem::perm_options::add);
+  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
   QTest::mouseClick(w.controls().FileSaver, Qt::LeftButton);
   w.editValue(QStringLiteral("Korvane Optics"));
   QTest::mouseClick(w.controls().FileSaver, Qt::LeftButton);

@@ -28,7 +28,7 @@ Dialogs::Answer ScriptedDialogs::askYesNoCancel(const QString& text, const QStri
 }
 
 int ScriptedDialogs::choose(const QString& text, const QStringList&, const QString& title) {
-  shown_.push_back({Kind::Question, text, title, Icon::None});
+  shown_.push_back({Kind::Question, text, title, Icon::None, {}});
   if (onShown) onShown(shown_.back());
   if (choices_.empty()) {
     ++unscriptedQuestions_;
