@@ -33,21 +33,10 @@ namespace {
 
 constexpr const char* kFormat = "tessaly-definitions 1";
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
+// Names are matched as TagNames matches them.
+std::string Lower(std::string_view text) { return LowerTagName(text); }
 
-// The name and aliases of a definition, in lower case, as TagNames reads them.
-std::vector<std::string> NamesOf(XmlNode definition) {
-  std::vector<std::string> names;
-  if (const std::string name = definition.getAttribute("name"); !name.empty()) names.push_back(Lower(name));
-  std::istringstream aliases(definition.getAttribute("alias"));
-  for (std::string alias; std::getline(aliases, alias, ' ');)
-    if (!alias.empty()) names.push_back(Lower(alias));
-  return names;
-}
+std::vector<std::string> NamesOf(XmlNode definition) { return DefinitionNames(definition); }
 
 // What identifies the definitions file's content: "" when it cannot be read.
 std::string Identity(const std::string& path) {

@@ -11,22 +11,9 @@ namespace tessaly {
 
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
+std::string Lower(std::string_view text) { return LowerTagName(text); }
 
-// The name and the aliases of a definition, in lower case.
-std::vector<std::string> NamesOf(XmlNode definition) {
-  std::vector<std::string> names;
-  if (std::string name = definition.getAttribute("name"); !name.empty()) names.push_back(Lower(name));
-  const std::string aliases = definition.getAttribute("alias");
-  for (std::string_view alias : SplitItems(aliases, ' ')) {
-    if (!alias.empty()) names.push_back(Lower(alias));
-  }
-  return names;
-}
+std::vector<std::string> NamesOf(XmlNode definition) { return DefinitionNames(definition); }
 
 bool HasName(XmlNode definition, const std::string& lowerName) {
   const std::vector<std::string> names = NamesOf(definition);
@@ -77,6 +64,22 @@ AskedName SplitTagName(std::string_view tagName) {
 }
 
 }  // namespace
+
+std::string LowerTagName(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+std::vector<std::string> DefinitionNames(XmlNode definition) {
+  std::vector<std::string> names;
+  if (std::string name = definition.getAttribute("name"); !name.empty()) names.push_back(LowerTagName(name));
+  const std::string aliases = definition.getAttribute("alias");
+  for (std::string_view alias : SplitItems(aliases, ' ')) {
+    if (!alias.empty()) names.push_back(LowerTagName(alias));
+  }
+  return names;
+}
 
 std::string TagName(XmlNode definition) { return definition.getAttribute("name"); }
 

@@ -14,6 +14,12 @@
 
 namespace tessaly {
 
+// A name as names are compared: in lower case.
+std::string LowerTagName(std::string_view text);
+
+// The name and the aliases of a definition, in lower case.
+std::vector<std::string> DefinitionNames(XmlNode definition);
+
 // The name of a definition ("" when it has none).
 std::string TagName(XmlNode definition);
 
