@@ -18,6 +18,7 @@
 #include "common/desktop/Dialogs.h"
 #include "common/desktop/FilePath.h"
 #include "common/desktop/PeopleMessages.h"
+#include "common/desktop/RefusalTexts.h"
 #include "common/desktop/Twips.h"
 #include "dialogs/ProgressForm.h"
 #include "writer/ValueCheck.h"
@@ -93,37 +94,36 @@ QString BatchForm::PropertyLabel(XmlNode def) {
   return QString::fromStdString(label.empty() ? NodePath(def) : label);
 }
 
-namespace {
-QString Files(std::size_t count) {
-  return QString::number(count) + (count == 1 ? QCoreApplication::translate("tessaly::BatchForm", " file") : QCoreApplication::translate("tessaly::BatchForm", " files"));
-}
-}  // namespace
-
 QString BatchForm::ConfirmationText(BatchKind kind, const QString& label, int files) {
-  const QString target = Files(static_cast<std::size_t>(files));
-  return kind == BatchKind::Set ? tr("Set %1 on %2?").arg(label, target)
-                                : tr("Delete %1 from %2?").arg(label, target);
+  // English says "1 file" and "2 files" without a translation of its own.
+  if (files == 1) return (kind == BatchKind::Set ? tr("Set %1 on 1 file?") : tr("Delete %1 from 1 file?")).arg(label);
+  return (kind == BatchKind::Set ? tr("Set %1 on %n files?", nullptr, files)
+                                 : tr("Delete %1 from %n files?", nullptr, files))
+      .arg(label);
 }
 
 QString BatchForm::SummaryText(BatchKind kind, const QString& label, const BatchResult& result, std::size_t listed) {
-  QString text = (kind == BatchKind::Set ? tr("Set %1 on %2:") : tr("Delete %1 from %2:"))
-                     .arg(label, Files(listed));
+  const auto n = [](std::size_t count) { return static_cast<int>(count); };
+  QStringList lines;
+  if (listed == 1) {
+    lines << (kind == BatchKind::Set ? tr("Set %1 on 1 file:") : tr("Delete %1 from 1 file:")).arg(label);
+  } else {
+    lines << (kind == BatchKind::Set ? tr("Set %1 on %n files:", nullptr, n(listed))
+                                     : tr("Delete %1 from %n files:", nullptr, n(listed)))
+                 .arg(label);
+  }
   const std::size_t skipped = result.filesSkipped();
-  text += (QStringLiteral("\r\n") + tr("%1 changed") + QStringLiteral("\r\n") + tr("%2 left as they were"))
-              .arg(result.filesRewritten)
-              .arg(result.filesUntouched);
-  if (skipped > 0) {
-    text += QStringLiteral("\r\n") + tr("%1 skipped: not a JPEG file, cannot be read or read-only").arg(skipped);
-  }
-  text += QStringLiteral("\r\n") + tr("%1 failed").arg(result.failures.size() - skipped);
+  lines << tr("%n changed", nullptr, n(result.filesRewritten));
+  lines << tr("%n left as they were", nullptr, n(result.filesUntouched));
+  if (skipped > 0) lines << tr("%n skipped: not a JPEG file, cannot be read or read-only", nullptr, n(skipped));
+  lines << tr("%n failed", nullptr, n(result.failures.size() - skipped));
   if (const std::size_t left = result.filesNotReached(listed); left > 0) {
-    text += QStringLiteral("\r\n") + tr("%1 not reached: %2")
-                .arg(left)
-                .arg(result.outcome == BatchOutcome::Cancelled ? tr("the batch was cancelled")
-                                                               : tr("the batch stopped at a failure"));
+    lines << (result.outcome == BatchOutcome::Cancelled
+                  ? tr("%n not reached: the batch was cancelled", nullptr, n(left))
+                  : tr("%n not reached: the batch stopped at a failure", nullptr, n(left)));
   }
-  if (!result.failures.empty()) text += QStringLiteral("\r\n\r\n") + tr("Details names each file and why.");
-  return text;
+  if (!result.failures.empty()) lines << QString() << tr("Details names each file and why.");
+  return lines.join(QStringLiteral("\r\n"));
 }
 
 QString BatchForm::SummaryDetails(const BatchResult& result, const std::vector<std::string>& messages) {
@@ -185,15 +185,15 @@ void BatchForm::startBatch() {
   const std::string value = NodeValue->text().toStdString();
   const QString label = PropertyLabel(def);
   if (std::string refusal = BatchRefusal(kind, def); !refusal.empty()) {
-    dialogs_.message(QString::fromStdString(refusal));
+    dialogs_.message(RefusalText(refusal));
     return;
   }
   if (set) {
     // A value no file could take is refused before any file is touched.
     const std::string expected = ExpectedValueForm(def, value);
     if (!expected.empty()) {
-      dialogs_.message(QString::fromStdString(ValueRefusal(label.toStdString(), value, expected)) +
-                       QStringLiteral("\r\n") + tr("No file was changed."));
+      dialogs_.message(ValueRefusalText(label, NodeValue->text(), expected) + QStringLiteral("\r\n") +
+                       tr("No file was changed."));
       return;
     }
   }

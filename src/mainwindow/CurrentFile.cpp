@@ -15,7 +15,9 @@
 #include "common/ErrorReporter.h"
 #include "common/desktop/Dialogs.h"
 #include "common/desktop/FilePath.h"
+#include "common/desktop/PeopleMessages.h"
 #include "common/desktop/PictureBox.h"
+#include "common/desktop/SpokenList.h"
 #include "common/desktop/Twips.h"
 #include "document/LoadJpeg.h"
 #include "mainwindow/BusyDisplay.h"
@@ -44,50 +46,46 @@ QString UnshowableReason(const QString& name, const LoadedJpeg& loaded) {
   if (!root) {
     if (loaded.failure.failure().number == kFailureFile) {
       const std::string why = FileFailureReason(loaded.failure.failure().description);
-      return name + QStringLiteral(" cannot be read: ") + QString::fromStdString(why);
+      return CurrentFile::tr("%1 cannot be read: %2").arg(name, SystemReasonText(why));
     }
-    return name + QStringLiteral(" is not a JPEG file: it does not start with the JPEG start marker.");
+    return CurrentFile::tr("%1 is not a JPEG file: it does not start with the JPEG start marker.").arg(name);
   }
   if (!loaded.doc.selectSingleNode("/JPEG/IMG")) {
-    return name + QStringLiteral(
-                      " has no image data: the file ends, or its header is damaged, before the picture begins. It "
-                      "can be neither shown nor saved.");
+    return CurrentFile::tr(
+               "%1 has no image data: the file ends, or its header is damaged, before the picture begins. It can be "
+               "neither shown nor saved.")
+        .arg(name);
   }
   return {};
 }
 
 QString PartText(const OptionRemoval& removal) {
+  const int count = static_cast<int>(removal.count);
   switch (removal.part) {
     case RemovedPart::MakerNote:
-      return QStringLiteral("the maker note");
+      return CurrentFile::tr("the maker note");
     case RemovedPart::Thumbnail:
-      return QStringLiteral("the thumbnail");
+      return CurrentFile::tr("the thumbnail");
     case RemovedPart::XmpPacket:
-      return removal.count == 1 ? QStringLiteral("the XMP packet")
-                                : QStringLiteral("%1 XMP packets").arg(removal.count);
+      return count == 1 ? CurrentFile::tr("the XMP packet") : CurrentFile::tr("%n XMP packets", nullptr, count);
     case RemovedPart::OtherSegments:
-      return removal.count == 1 ? QStringLiteral("another FF E1 segment")
-                                : QStringLiteral("%1 other FF E1 segments").arg(removal.count);
+      return count == 1 ? CurrentFile::tr("another FF E1 segment")
+                        : CurrentFile::tr("%n other FF E1 segments", nullptr, count);
   }
   return {};
 }
 
+// The Options menu's item, named as in the menu.
 QString OptionText(DecodeOption option) {
   switch (option) {
     case DecodeOption::MakerNotes:
-      return QStringLiteral("Keep Maker Notes");
+      return CurrentFile::tr("Keep Maker Notes");
     case DecodeOption::Thumbnails:
-      return QStringLiteral("Keep Thumbnails");
+      return CurrentFile::tr("Keep Thumbnails");
     case DecodeOption::Exif1:
-      return QStringLiteral("Keep Non-standard Exif");
+      return CurrentFile::tr("Keep Non-standard Exif");
   }
   return {};
-}
-
-// "a", "a and b", "a, b and c".
-QString Joined(const QStringList& items) {
-  if (items.size() <= 1) return items.join(QString());
-  return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.back();
 }
 
 QString Capitalized(QString text) {
@@ -119,7 +117,7 @@ RemovalPhrases Phrases(const std::vector<OptionRemoval>& removals) {
     parts << PartText(removal);
     if (!options.contains(OptionText(removal.option))) options << OptionText(removal.option);
   }
-  return {Joined(parts), Joined(options), parts.size() > 1 || (parts.size() == 1 && removals[0].count > 1),
+  return {SpokenList(parts), SpokenList(options), parts.size() > 1 || (parts.size() == 1 && removals[0].count > 1),
           options.size() > 1};
 }
 
@@ -128,18 +126,33 @@ RemovalPhrases Phrases(const std::vector<OptionRemoval>& removals) {
 QString CurrentFile::RemovalSentence(const std::vector<OptionRemoval>& removals, Tense tense) {
   if (removals.empty()) return {};
   const RemovalPhrases p = Phrases(removals);
-  const QString verb = tense == Tense::Future ? QStringLiteral("will be")
-                       : p.plural             ? QStringLiteral("were")
-                                              : QStringLiteral("was");
-  return QStringLiteral("%1 %2 removed because %3 %4 off")
-      .arg(p.parts, verb, p.options, p.pluralOptions ? QStringLiteral("are") : QStringLiteral("is"));
+  // One sentence for each tense and number of the parts and of the options, so
+  // that each language can make its words agree.
+  struct Sentence {
+    const char* source;
+    const char* comment;
+  };
+  static constexpr Sentence kFuture[2][2] = {
+      {QT_TRANSLATE_NOOP3("tessaly::CurrentFile", "%1 will be removed because %2 is off", "one part, one option"),
+       QT_TRANSLATE_NOOP3("tessaly::CurrentFile", "%1 will be removed because %2 are off", "one part, options")},
+      {QT_TRANSLATE_NOOP3("tessaly::CurrentFile", "%1 will be removed because %2 is off", "parts, one option"),
+       QT_TRANSLATE_NOOP3("tessaly::CurrentFile", "%1 will be removed because %2 are off", "parts, options")}};
+  static constexpr Sentence kPast[2][2] = {
+      {QT_TRANSLATE_NOOP3("tessaly::CurrentFile", "%1 was removed because %2 is off", "one part, one option"),
+       QT_TRANSLATE_NOOP3("tessaly::CurrentFile", "%1 was removed because %2 are off", "one part, options")},
+      {QT_TRANSLATE_NOOP3("tessaly::CurrentFile", "%1 were removed because %2 is off", "parts, one option"),
+       QT_TRANSLATE_NOOP3("tessaly::CurrentFile", "%1 were removed because %2 are off", "parts, options")}};
+  const Sentence& sentence = (tense == Tense::Future ? kFuture : kPast)[p.plural ? 1 : 0][p.pluralOptions ? 1 : 0];
+  return tr(sentence.source, sentence.comment).arg(p.parts, p.options);
 }
 
 QString CurrentFile::LeftOutNote(const std::vector<OptionRemoval>& removals) {
   if (removals.empty()) return {};
   const RemovalPhrases p = Phrases(removals);
-  return QStringLiteral("Not shown because %1 %2 off: %3. The file keeps it all unless you save an edit to it.")
-      .arg(p.options, p.pluralOptions ? QStringLiteral("are") : QStringLiteral("is"), p.parts);
+  return (p.pluralOptions
+              ? tr("Not shown because %1 are off: %2. The file keeps it all unless you save an edit to it.")
+              : tr("Not shown because %1 is off: %2. The file keeps it all unless you save an edit to it."))
+      .arg(p.options, p.parts);
 }
 
 CurrentFile::CurrentFile(const CurrentFileWidgets& widgets, MainState& state, PropertyTree& tree, Dialogs& dialogs,
@@ -234,7 +247,7 @@ bool CurrentFile::SaveIfChanged(bool ask) {
   }
   if (!s.ChangesMade) return true;
   if (ask) {
-    QString question = QStringLiteral("Save Changes to file ") + s.CurrentFileName + QLatin1Char('?');
+    QString question = tr("Save Changes to file %1?").arg(s.CurrentFileName);
     // The save takes with it what the Options left out: the question says so.
     if (!s.LeftOut.empty())
       question += QStringLiteral("\r\n") + Capitalized(RemovalSentence(s.LeftOut)) + QLatin1Char('.');
@@ -284,8 +297,8 @@ bool CurrentFile::SaveFile() {
     s.ChangesMade = false;
     hideSaveWarning();
     if (!s.LeftOut.empty() && hooks_.showStatus) {
-      hooks_.showStatus(QStringLiteral("Saved ") + QFileInfo(s.CurrentFileName).fileName() + QStringLiteral(": ") +
-                        RemovalSentence(s.LeftOut, Tense::Past) + QLatin1Char('.'));
+      hooks_.showStatus(
+          tr("Saved %1: %2.").arg(QFileInfo(s.CurrentFileName).fileName(), RemovalSentence(s.LeftOut, Tense::Past)));
     }
     // The file no longer holds what the document left out.
     s.LeftOut.clear();
@@ -316,7 +329,7 @@ void CurrentFile::SaveXml() {
   XmlDocument copy;
   copy.setPreserveWhiteSpace(false);
   if (!copy.loadXML(s.JpegDoc.xml())) {
-    reporter_.ReportError("Internal XML document corrupt", PendingFailure());
+    reporter_.ReportError(tr("Internal XML document corrupt").toStdString(), PendingFailure());
   } else {
     for (const char* xpath : kExportDropped) {
       for (XmlNode attribute : copy.selectNodes(xpath)) attribute.ownerElement().removeAttribute(attribute.nodeName());
@@ -333,9 +346,9 @@ void CurrentFile::SaveXml() {
     const QString file = ExportName(s.CurrentFileName);
     PendingFailure failure;
     if (!copy.save(FilePathBytes(file), failure)) {
-      reporter_.ReportError("Save XML File " + FilePathBytes(file), failure);
+      reporter_.ReportError(tr("Save XML File").toStdString() + ' ' + FilePathBytes(file), failure);
     } else if (hooks_.showStatus) {
-      hooks_.showStatus(QStringLiteral("Saved the XML document as ") + file);
+      hooks_.showStatus(tr("Saved the XML document as %1").arg(file));
     }
   }
   dialogs_.setBusy(false);
@@ -364,11 +377,11 @@ bool CurrentFile::resolveChangedOnDisk(PhotoLock& lock) {
   // The user may take a while: another save of the file need not wait for that.
   lock = PhotoLock();
   const int choice = dialogs_.choose(
-      QFileInfo(s.CurrentFileName).fileName() +
-          QStringLiteral(" has changed on disk since it was loaded: another program wrote it.\r\n\r\n"
-                         "Reload it and apply your edits to it again, overwrite it with what is shown here (the "
-                         "other program's changes are lost), or cancel the save?"),
-      {QStringLiteral("&Reload and Re-apply"), QStringLiteral("&Overwrite"), QStringLiteral("Cancel")});
+      tr("%1 has changed on disk since it was loaded: another program wrote it.\r\n\r\n"
+         "Reload it and apply your edits to it again, overwrite it with what is shown here (the other program's "
+         "changes are lost), or cancel the save?")
+          .arg(QFileInfo(s.CurrentFileName).fileName()),
+      {tr("&Reload and Re-apply"), tr("&Overwrite"), tr("Cancel")});
   if (choice != 0 && choice != 1) return false;
   PendingFailure failure;
   if (!lock.take(path, failure)) {
@@ -403,9 +416,9 @@ bool CurrentFile::resolveChangedOnDisk(PhotoLock& lock) {
   }
   readStamp_ = lock.stamp();
   if (edits.lost > 0) {
-    dialogs_.message(QString::number(edits.lost) +
-                         QStringLiteral(" of your edits could not be made again: the other program removed the "
-                                        "part of the file they were made in."),
+    dialogs_.message(tr("%n of your edits could not be made again: the other program removed the part of the file "
+                        "they were made in.",
+                        nullptr, static_cast<int>(edits.lost)),
                      QStringLiteral("Tessaly"), Dialogs::Icon::Warning);
   }
   return true;

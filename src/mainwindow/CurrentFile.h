@@ -10,6 +10,7 @@
 //                    {[this] { ClearFileDisplay(); }, [this](bool on) { EnableFileControls(on); },
 //                     [this] { FitCurrentPicture(); },
 //                     [this] { CommitPendingEdits(); }, [this] { return DecodeOptions{...}; }});
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -69,6 +70,8 @@ struct CurrentFileHooks {
 };
 
 class CurrentFile {
+  Q_DECLARE_TR_FUNCTIONS(tessaly::CurrentFile)
+
  public:
   CurrentFile(const CurrentFileWidgets& widgets, MainState& state, PropertyTree& tree, Dialogs& dialogs,
               ErrorReporter& reporter, CurrentFileHooks hooks);

@@ -49,7 +49,7 @@ void FindFiles::Scan() {
   if (hooks_.EnableFileControls) hooks_.EnableFileControls(false);
 
   if (!FolderExists(fields_.FolderNameSelected)) {
-    dialogs_.message(QStringLiteral("Folder not found"));
+    dialogs_.message(tr("Folder not found"));
     busy_ = false;
     return;
   }
@@ -84,8 +84,7 @@ void FindFiles::Scan() {
   }
 
   if (list_.count() == 0) {
-    dialogs_.message(
-        QStringLiteral("No files found with search criteria specified.  Click 'Find Files' button to try again."));
+    dialogs_.message(tr("No files found with search criteria specified.  Click 'Find Files' button to try again."));
   } else {
     {
       const QSignalBlocker quiet(list_);
@@ -93,7 +92,7 @@ void FindFiles::Scan() {
     }
     list_.setCurrentIndex(0);
   }
-  list_.setToolTip(QStringLiteral("List of files found (%1)").arg(list_.count()));
+  list_.setToolTip(tr("List of files found (%n)", nullptr, list_.count()));
   busy_ = false;
 }
 

@@ -2,6 +2,7 @@
 // The find-files command of the main window: the scan options dialog, then
 // the scan that fills FilesFoundList through the progress dialog. The main
 // window hands in everything it uses, so tests can run it on bare widgets.
+#include <QCoreApplication>
 #include <QPointer>
 #include <functional>
 
@@ -26,6 +27,8 @@ struct FindFilesHooks {
 };
 
 class FindFiles {
+  Q_DECLARE_TR_FUNCTIONS(tessaly::FindFiles)
+
  public:
   // mainWindow: disabled while the dialog is open and while the scan runs.
   // FilesFoundList: the list the scan fills; selecting its first entry at the

@@ -53,14 +53,14 @@ QStringList KeywordEntries(const QByteArray& bytes) {
 void LoadKeywordList(const QString& path, QListWidget& list, ErrorReporter& reporter) {
   QFile file(path);
   if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-    Report(reporter, QStringLiteral("Open File ") + path, file);
+    Report(reporter, KeywordLoader::tr("Open File") + QLatin1Char(' ') + path, file);
     return;
   }
   const QByteArray bytes = file.readAll();
   const bool readFailed = file.error() != QFileDevice::NoError;
   list.clear();
   list.addItems(KeywordEntries(bytes));
-  if (readFailed) Report(reporter, QStringLiteral("Read File ") + path, file);
+  if (readFailed) Report(reporter, KeywordLoader::tr("Read File") + QLatin1Char(' ') + path, file);
 }
 
 KeywordLoader::KeywordLoader(QPushButton& button, QListWidget& list, QString& keywordsFile, Dialogs& dialogs,
@@ -77,8 +77,8 @@ KeywordLoader::KeywordLoader(QPushButton& button, QListWidget& list, QString& ke
 
 void KeywordLoader::LoadOther() {
   // Both spellings of the extension: Linux file names are case-sensitive.
-  const QString path = dialogs_.openFile(QStringLiteral("Load Keyword List"), programFolder_,
-                                         QStringLiteral("*.TXT (*.TXT *.txt);;All Files (*)"));
+  const QString path = dialogs_.openFile(tr("Load Keyword List"), programFolder_,
+                                         QStringLiteral("*.TXT (*.TXT *.txt);;") + tr("All Files (*)"));
   if (path.isEmpty()) return;
   keywordsFile_ = path;
   settings_.setText(QStringLiteral("Keywords"), path);

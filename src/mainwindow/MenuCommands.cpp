@@ -60,14 +60,13 @@ void MenuCommands::ShowOnMap() {
   const std::optional<GpsPosition> position = hooks_.position ? hooks_.position() : std::nullopt;
   if (!position) {
     dialogs_.message(
-        QStringLiteral("This photo holds no GPS position (GPS Latitude and GPS Longitude) to show on a map."),
+        tr("This photo holds no GPS position (GPS Latitude and GPS Longitude) to show on a map."),
         QStringLiteral("Tessaly"), Dialogs::Icon::Information);
     return;
   }
   if (!tessaly::ShowOnMap(position->latitude, position->longitude, hooks_.map)) {
-    dialogs_.message(QStringLiteral("The desktop has no map program or browser to show the position ") +
-                         QString::number(position->latitude, 'f', 6) + QStringLiteral(", ") +
-                         QString::number(position->longitude, 'f', 6) + QLatin1Char('.'),
+    dialogs_.message(tr("The desktop has no map program or browser to show the position %1, %2.")
+                         .arg(QString::number(position->latitude, 'f', 6), QString::number(position->longitude, 'f', 6)),
                      QStringLiteral("Tessaly"), Dialogs::Icon::Information);
   }
 }
@@ -81,7 +80,7 @@ bool MenuCommands::runVerb(const QString& verb) {
 void MenuCommands::ImageOpen() {
   if (!runVerb(QStringLiteral("Open"))) {
     dialogs_.message(
-        QStringLiteral("Open ") + CurrentFileName_ + QStringLiteral("\r\n") + QLatin1String(kNoOpenProgram),
+        tr("Open") + QLatin1Char(' ') + CurrentFileName_ + QStringLiteral("\r\n") + NoOpenProgramText(),
         QStringLiteral("Tessaly"), Dialogs::Icon::Information);
   }
 }
@@ -89,7 +88,7 @@ void MenuCommands::ImageOpen() {
 void MenuCommands::OsProperties() {
   if (!runVerb(QStringLiteral("Properties")) && !toldNoFileManager_) {
     toldNoFileManager_ = true;
-    dialogs_.message(QLatin1String(kNoFileManager), QStringLiteral("Tessaly"), Dialogs::Icon::Information);
+    dialogs_.message(NoFileManagerText(), QStringLiteral("Tessaly"), Dialogs::Icon::Information);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "actions/PairedDeletion.h"
 #include "common/ExifTags.h"
 #include "common/NodeAccess.h"
+#include "common/desktop/SpokenList.h"
 #include "dialogs/NodeAddForm.h"
 #include "mainwindow/BusyDisplay.h"
 #include "mainwindow/MainState.h"
@@ -85,30 +86,18 @@ void NodeEditCommands::DeleteNode() {
   if (hooks_.MarkChanged) hooks_.MarkChanged();
 }
 
-namespace {
-
-// "a", "a and b", "a, b and c".
-QString Joined(const QStringList& items) {
-  if (items.size() <= 1) return items.join(QString());
-  return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.back();
-}
-
-QString Properties(std::size_t count) {
-  return count == 1 ? QStringLiteral("1 property") : QStringLiteral("%1 properties").arg(count);
-}
-
-}  // namespace
-
 QString NodeEditCommands::RemovedText(const RemovedElement& removed, const QString& label) {
   const std::string name = removed.element.nodeName();
-  if (name == kMakerNoteElement) return QStringLiteral("the maker note (%1)").arg(label);
-  if (name == kThumbnailElement) return QStringLiteral("the thumbnail (%1)").arg(label);
+  if (name == kMakerNoteElement) return tr("the maker note (%1)").arg(label);
+  if (name == kThumbnailElement) return tr("the thumbnail (%1)").arg(label);
   QStringList held;
-  if (removed.entries > 0) held << QStringLiteral("its ") + Properties(removed.entries);
-  if (removed.makerNote) held << QStringLiteral("the maker note");
-  if (removed.thumbnail) held << QStringLiteral("the thumbnail");
-  if (!held.isEmpty()) return label + QStringLiteral(" with ") + Joined(held);
-  return removed.partner ? QStringLiteral("the entry ") + label : label;
+  const int entries = static_cast<int>(removed.entries);
+  if (entries == 1) held << tr("its 1 property");
+  if (entries > 1) held << tr("its %n properties", nullptr, entries);
+  if (removed.makerNote) held << tr("the maker note");
+  if (removed.thumbnail) held << tr("the thumbnail");
+  if (!held.isEmpty()) return tr("%1 with %2").arg(label, SpokenList(held));
+  return removed.partner ? tr("the entry %1").arg(label) : label;
 }
 
 QString NodeEditCommands::DeleteQuestion(const DeletionPlan& plan, const QString& label) const {
@@ -126,11 +115,11 @@ QString NodeEditCommands::DeleteQuestion(const DeletionPlan& plan, const QString
     }
     items << RemovedText(removed, name);
   }
-  QString question = QStringLiteral("Delete %1?\r\nThis removes %2.").arg(label, Joined(items));
+  QString question = tr("Delete %1?\r\nThis removes %2.").arg(label, SpokenList(items));
   if (plan.removesMakerNote()) {
-    question += QStringLiteral(" The camera maker's own data cannot be made again once the file is saved.");
+    question += QLatin1Char(' ') + tr("The camera maker's own data cannot be made again once the file is saved.");
   }
-  return question + QStringLiteral(" Edit > Undo brings it back until the file is saved.");
+  return question + QLatin1Char(' ') + tr("Edit > Undo brings it back until the file is saved.");
 }
 
 void NodeEditCommands::dropRemovedOsElements() {

@@ -42,7 +42,7 @@ void ReportCommand::menuGenerate() {
   if (focusButton_) focusButton_->setFocus();
   if (hooks_.SaveIfChanged && !hooks_.SaveIfChanged(true)) return;
   const QString stylesheet =
-      dialogs_.openFile(QStringLiteral("Open Report"), programFolder_, QStringLiteral("XSL (*.xsl);;All Files (*)"));
+      dialogs_.openFile(tr("Open Report"), programFolder_, QStringLiteral("XSL (*.xsl);;") + tr("All Files (*)"));
   if (stylesheet.isEmpty()) return;
   MakeReport(stylesheet);
 }
@@ -72,8 +72,8 @@ QString ReportCommand::MakeReport(const QString& stylesheet) {
   // Without a program for it the user learns where the report is, to open it himself.
   if (!report.isEmpty() && !hooks_.OpenReport(report)) {
     PendingFailure failure;
-    failure.raise(kFailureFile, kNoOpenProgram);
-    reporter_.ReportError("Open " + FilePathBytes(report), failure);
+    failure.raise(kFailureFile, NoOpenProgramText().toStdString());
+    reporter_.ReportError(tr("Open").toStdString() + ' ' + FilePathBytes(report), failure);
   }
   return report;
 }

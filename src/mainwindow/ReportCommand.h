@@ -3,6 +3,7 @@
 // report over every listed file through the progress dialog, and the report
 // opened in the program the desktop associates with its extension. The main
 // window hands in everything it uses, so tests run it on bare widgets.
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -28,6 +29,8 @@ struct ReportCommandHooks {
 };
 
 class ReportCommand {
+  Q_DECLARE_TR_FUNCTIONS(tessaly::ReportCommand)
+
  public:
   // mainWindow: disabled while the files are read. focusButton: takes the
   // focus first, so a box being edited stores its text (FileFinder).

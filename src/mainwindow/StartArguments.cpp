@@ -15,7 +15,8 @@ bool IsOption(const QString& arg) { return arg.size() > 1 && arg.startsWith(QLat
 }  // namespace
 
 QString StartUsage() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "StartArguments",
       "Usage: tessaly [FILE...]\n"
       "       tessaly FOLDER\n"
       "\n"
@@ -31,6 +32,14 @@ QString StartUsage() {
       "  --          every argument after it is a name\n");
 }
 
+bool AsksForStartOption(const QStringList& args) {
+  for (const QString& arg : args) {
+    if (arg == QLatin1String("--")) return false;
+    if (arg == QLatin1String("--help") || arg == QLatin1String("-h") || arg == QLatin1String("--version")) return true;
+  }
+  return false;
+}
+
 std::optional<int> PrintStartOptions(const QStringList& args, bool refuseOthers) {
   for (const QString& arg : args) {
     if (arg == QLatin1String("--")) break;
@@ -43,7 +52,8 @@ std::optional<int> PrintStartOptions(const QStringList& args, bool refuseOthers)
       return 0;
     }
     if (refuseOthers && IsOption(arg)) {
-      print(stderr, QStringLiteral("tessaly: unknown option '%1'\n\n").arg(arg) + StartUsage());
+      print(stderr, QCoreApplication::translate("StartArguments", "tessaly: unknown option '%1'").arg(arg) +
+                       QStringLiteral("\n\n") + StartUsage());
       return 2;
     }
   }

@@ -11,12 +11,16 @@ namespace tessaly {
 // The text `tessaly --help` prints.
 QString StartUsage();
 
-// Looks for --help, -h or --version before "--" in the arguments after the
-// program's name and prints the usage or the version to standard output
-// (exit status 0). With refuseOthers, any other option is an error: the
-// usage goes to standard error (exit status 2). Nothing when the program is
-// to start. Needs no display: it runs once before the application object
-// exists, and once with refuseOthers on the arguments the toolkit left.
+// Whether --help, -h or --version comes before "--" in the arguments after
+// the program's name.
+bool AsksForStartOption(const QStringList& args);
+
+// Prints the usage or the version to standard output (exit status 0) for the
+// first of --help, -h or --version before "--". With refuseOthers, any other
+// option is an error: the usage goes to standard error (exit status 2).
+// Nothing when the program is to start. Needs no display: the program asks
+// AsksForStartOption before it opens one, and prints in the desktop's language
+// once its translations are installed.
 std::optional<int> PrintStartOptions(const QStringList& args, bool refuseOthers);
 
 // The names after the program's name, options and "--" taken away (the

@@ -30,10 +30,19 @@ int main(int argc, char* argv[]) {
   // The about box and --version show it.
   QApplication::setApplicationVersion(
       QStringLiteral("%1.%2.%3").arg(TESSALY_VERSION_MAJOR).arg(TESSALY_VERSION_MINOR).arg(TESSALY_VERSION_PATCH));
-  // --help and --version work without a display.
-  if (const auto status = tessaly::PrintStartOptions(Arguments(argc, argv), false)) return *status;
+  // The program's files: beside the program in a build, share/tessaly when installed.
+  const QString programFolder = tessaly::FilePathText(tessaly::DataFolder(tessaly::ExecutableFolder()));
+  // The windows speak the desktop's language where the program knows it.
+  const QString language = tessaly::WindowLanguage(QLocale::system());
+  // --help and --version work without a display, in that language too.
+  if (tessaly::AsksForStartOption(Arguments(argc, argv))) {
+    QCoreApplication console(argc, argv);
+    tessaly::InstallTranslations(console, programFolder, language);
+    return tessaly::PrintStartOptions(Arguments(argc, argv), false).value_or(0);
+  }
 
   QApplication app(argc, argv);  // takes the toolkit's own options out of argv
+  tessaly::InstallTranslations(app, programFolder, language);
   const QStringList args = Arguments(argc, argv);
   if (const auto status = tessaly::PrintStartOptions(args, true)) return *status;
   // Lets the desktop match the windows with the desktop entry and its icon.
@@ -44,10 +53,6 @@ int main(int argc, char* argv[]) {
       QIcon::fromTheme(QStringLiteral("org.korvane.Tessaly"), QIcon(QStringLiteral(":/icons/org.korvane.Tessaly.svg"))));
   tessaly::UseDesignFont();
 
-  // The program's files: beside the program in a build, share/tessaly when installed.
-  const QString programFolder = tessaly::FilePathText(tessaly::DataFolder(tessaly::ExecutableFolder()));
-  // The windows speak the desktop's language where the program knows it.
-  tessaly::InstallTranslations(app, programFolder, tessaly::WindowLanguage(QLocale::system()));
   tessaly::QtDialogs dialogs;
   tessaly::Settings settings(programFolder);
   tessaly::ControlForm form(dialogs, settings, programFolder);

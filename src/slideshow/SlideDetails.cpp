@@ -1,5 +1,6 @@
 #include "slideshow/SlideDetails.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <optional>
@@ -49,7 +50,7 @@ QString SlideDetailsLine(const XmlDocument& doc, const QLocale& locale) {
   QString details;
 
   if (const auto title = ElementText(doc, "/JPEG/Exif/IFD[@id='9C9B']"); title && !title->trimmed().isEmpty()) {
-    details = QLatin1Char('"') + *title + QLatin1Char('"');
+    details = QCoreApplication::translate("tessaly::SlideDetails", "\"%1\"", "the photo's title in quotes").arg(*title);
   }
 
   // The date taken; a camera that left it blank (only blanks and colons) still

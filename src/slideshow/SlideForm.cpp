@@ -33,7 +33,6 @@ namespace {
 
 const QString kPlacementKey = QStringLiteral("SlideForm");
 const QString kPlacementDefault = QStringLiteral("0,0,11655,8505");
-const QString kPauseMark = QStringLiteral(" (paused)");
 // Time for a resize to settle before the picture is fitted again.
 constexpr int kRefitDelayMs = 150;
 
@@ -57,7 +56,7 @@ SlideForm::SlideForm(QStringList files, int currentIndex, Settings& settings, Di
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
   // Made after the picture, so the line (and the pause mark) lies over it.
-  FileDetails = new QLabel(QStringLiteral("Details"), this);
+  FileDetails = new QLabel(tr("Details"), this);
   FileDetails->setObjectName(QStringLiteral("FileDetails"));
   FileDetails->setAutoFillBackground(true);
   FileDetails->setTextFormat(Qt::PlainText);
@@ -161,7 +160,7 @@ void SlideForm::ShowSlide(int direction) {
     ended_ = true;
     Timer1->stop();
     busy_ = true;
-    boxes().message(QStringLiteral("There are no pictures to show."));
+    boxes().message(tr("There are no pictures to show."));
     busy_ = false;
     close();
     return;
@@ -243,7 +242,7 @@ void SlideForm::TogglePause() {
   } else {
     Timer1->start(intervalMs_);
   }
-  const QString mark = Timer1->isActive() ? QString() : kPauseMark;
+  const QString mark = Timer1->isActive() ? QString() : QLatin1Char(' ') + tr("(paused)");
   if (fullScreen_) {
     // Without a caption to carry it, the mark goes into the details line, which
     // shows while there is anything in it.
@@ -257,8 +256,7 @@ void SlideForm::TogglePause() {
 void SlideForm::ShowKeyHelp() {
   busy_ = true;
   boxes().message(
-      QStringLiteral("Press ESC or click the image to exit show,\nleft/right arrow to skip slides,\nspace to "
-                     "pause/unpause."));
+      tr("Press ESC or click the image to exit show,\nleft/right arrow to skip slides,\nspace to pause/unpause."));
   busy_ = false;
   // The key that closes the box comes back to this window when it is released.
   skipNextKey_ = true;

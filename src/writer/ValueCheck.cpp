@@ -12,15 +12,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr const char* kHexForm = "an even number of hexadecimal digits (0-9, A-F), two for each byte";
-constexpr const char* kTextForm = "text without zero characters";
-constexpr const char* kShortForm = "a whole number from 0 to 65535 (several separated by commas)";
-constexpr const char* kLongForm = "a whole number from 0 to 4294967295 (several separated by commas)";
-constexpr const char* kRationalForm =
-    "a fraction n/d of two whole numbers from 0 to 4294967295, such as 1/250 (several separated by commas)";
-constexpr const char* kDateTimeForm = "a date and time \"YYYY:MM:DD HH:MM:SS\", such as 2024:06:30 14:05:09";
-constexpr const char* kDateForm = "a date \"YYYY:MM:DD\", such as 2024:06:30";
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view Trimmed(std::string_view text) {

@@ -14,6 +14,16 @@
 
 namespace tessaly {
 
+// The forms ExpectedValueForm names (the window shows them in its language).
+inline constexpr const char* kHexForm = "an even number of hexadecimal digits (0-9, A-F), two for each byte";
+inline constexpr const char* kTextForm = "text without zero characters";
+inline constexpr const char* kShortForm = "a whole number from 0 to 65535 (several separated by commas)";
+inline constexpr const char* kLongForm = "a whole number from 0 to 4294967295 (several separated by commas)";
+inline constexpr const char* kRationalForm =
+    "a fraction n/d of two whole numbers from 0 to 4294967295, such as 1/250 (several separated by commas)";
+inline constexpr const char* kDateTimeForm = "a date and time \"YYYY:MM:DD HH:MM:SS\", such as 2024:06:30 14:05:09";
+inline constexpr const char* kDateForm = "a date \"YYYY:MM:DD\", such as 2024:06:30";
+
 // The form a value of that element must have, in words for the user ("a whole
 // number from 0 to 65535"), when text does not have it; "" when text is a value
 // the element can take. id is the element's tag and d its data type code, as

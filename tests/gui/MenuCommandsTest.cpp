@@ -121,8 +121,8 @@ class MenuCommandsTest : public QObject {
     c.menuImageProps->trigger();
     QCOMPARE(c.calls.size(), 4);
     QCOMPARE(c.dialogs.messages(),
-             (QStringList{QStringLiteral("Open /pictures/a.jpg\r\n") + QLatin1String(tessaly::kNoOpenProgram),
-                          QLatin1String(tessaly::kNoFileManager)}));
+             (QStringList{QStringLiteral("Open /pictures/a.jpg\r\n") + tessaly::NoOpenProgramText(),
+                          tessaly::NoFileManagerText()}));
   }
 
   void showOnMapOpensAGeoLinkElseOpenStreetMap_data() {

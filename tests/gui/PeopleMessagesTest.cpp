@@ -41,6 +41,18 @@ class PeopleMessagesTest : public QObject {
     QTest::newRow("unreadable on load") << "" << kFailureFile << "Permission denied  file=/p/d.jpg"
                                         << "Tessaly could not read d.jpg because the system refused access to it or to "
                                            "its folder. Check the permissions of the file and of its folder.";
+    QTest::newRow("folder not writable") << "" << kFailureFile << "The folder cannot be written to  file=/p/e.jpg"
+                                         << "Tessaly could not save e.jpg because its folder cannot be written to. "
+                                            "Check the permissions of the folder, or save a copy elsewhere.";
+    QTest::newRow("hard links") << "/p/f.jpg" << kFailureFile
+                                << "The photo has 2 names (hard links); a save would give only this name the new file "
+                                   "and leave the old photo under the others, so nothing was written  file=/p/f.jpg"
+                                << "Tessaly could not save f.jpg because it has other names (hard links) that would "
+                                   "keep the old photo. Nothing was written. Edit a copy, or remove the other names "
+                                   "first.";
+    QTest::newRow("another system reason") << "" << kFailureFile << "Too many open files  file=/p/g.jpg"
+                                           << "Tessaly could not read g.jpg because of an error of the system (Too "
+                                              "many open files).";
     QTest::newRow("not a file failure") << "Create node failed /JPEG" << 91
                                         << "Object variable or With block variable not set"
                                         << "";

@@ -151,7 +151,7 @@ class ReportCommandTest : public QObject {
     QCOMPARE(reporter_->messages.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(reporter_->messages[0]), QStringLiteral("Open ") + inProgram("Report.htm") +
                                                                  QStringLiteral("\r\n-2147221504 : ") +
-                                                                 QLatin1String(kNoOpenProgram));
+                                                                 NoOpenProgramText());
   }
 
   void aTextStylesheetGivesReportTxt() {

@@ -1,5 +1,6 @@
 #include "common/desktop/PeopleMessages.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <array>
 #include <string_view>
@@ -13,6 +14,11 @@ namespace {
 
 constexpr std::string_view kFileMark = "  file=";
 
+// The sentences' translations.
+struct People {
+  Q_DECLARE_TR_FUNCTIONS(tessaly::PeopleMessages)
+};
+
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -24,33 +30,59 @@ struct SystemReason {
   const char* reason;
   const char* advice;
 };
+#define PEOPLE(text) QT_TRANSLATE_NOOP("tessaly::PeopleMessages", text)
 constexpr std::array<SystemReason, 6> kSystemReasons = {{
-    {"Permission denied", "the system refused access to it or to its folder",
-     "Check the permissions of the file and of its folder."},
-    {"No space left on device", "the disk is full", "Make room on the disk, then try again."},
-    {"Disk quota exceeded", "your disk quota is used up", "Make room on the disk, then try again."},
-    {"Read-only file system", "its disk is read-only", "Save a copy on another disk."},
-    {"No such file or directory", "the file is no longer there", "Search for the files again."},
-    {"Input/output error", "the disk could not be read or written", "Check the disk, then try again."},
+    {"Permission denied", PEOPLE("the system refused access to it or to its folder"),
+     PEOPLE("Check the permissions of the file and of its folder.")},
+    {"No space left on device", PEOPLE("the disk is full"), PEOPLE("Make room on the disk, then try again.")},
+    {"Disk quota exceeded", PEOPLE("your disk quota is used up"), PEOPLE("Make room on the disk, then try again.")},
+    {"Read-only file system", PEOPLE("its disk is read-only"), PEOPLE("Save a copy on another disk.")},
+    {"No such file or directory", PEOPLE("the file is no longer there"), PEOPLE("Search for the files again.")},
+    {"Input/output error", PEOPLE("the disk could not be read or written"), PEOPLE("Check the disk, then try again.")},
 }};
+#undef PEOPLE
+
+// The system's words, as strerror gives them in English.
+constexpr std::array<const char*, 13> kSystemWords = {
+    QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "Permission denied"),
+    QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "Operation not permitted"),
+    QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "No such file or directory"),
+    QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "Not a directory"),
+    QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "Is a directory"),
+    QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "Input/output error"),
+    QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "No space left on device"),
+    QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "Disk quota exceeded"),
+    QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "Read-only file system"),
+    QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "File name too long"),
+    QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "Too many open files"),
+    QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "Too many levels of symbolic links"),
+    QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "Device or resource busy"),
+};
 
 }  // namespace
+
+QString SystemReasonText(std::string_view why) {
+  for (const char* words : kSystemWords) {
+    if (why == words) return People::tr(words);
+  }
+  return QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size()));
+}
 
 std::optional<FailureForPeople> ReasonForPeople(const Failure& failure) {
   const std::string& d = failure.description;
   if (failure.number == kFailureFile && EndsWith(d, " is read-only")) {
-    return FailureForPeople{d.substr(0, d.size() - 13), FileTask::Save, QStringLiteral("the file is read-only"),
-                            QStringLiteral("Save a copy elsewhere, or change its permissions.")};
+    return FailureForPeople{d.substr(0, d.size() - 13), FileTask::Save, People::tr("the file is read-only"),
+                            People::tr("Save a copy elsewhere, or change its permissions.")};
   }
   if (constexpr std::string_view start = "Not a JPEG file - hFFD8 expected at start of file ";
       failure.number == kFailureFormat && StartsWith(d, start)) {
-    return FailureForPeople{d.substr(start.size()), FileTask::Read, QStringLiteral("it is not a JPEG file"),
-                            QStringLiteral("It may be another kind of picture with a .jpg name; open it in a "
+    return FailureForPeople{d.substr(start.size()), FileTask::Read, People::tr("it is not a JPEG file"),
+                            People::tr("It may be another kind of picture with a .jpg name; open it in a "
                                            "picture program and save it as JPEG.")};
   }
   if (StartsWith(d, "The document has no start-of-scan segment")) {
-    return FailureForPeople{"", FileTask::Save, QStringLiteral("its picture data is missing or damaged"),
-                            QStringLiteral("The file can be viewed in the tree, but a save could not copy its "
+    return FailureForPeople{"", FileTask::Save, People::tr("its picture data is missing or damaged"),
+                            People::tr("The file can be viewed in the tree, but a save could not copy its "
                                            "picture; keep the file as it is.")};
   }
   const std::size_t mark = d.rfind(kFileMark);
@@ -58,27 +90,40 @@ std::optional<FailureForPeople> ReasonForPeople(const Failure& failure) {
   const std::string file = d.substr(mark + kFileMark.size());
   const std::string_view why = std::string_view(d).substr(0, mark);
   if (StartsWith(why, "The photo changed on disk since it was read")) {
-    return FailureForPeople{file, FileTask::Save, QStringLiteral("another program changed it after Tessaly read it"),
-                            QStringLiteral("Press Reset to read it again, then make your edits once more.")};
+    return FailureForPeople{file, FileTask::Save, People::tr("another program changed it after Tessaly read it"),
+                            People::tr("Press Reset to read it again, then make your edits once more.")};
   }
   if (StartsWith(why, "The photo is busy")) {
-    return FailureForPeople{file, FileTask::Save, QStringLiteral("another save of it has not finished"),
-                            QStringLiteral("Wait a moment, then save again.")};
+    return FailureForPeople{file, FileTask::Save, People::tr("another save of it has not finished"),
+                            People::tr("Wait a moment, then save again.")};
+  }
+  if (StartsWith(why, "The folder cannot be written to")) {
+    return FailureForPeople{file, FileTask::Save, People::tr("its folder cannot be written to"),
+                            People::tr("Check the permissions of the folder, or save a copy elsewhere.")};
+  }
+  if (StartsWith(why, "The file changed while it was opened")) {
+    return FailureForPeople{file, FileTask::Save, People::tr("another program changed it while Tessaly opened it"),
+                            People::tr("Wait a moment, then save again.")};
+  }
+  if (StartsWith(why, "The photo has ") && why.find("(hard links)") != std::string_view::npos) {
+    return FailureForPeople{file, FileTask::Save,
+                            People::tr("it has other names (hard links) that would keep the old photo"),
+                            People::tr("Nothing was written. Edit a copy, or remove the other names first.")};
   }
   if (StartsWith(why, "Not a regular file")) {
-    return FailureForPeople{file, std::nullopt, QStringLiteral("it is not a regular file but a device or a pipe"),
-                            QStringLiteral("Choose a photo file.")};
+    return FailureForPeople{file, std::nullopt, People::tr("it is not a regular file but a device or a pipe"),
+                            People::tr("Choose a photo file.")};
   }
   for (const SystemReason& r : kSystemReasons) {
     if (why == r.text) {
-      return FailureForPeople{file, std::nullopt, QString::fromUtf8(r.reason), QString::fromUtf8(r.advice)};
+      return FailureForPeople{file, std::nullopt, People::tr(r.reason), People::tr(r.advice)};
     }
   }
   // Another reason of the system: said as it is.
   return FailureForPeople{
       file,
       std::nullopt,
-      QStringLiteral("of an error of the system (%1)").arg(QString::fromStdString(std::string(why))),
+      People::tr("of an error of the system (%1)").arg(SystemReasonText(why)),
       {}};
 }
 
@@ -98,9 +143,9 @@ std::optional<PeopleMessage> MessageForPeople(const std::string& context, const 
   }
   const FileTask done = reason->task.value_or(task.value_or(FileTask::Read));
   const QString name = QFileInfo(FilePathText(file)).fileName();
-  QString text =
-      QStringLiteral("Tessaly could not %1 %2 because %3.")
-          .arg(done == FileTask::Save ? QStringLiteral("save") : QStringLiteral("read"), name, reason->reason);
+  QString text = (done == FileTask::Save ? People::tr("Tessaly could not save %1 because %2.")
+                                         : People::tr("Tessaly could not read %1 because %2."))
+                     .arg(name, reason->reason);
   if (!reason->advice.isEmpty()) text += QLatin1Char(' ') + reason->advice;
   PendingFailure pending;
   pending.raise(failure);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/Failure.h"
 
@@ -24,6 +25,11 @@ struct FailureForPeople {
   QString reason;                // "the file is read-only", "it is not a JPEG file"
   QString advice;                // "Save a copy elsewhere, or change its permissions."; may be empty
 };
+
+// The system's own words for a failed open, read or write (as strerror gives
+// them: "Permission denied"), in the windows' language; a text it does not
+// know stays as it is.
+QString SystemReasonText(std::string_view why);
 
 // The reason of a failure the engine raises about a file; nothing for any other.
 std::optional<FailureForPeople> ReasonForPeople(const Failure& failure);

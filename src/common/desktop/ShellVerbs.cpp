@@ -1,5 +1,6 @@
 #include "common/desktop/ShellVerbs.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -22,6 +23,10 @@ namespace {
 
 constexpr auto kFileManager = "org.freedesktop.FileManager1";
 
+struct Verbs {
+  Q_DECLARE_TR_FUNCTIONS(tessaly::ShellVerbs)
+};
+
 // A running file manager, or one the session bus starts when it is called.
 bool FileManagerAvailable(QDBusConnection& bus) {
   if (!bus.isConnected()) return false;
@@ -34,6 +39,14 @@ bool FileManagerAvailable(QDBusConnection& bus) {
 }
 
 }  // namespace
+
+QString NoOpenProgramText() { return Verbs::tr("The desktop has no program set up to open this kind of file."); }
+
+QString NoFileManagerText() {
+  return Verbs::tr(
+      "OS Properties needs a file manager that shows the properties of files (the desktop service "
+      "org.freedesktop.FileManager1), and none is available on this desktop.");
+}
 
 bool RunShellVerb(const QString& path, QWidget*, const QString& verb) {
   std::error_code error;
@@ -58,12 +71,12 @@ void ShowHelp(QWidget* owner, const QString& programFolder, Dialogs& dialogs) {
   const QString book = QDir(HelpFolder(programFolder, WindowLanguage())).filePath(QStringLiteral("index.html"));
   if (!QFileInfo(book).isFile()) {
     const QString title = owner ? owner->window()->windowTitle() : QStringLiteral("Tessaly");
-    dialogs.message(QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."),
+    dialogs.message(Verbs::tr("Unable to display Help Contents. There is no Help associated with this project."),
                     title, Dialogs::Icon::Information);
     return;
   }
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(book))) {
-    dialogs.message(QStringLiteral("The desktop's browser could not be started to show ") + book);
+    dialogs.message(Verbs::tr("The desktop's browser could not be started to show %1").arg(book));
   }
 }
 

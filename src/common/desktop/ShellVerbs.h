@@ -16,10 +16,8 @@ class Dialogs;
 bool RunShellVerb(const QString& path, QWidget* owner, const QString& verb);
 
 // What the user is told when the desktop cannot run a verb.
-inline constexpr const char* kNoOpenProgram = "The desktop has no program set up to open this kind of file.";
-inline constexpr const char* kNoFileManager =
-    "OS Properties needs a file manager that shows the properties of files (the desktop service "
-    "org.freedesktop.FileManager1), and none is available on this desktop.";
+QString NoOpenProgramText();
+QString NoFileManagerText();
 
 // Opens the contents page of the help book in the windows' language (English
 // when the book has no such language) in the desktop's browser. When
