@@ -30,17 +30,21 @@ struct SystemReason {
   const char* reason;
   const char* advice;
 };
-#define PEOPLE(text) QT_TRANSLATE_NOOP("tessaly::PeopleMessages", text)
 constexpr std::array<SystemReason, 6> kSystemReasons = {{
-    {"Permission denied", PEOPLE("the system refused access to it or to its folder"),
-     PEOPLE("Check the permissions of the file and of its folder.")},
-    {"No space left on device", PEOPLE("the disk is full"), PEOPLE("Make room on the disk, then try again.")},
-    {"Disk quota exceeded", PEOPLE("your disk quota is used up"), PEOPLE("Make room on the disk, then try again.")},
-    {"Read-only file system", PEOPLE("its disk is read-only"), PEOPLE("Save a copy on another disk.")},
-    {"No such file or directory", PEOPLE("the file is no longer there"), PEOPLE("Search for the files again.")},
-    {"Input/output error", PEOPLE("the disk could not be read or written"), PEOPLE("Check the disk, then try again.")},
+    {"Permission denied",
+     QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "the system refused access to it or to its folder"),
+     QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "Check the permissions of the file and of its folder.")},
+    {"No space left on device", QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "the disk is full"),
+     QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "Make room on the disk, then try again.")},
+    {"Disk quota exceeded", QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "your disk quota is used up"),
+     QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "Make room on the disk, then try again.")},
+    {"Read-only file system", QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "its disk is read-only"),
+     QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "Save a copy on another disk.")},
+    {"No such file or directory", QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "the file is no longer there"),
+     QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "Search for the files again.")},
+    {"Input/output error", QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "the disk could not be read or written"),
+     QT_TRANSLATE_NOOP("tessaly::PeopleMessages", "Check the disk, then try again.")},
 }};
-#undef PEOPLE
 
 // The system's words, as strerror gives them in English.
 constexpr std::array<const char*, 13> kSystemWords = {
@@ -78,12 +82,12 @@ std::optional<FailureForPeople> ReasonForPeople(const Failure& failure) {
       failure.number == kFailureFormat && StartsWith(d, start)) {
     return FailureForPeople{d.substr(start.size()), FileTask::Read, People::tr("it is not a JPEG file"),
                             People::tr("It may be another kind of picture with a .jpg name; open it in a "
-                                           "picture program and save it as JPEG.")};
+                                       "picture program and save it as JPEG.")};
   }
   if (StartsWith(d, "The document has no start-of-scan segment")) {
     return FailureForPeople{"", FileTask::Save, People::tr("its picture data is missing or damaged"),
                             People::tr("The file can be viewed in the tree, but a save could not copy its "
-                                           "picture; keep the file as it is.")};
+                                       "picture; keep the file as it is.")};
   }
   const std::size_t mark = d.rfind(kFileMark);
   if (failure.number != kFailureFile || mark == std::string::npos) return std::nullopt;
@@ -121,10 +125,7 @@ std::optional<FailureForPeople> ReasonForPeople(const Failure& failure) {
   }
   // Another reason of the system: said as it is.
   return FailureForPeople{
-      file,
-      std::nullopt,
-      People::tr("of an error of the system (%1)").arg(SystemReasonText(why)),
-      {}};
+      file, std::nullopt, People::tr("of an error of the system (%1)").arg(SystemReasonText(why)), {}};
 }
 
 std::optional<PeopleMessage> MessageForPeople(const std::string& context, const Failure& failure,
