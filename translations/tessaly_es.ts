@@ -11,6 +11,40 @@
         <source>Folders are scanned only when given alone:</source>
         <translation>Las carpetas solo se examinan si se indican solas:</translation>
     </message>
+    <message>
+        <source>Usage: tessaly [FILE...]
+       tessaly FOLDER
+
+Tessaly views and edits the metadata headers of JPEG files.
+
+Without arguments it asks for a folder to scan. Given files, it lists them
+and shows the first one; given one folder, it scans that folder with the
+scan options stored from the last run. A name that does not exist is
+reported and left out.
+
+  -h, --help  show this text
+  --version   show the version
+  --          every argument after it is a name
+</source>
+        <translation>Uso: tessaly [ARCHIVO...]
+     tessaly CARPETA
+
+Tessaly muestra y edita los metadatos de los archivos JPEG.
+
+Sin argumentos, pide una carpeta que examinar. Con archivos, los lista y
+muestra el primero; con una carpeta, la examina con las opciones de
+búsqueda guardadas en la última ejecución. Un nombre que no existe se
+indica y se omite.
+
+  -h, --help  mostrar este texto
+  --version   mostrar la versión
+  --          todo argumento posterior es un nombre
+</translation>
+    </message>
+    <message>
+        <source>tessaly: unknown option &apos;%1&apos;</source>
+        <translation>tessaly: opción desconocida «%1»</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::AboutForm</name>
@@ -23,7 +57,7 @@
         <translation>Acerca de Tessaly</translation>
     </message>
     <message>
-        <source>Views and edits the metadata headers of JPEG files: the Exif properties, the file properties Title, Subject, Keywords and Comments, and the other segments. Sets or deletes one property in many files at once, exports a file's properties as XML, builds reports with XSL stylesheets and shows the pictures as a slide show.</source>
+        <source>Views and edits the metadata headers of JPEG files: the Exif properties, the file properties Title, Subject, Keywords and Comments, and the other segments. Sets or deletes one property in many files at once, exports a file&apos;s properties as XML, builds reports with XSL stylesheets and shows the pictures as a slide show.</source>
         <translation>Muestra y edita los metadatos de los archivos JPEG: las propiedades Exif, las propiedades de archivo Título, Asunto, Palabras clave y Comentarios, y los demás segmentos. Establece o elimina una propiedad en muchos archivos a la vez, exporta las propiedades de un archivo como XML, crea informes con hojas de estilo XSL y muestra las imágenes como presentación.</translation>
     </message>
     <message>
@@ -74,64 +108,98 @@
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source> file</source>
-        <translation> archivo</translation>
-    </message>
-    <message>
-        <source> files</source>
-        <translation> archivos</translation>
-    </message>
-    <message>
-        <source>Set %1 on %2?</source>
-        <translation>¿Establecer %1 en %2?</translation>
-    </message>
-    <message>
-        <source>Delete %1 from %2?</source>
-        <translation>¿Eliminar %1 de %2?</translation>
-    </message>
-    <message>
-        <source>Set %1 on %2:</source>
-        <translation>Establecer %1 en %2:</translation>
-    </message>
-    <message>
-        <source>Delete %1 from %2:</source>
-        <translation>Eliminar %1 de %2:</translation>
-    </message>
-    <message>
-        <source>the batch was cancelled</source>
-        <translation>el lote se canceló</translation>
-    </message>
-    <message>
-        <source>the batch stopped at a failure</source>
-        <translation>el lote se detuvo en un error</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 cambiados</translation>
-    </message>
-    <message>
-        <source>%2 left as they were</source>
-        <translation>%2 sin cambios</translation>
-    </message>
-    <message>
-        <source>%3 failed</source>
-        <translation>%3 con error</translation>
-    </message>
-    <message>
-        <source>%1 not reached: %2</source>
-        <translation>%1 sin procesar: %2</translation>
-    </message>
-    <message>
-        <source>Failed:</source>
-        <translation>Con error:</translation>
-    </message>
-    <message>
-        <source>... and %1 more</source>
-        <translation>... y %1 más</translation>
-    </message>
-    <message>
         <source>No file was changed.</source>
         <translation>No se cambió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Set %1 on 1 file?</source>
+        <translation>¿Establecer %1 en 1 archivo?</translation>
+    </message>
+    <message>
+        <source>Delete %1 from 1 file?</source>
+        <translation>¿Eliminar %1 de 1 archivo?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Set %1 on %n files?</source>
+        <translation>
+            <numerusform>¿Establecer %1 en %n archivo?</numerusform>
+            <numerusform>¿Establecer %1 en %n archivos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %1 from %n files?</source>
+        <translation>
+            <numerusform>¿Eliminar %1 de %n archivo?</numerusform>
+            <numerusform>¿Eliminar %1 de %n archivos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Set %1 on 1 file:</source>
+        <translation>Establecer %1 en 1 archivo:</translation>
+    </message>
+    <message>
+        <source>Delete %1 from 1 file:</source>
+        <translation>Eliminar %1 de 1 archivo:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Set %1 on %n files:</source>
+        <translation>
+            <numerusform>Establecer %1 en %n archivo:</numerusform>
+            <numerusform>Establecer %1 en %n archivos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %1 from %n files:</source>
+        <translation>
+            <numerusform>Eliminar %1 de %n archivo:</numerusform>
+            <numerusform>Eliminar %1 de %n archivos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n cambiado</numerusform>
+            <numerusform>%n cambiados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left as they were</source>
+        <translation>
+            <numerusform>%n sin cambios</numerusform>
+            <numerusform>%n sin cambios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped: not a JPEG file, cannot be read or read-only</source>
+        <translation>
+            <numerusform>%n omitido: no es un archivo JPEG, no se puede leer o es de solo lectura</numerusform>
+            <numerusform>%n omitidos: no son archivos JPEG, no se pueden leer o son de solo lectura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n con error</numerusform>
+            <numerusform>%n con error</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not reached: the batch was cancelled</source>
+        <translation>
+            <numerusform>%n no alcanzado: se canceló la acción por lotes</numerusform>
+            <numerusform>%n no alcanzados: se canceló la acción por lotes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not reached: the batch stopped at a failure</source>
+        <translation>
+            <numerusform>%n no alcanzado: la acción por lotes se detuvo en un error</numerusform>
+            <numerusform>%n no alcanzados: la acción por lotes se detuvo en un error</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Details names each file and why.</source>
+        <translation>Los detalles indican cada archivo y el motivo.</translation>
     </message>
 </context>
 <context>
@@ -509,6 +577,158 @@
     </message>
 </context>
 <context>
+    <name>tessaly::CurrentFile</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG file: it does not start with the JPEG start marker.</source>
+        <translation>%1 no es un archivo JPEG: no empieza por el marcador de inicio de JPEG.</translation>
+    </message>
+    <message>
+        <source>%1 has no image data: the file ends, or its header is damaged, before the picture begins. It can be neither shown nor saved.</source>
+        <translation>%1 no tiene datos de imagen: el archivo termina, o su cabecera está dañada, antes de que empiece la imagen. No se puede mostrar ni guardar.</translation>
+    </message>
+    <message>
+        <source>the maker note</source>
+        <translation>las notas del fabricante</translation>
+    </message>
+    <message>
+        <source>the thumbnail</source>
+        <translation>la miniatura</translation>
+    </message>
+    <message>
+        <source>the XMP packet</source>
+        <translation>el paquete XMP</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n XMP packets</source>
+        <translation>
+            <numerusform>%n paquete XMP</numerusform>
+            <numerusform>%n paquetes XMP</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>another FF E1 segment</source>
+        <translation>otro segmento FF E1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other FF E1 segments</source>
+        <translation>
+            <numerusform>%n segmento FF E1 más</numerusform>
+            <numerusform>%n segmentos FF E1 más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep Maker Notes</source>
+        <translation>«Conservar las notas del fabricante»</translation>
+    </message>
+    <message>
+        <source>Keep Thumbnails</source>
+        <translation>«Conservar las miniaturas»</translation>
+    </message>
+    <message>
+        <source>Keep Non-standard Exif</source>
+        <translation>«Conservar el Exif no estándar»</translation>
+    </message>
+    <message>
+        <source>%1 will be removed because %2 is off</source>
+        <comment>one part, one option</comment>
+        <translation>Al guardar, Tessaly quitará %1 porque la opción %2 está desactivada</translation>
+    </message>
+    <message>
+        <source>%1 will be removed because %2 are off</source>
+        <comment>one part, options</comment>
+        <translation>Al guardar, Tessaly quitará %1 porque las opciones %2 están desactivadas</translation>
+    </message>
+    <message>
+        <source>%1 will be removed because %2 is off</source>
+        <comment>parts, one option</comment>
+        <translation>Al guardar, Tessaly quitará %1 porque la opción %2 está desactivada</translation>
+    </message>
+    <message>
+        <source>%1 will be removed because %2 are off</source>
+        <comment>parts, options</comment>
+        <translation>Al guardar, Tessaly quitará %1 porque las opciones %2 están desactivadas</translation>
+    </message>
+    <message>
+        <source>%1 was removed because %2 is off</source>
+        <comment>one part, one option</comment>
+        <translation>Tessaly quitó %1 porque la opción %2 está desactivada</translation>
+    </message>
+    <message>
+        <source>%1 was removed because %2 are off</source>
+        <comment>one part, options</comment>
+        <translation>Tessaly quitó %1 porque las opciones %2 están desactivadas</translation>
+    </message>
+    <message>
+        <source>%1 were removed because %2 is off</source>
+        <comment>parts, one option</comment>
+        <translation>Tessaly quitó %1 porque la opción %2 está desactivada</translation>
+    </message>
+    <message>
+        <source>%1 were removed because %2 are off</source>
+        <comment>parts, options</comment>
+        <translation>Tessaly quitó %1 porque las opciones %2 están desactivadas</translation>
+    </message>
+    <message>
+        <source>Not shown because %1 are off: %2. The file keeps it all unless you save an edit to it.</source>
+        <translation>No se muestra porque las opciones %1 están desactivadas: %2. El archivo lo conserva todo mientras no guarde en él ningún cambio.</translation>
+    </message>
+    <message>
+        <source>Not shown because %1 is off: %2. The file keeps it all unless you save an edit to it.</source>
+        <translation>No se muestra porque la opción %1 está desactivada: %2. El archivo lo conserva todo mientras no guarde en él ningún cambio.</translation>
+    </message>
+    <message>
+        <source>Save Changes to file %1?</source>
+        <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+    <message>
+        <source>Saved %1: %2.</source>
+        <translation>%1 guardado: %2.</translation>
+    </message>
+    <message>
+        <source>Internal XML document corrupt</source>
+        <translation>El documento XML interno está dañado</translation>
+    </message>
+    <message>
+        <source>Save XML File</source>
+        <translation>Guardar el archivo XML</translation>
+    </message>
+    <message>
+        <source>Saved the XML document as %1</source>
+        <translation>Documento XML guardado como %1</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was loaded: another program wrote it.<byte value="xd"/>
+<byte value="xd"/>
+Reload it and apply your edits to it again, overwrite it with what is shown here (the other program&apos;s changes are lost), or cancel the save?</source>
+        <translation>%1 ha cambiado en el disco desde que se cargó: otro programa lo ha escrito.<byte value="xd"/>
+<byte value="xd"/>
+¿Volver a cargarlo y aplicar de nuevo sus cambios, sobrescribirlo con lo que se muestra aquí (se pierden los cambios del otro programa) o cancelar el guardado?</translation>
+    </message>
+    <message>
+        <source>&amp;Reload and Re-apply</source>
+        <translation>&amp;Recargar y volver a aplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of your edits could not be made again: the other program removed the part of the file they were made in.</source>
+        <translation>
+            <numerusform>%n de sus cambios no se pudo volver a hacer: el otro programa quitó la parte del archivo en la que se hizo.</numerusform>
+            <numerusform>%n de sus cambios no se pudieron volver a hacer: el otro programa quitó la parte del archivo en la que se hicieron.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tessaly::DataType</name>
     <message>
         <source>Undefined</source>
@@ -556,6 +776,24 @@
     </message>
 </context>
 <context>
+    <name>tessaly::FindFiles</name>
+    <message>
+        <source>Folder not found</source>
+        <translation>No se encontró la carpeta</translation>
+    </message>
+    <message>
+        <source>No files found with search criteria specified.  Click &apos;Find Files&apos; button to try again.</source>
+        <translation>No se encontró ningún archivo con los criterios de búsqueda indicados. Haga clic en el botón «Buscar» para volver a intentarlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>List of files found (%n)</source>
+        <translation>
+            <numerusform>Lista de archivos encontrados (%n)</numerusform>
+            <numerusform>Lista de archivos encontrados (%n)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tessaly::HelpForm</name>
     <message>
         <source>Tessaly Help</source>
@@ -572,6 +810,40 @@
     <message>
         <source>&amp;Back</source>
         <translation>&amp;Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::KeywordLoader</name>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Read File</source>
+        <translation>Leer el archivo</translation>
+    </message>
+    <message>
+        <source>Load Keyword List</source>
+        <translation>Cargar una lista de palabras clave</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::MenuCommands</name>
+    <message>
+        <source>This photo holds no GPS position (GPS Latitude and GPS Longitude) to show on a map.</source>
+        <translation>Esta foto no contiene ninguna posición GPS (Latitud GPS y Longitud GPS) que mostrar en un mapa.</translation>
+    </message>
+    <message>
+        <source>The desktop has no map program or browser to show the position %1, %2.</source>
+        <translation>El escritorio no tiene ningún programa de mapas ni navegador para mostrar la posición %1, %2.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -593,7 +865,7 @@
         <translation>&amp;Buscar:</translation>
     </message>
     <message>
-        <source>Type part of a property's name to narrow the list</source>
+        <source>Type part of a property&apos;s name to narrow the list</source>
         <translation>Escriba parte del nombre para acotar la lista</translation>
     </message>
     <message>
@@ -603,6 +875,58 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::NodeEditCommands</name>
+    <message>
+        <source>the maker note (%1)</source>
+        <translation>las notas del fabricante (%1)</translation>
+    </message>
+    <message>
+        <source>the thumbnail (%1)</source>
+        <translation>la miniatura (%1)</translation>
+    </message>
+    <message>
+        <source>its 1 property</source>
+        <translation>su única propiedad</translation>
+    </message>
+    <message numerus="yes">
+        <source>its %n properties</source>
+        <translation>
+            <numerusform>su %n propiedad</numerusform>
+            <numerusform>sus %n propiedades</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the maker note</source>
+        <translation>las notas del fabricante</translation>
+    </message>
+    <message>
+        <source>the thumbnail</source>
+        <translation>la miniatura</translation>
+    </message>
+    <message>
+        <source>%1 with %2</source>
+        <translation>%1 con %2</translation>
+    </message>
+    <message>
+        <source>the entry %1</source>
+        <translation>la entrada %1</translation>
+    </message>
+    <message>
+        <source>Delete %1?<byte value="xd"/>
+This removes %2.</source>
+        <translation>¿Eliminar %1?<byte value="xd"/>
+Esto quita %2.</translation>
+    </message>
+    <message>
+        <source>The camera maker&apos;s own data cannot be made again once the file is saved.</source>
+        <translation>Una vez guardado el archivo, los datos propios del fabricante de la cámara no se pueden volver a crear.</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Undo brings it back until the file is saved.</source>
+        <translation>Editar &gt; Deshacer lo recupera mientras no se guarde el archivo.</translation>
     </message>
 </context>
 <context>
@@ -633,10 +957,307 @@
     </message>
 </context>
 <context>
+    <name>tessaly::PeopleMessages</name>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o el directorio</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>No es un directorio</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Es un directorio</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Se ha excedido la cuota de disco</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo o recurso ocupado</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Save a copy elsewhere, or change its permissions.</source>
+        <translation>Guarde una copia en otro sitio o cambie los permisos del archivo.</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG file</source>
+        <translation>no es un archivo JPEG</translation>
+    </message>
+    <message>
+        <source>It may be another kind of picture with a .jpg name; open it in a picture program and save it as JPEG.</source>
+        <translation>Puede que sea otro tipo de imagen con un nombre .jpg; ábrala en un programa de imágenes y guárdela como JPEG.</translation>
+    </message>
+    <message>
+        <source>its picture data is missing or damaged</source>
+        <translation>sus datos de imagen faltan o están dañados</translation>
+    </message>
+    <message>
+        <source>The file can be viewed in the tree, but a save could not copy its picture; keep the file as it is.</source>
+        <translation>El archivo se puede ver en el árbol, pero al guardarlo no se podría copiar su imagen; deje el archivo como está.</translation>
+    </message>
+    <message>
+        <source>another program changed it after Tessaly read it</source>
+        <translation>otro programa lo cambió después de que Tessaly lo leyera</translation>
+    </message>
+    <message>
+        <source>Press Reset to read it again, then make your edits once more.</source>
+        <translation>Pulse «Restablecer» para volver a leerlo y haga de nuevo sus cambios.</translation>
+    </message>
+    <message>
+        <source>another save of it has not finished</source>
+        <translation>otro guardado del archivo no ha terminado</translation>
+    </message>
+    <message>
+        <source>Wait a moment, then save again.</source>
+        <translation>Espere un momento y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written to</source>
+        <translation>no se puede escribir en su carpeta</translation>
+    </message>
+    <message>
+        <source>Check the permissions of the folder, or save a copy elsewhere.</source>
+        <translation>Compruebe los permisos de la carpeta o guarde una copia en otro sitio.</translation>
+    </message>
+    <message>
+        <source>another program changed it while Tessaly opened it</source>
+        <translation>otro programa lo cambió mientras Tessaly lo abría</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links) that would keep the old photo</source>
+        <translation>tiene otros nombres (enlaces duros) que conservarían la foto antigua</translation>
+    </message>
+    <message>
+        <source>Nothing was written. Edit a copy, or remove the other names first.</source>
+        <translation>No se escribió nada. Edite una copia o quite antes los otros nombres.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but a device or a pipe</source>
+        <translation>no es un archivo normal, sino un dispositivo o una tubería</translation>
+    </message>
+    <message>
+        <source>Choose a photo file.</source>
+        <translation>Elija un archivo de foto.</translation>
+    </message>
+    <message>
+        <source>of an error of the system (%1)</source>
+        <translation>el sistema dio un error (%1)</translation>
+    </message>
+    <message>
+        <source>Tessaly could not save %1 because %2.</source>
+        <translation>Tessaly no pudo guardar %1 porque %2.</translation>
+    </message>
+    <message>
+        <source>Tessaly could not read %1 because %2.</source>
+        <translation>Tessaly no pudo leer %1 porque %2.</translation>
+    </message>
+    <message>
+        <source>the system refused access to it or to its folder</source>
+        <translation>el sistema denegó el acceso al archivo o a su carpeta</translation>
+    </message>
+    <message>
+        <source>Check the permissions of the file and of its folder.</source>
+        <translation>Compruebe los permisos del archivo y de su carpeta.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>Make room on the disk, then try again.</source>
+        <translation>Libere espacio en el disco y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>your disk quota is used up</source>
+        <translation>se ha agotado su cuota de disco</translation>
+    </message>
+    <message>
+        <source>its disk is read-only</source>
+        <translation>su disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Save a copy on another disk.</source>
+        <translation>Guarde una copia en otro disco.</translation>
+    </message>
+    <message>
+        <source>the file is no longer there</source>
+        <translation>el archivo ya no está</translation>
+    </message>
+    <message>
+        <source>Search for the files again.</source>
+        <translation>Vuelva a buscar los archivos.</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>no se pudo leer o escribir el disco</translation>
+    </message>
+    <message>
+        <source>Check the disk, then try again.</source>
+        <translation>Compruebe el disco y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::ProgressForm</name>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::RefusalTexts</name>
+    <message>
+        <source>This node is Required - it can&apos;t be deleted.</source>
+        <translation>Esta propiedad es obligatoria: no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>This node is Required - its value can&apos;t be set.</source>
+        <translation>Esta propiedad es obligatoria: no se puede establecer su valor.</translation>
+    </message>
+    <message>
+        <source>I don&apos;t know what type of data this node requires - can&apos;t set its value.</source>
+        <translation>No se sabe qué tipo de datos requiere esta propiedad: no se puede establecer su valor.</translation>
+    </message>
+    <message>
+        <source>This node holds other nodes - its value can&apos;t be set, only the values of the nodes inside it.</source>
+        <translation>Esta propiedad contiene otras: no se puede establecer su valor, solo los de las propiedades que contiene.</translation>
+    </message>
+    <message>
+        <source>an even number of hexadecimal digits (0-9, A-F), two for each byte</source>
+        <translation>un número par de dígitos hexadecimales (0-9, A-F), dos por byte</translation>
+    </message>
+    <message>
+        <source>text without zero characters</source>
+        <translation>un texto sin caracteres nulos</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 65535 (several separated by commas)</source>
+        <translation>un número entero de 0 a 65535 (varios separados por comas)</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 4294967295 (several separated by commas)</source>
+        <translation>un número entero de 0 a 4294967295 (varios separados por comas)</translation>
+    </message>
+    <message>
+        <source>a fraction n/d of two whole numbers from 0 to 4294967295, such as 1/250 (several separated by commas)</source>
+        <translation>una fracción n/d de dos números enteros de 0 a 4294967295, como 1/250 (varias separadas por comas)</translation>
+    </message>
+    <message>
+        <source>a date and time &quot;YYYY:MM:DD HH:MM:SS&quot;, such as 2024:06:30 14:05:09</source>
+        <translation>una fecha y hora «AAAA:MM:DD HH:MM:SS», como 2024:06:30 14:05:09</translation>
+    </message>
+    <message>
+        <source>a date &quot;YYYY:MM:DD&quot;, such as 2024:06:30</source>
+        <translation>una fecha «AAAA:MM:DD», como 2024:06:30</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a value this property can hold.<byte value="xd"/>
+Expected %3.</source>
+        <translation>%1: «%2» no es un valor que esta propiedad pueda tener.<byte value="xd"/>
+Se espera %3.</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::ReportCommand</name>
+    <message>
+        <source>Open Report</source>
+        <translation>Abrir un informe</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::ShellVerbs</name>
+    <message>
+        <source>The desktop has no program set up to open this kind of file.</source>
+        <translation>El escritorio no tiene ningún programa configurado para abrir este tipo de archivo.</translation>
+    </message>
+    <message>
+        <source>OS Properties needs a file manager that shows the properties of files (the desktop service org.freedesktop.FileManager1), and none is available on this desktop.</source>
+        <translation>«Propiedades en el gestor de archivos» necesita un gestor de archivos que muestre las propiedades de los archivos (el servicio de escritorio org.freedesktop.FileManager1), y no hay ninguno disponible en este escritorio.</translation>
+    </message>
+    <message>
+        <source>Unable to display Help Contents. There is no Help associated with this project.</source>
+        <translation>No se puede mostrar el contenido de la ayuda. No hay ninguna ayuda asociada a este proyecto.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s browser could not be started to show %1</source>
+        <translation>No se pudo iniciar el navegador del escritorio para mostrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::SlideDetails</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>the photo&apos;s title in quotes</comment>
+        <translation>«%1»</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::SlideForm</name>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>There are no pictures to show.</source>
+        <translation>No hay imágenes que mostrar.</translation>
+    </message>
+    <message>
+        <source>(paused)</source>
+        <translation>(en pausa)</translation>
+    </message>
+    <message>
+        <source>Press ESC or click the image to exit show,
+left/right arrow to skip slides,
+space to pause/unpause.</source>
+        <translation>Esc o un clic en la imagen cierra la presentación,
+flecha izquierda/derecha para pasar imágenes,
+barra espaciadora para pausar o seguir.</translation>
     </message>
 </context>
 <context>
@@ -684,6 +1305,17 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::SpokenList</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
     </message>
 </context>
 <context>
@@ -839,7 +1471,7 @@
         <translation>El valor por su nombre; el campo de abajo muestra lo que guarda el archivo</translation>
     </message>
     <message>
-        <source>Date and time on the camera's clock</source>
+        <source>Date and time on the camera&apos;s clock</source>
         <translation>Fecha y hora según el reloj de la cámara</translation>
     </message>
     <message>
@@ -851,11 +1483,11 @@
         <translation>Grados decimales; el norte o el sur, el este o el oeste figura en la propiedad de referencia contigua</translation>
     </message>
     <message>
-        <source>1 star; click the rating's last star again to clear it</source>
+        <source>1 star; click the rating&apos;s last star again to clear it</source>
         <translation>1 estrella; haga clic otra vez en la última estrella para borrar la valoración</translation>
     </message>
     <message>
-        <source>%1 stars; click the rating's last star again to clear it</source>
+        <source>%1 stars; click the rating&apos;s last star again to clear it</source>
         <translation>%1 estrellas; haga clic otra vez en la última estrella para borrar la valoración</translation>
     </message>
     <message>
