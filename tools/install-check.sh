@@ -48,6 +48,12 @@ export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
   "$cli" xml Canon_40D.jpg >"$work/after.xml"
   grep -q '>Installed title</IFD>' "$work/after.xml" || fail "tessaly-cli set did not set the title"
   [ "$(exiftool -s3 -XPTitle Canon_40D.jpg)" = "Installed title" ] || fail "exiftool reads another title"
+  # Under a German locale the command line speaks German: its catalogue is found in share/locale.
+  mkdir -p "$work/locales"
+  localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null 2>&1 || [ -d "$work/locales/de_DE.UTF-8" ] ||
+    fail "localedef cannot make the locale de_DE.UTF-8"
+  [[ $(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LOCPATH="$work/locales" LANG=de_DE.UTF-8 "$cli" show --help) == Aufruf:* ]] ||
+    fail "the installed tessaly-cli does not speak German"
   [[ $("$gui" --version) =~ ^tessaly\ [0-9.]+$ ]] || fail "tessaly --version"
 
   # The windows on the screen once the desktop program, started with two
@@ -98,6 +104,8 @@ complete_words() {
     COMP_LINE="${COMP_WORDS[*]}"; COMP_POINT=${#COMP_LINE}; _tessaly_cli tessaly-cli
     printf "%s\n" "${COMPREPLY[@]}"' "$prefix/share/bash-completion/completions/tessaly-cli" "$@"
 }
+# The command line's own words in English, whatever the language of the one who runs this.
+export LANGUAGE= LC_ALL=C.UTF-8
 verbs=$("$cli" --help | sed -n '/^Verbs:/,/^$/p' | awk 'NF > 1 { print $1 }')
 [ -n "$verbs" ] || fail "tessaly-cli --help lists no verbs"
 offered_verbs=$(complete_words "")
@@ -116,7 +124,7 @@ deb=$(tools/package.sh build)
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in usr/bin/tessaly usr/bin/tessaly-cli usr/share/tessaly/RozeRiri.xml usr/share/tessaly/keywords.txt \
   usr/share/tessaly/help/index.html usr/share/tessaly/reports/PhotoTable.xsl usr/share/tessaly/samples/sunset.jpg \
-  usr/share/tessaly/translations/tessaly_de.qm usr/share/tessaly/RozeRiri.de.xml \
+  usr/share/tessaly/translations/tessaly_de.qm usr/share/tessaly/RozeRiri.de.xml usr/share/locale/de/LC_MESSAGES/tessaly-cli.mo \
   usr/share/applications/org.korvane.Tessaly.desktop usr/share/metainfo/org.korvane.Tessaly.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/org.korvane.Tessaly.svg usr/share/icons/hicolor/48x48/apps/org.korvane.Tessaly.png \
   usr/share/man/man1/tessaly.1.gz usr/share/man/man1/tessaly-cli.1.gz usr/share/bash-completion/completions/tessaly-cli \

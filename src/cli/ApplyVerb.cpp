@@ -4,9 +4,11 @@
 #include <iterator>
 #include <optional>
 
+#include "cli/CliReporter.h"
 #include "cli/CliArgs.h"
 #include "cli/CliVerb.h"
 #include "cli/FileDocument.h"
+#include "cli/Translation.h"
 #include "common/ErrorReporter.h"
 #include "common/NodeAccess.h"
 #include "properties/PropertySync.h"
@@ -18,7 +20,8 @@ namespace tessaly::cli {
 
 namespace {
 
-constexpr const char* kUsage =
+std::string Usage() {
+  return Tr(
     "Usage: tessaly-cli apply [--force] [--] DOC.xml FILE\n"
     "       tessaly-cli apply [--force] - FILE\n"
     "\n"
@@ -41,7 +44,8 @@ constexpr const char* kUsage =
     "Exit status: 0 when the file was written; 1 when the document does not load,\n"
     "the file does not read, the document was not made from it as it is now or the\n"
     "write failed (the file then stays as it was; the reason is printed to standard\n"
-    "error); 2 for a wrong command line.\n";
+    "error); 2 for a wrong command line.\n");
+}
 
 struct ImageSpan {
   std::optional<std::int64_t> offset;
@@ -56,20 +60,20 @@ ImageSpan SpanOf(const XmlDocument& doc) {
 }
 
 std::string Describe(const ImageSpan& span) {
-  if (!span.offset || !span.length) return "no image data";
-  return "offset " + std::to_string(*span.offset) + " and length " + std::to_string(*span.length);
+  if (!span.offset || !span.length) return Tr("no image data");
+  return Fill(Tr("offset %1 and length %2"), {std::to_string(*span.offset), std::to_string(*span.length)});
 }
 
 int runApply(const std::vector<std::string>& args) {
-  VerbCommand command("apply", kUsage);
+  VerbCommand command("apply", Usage);
   bool force = false;
   command.app().add_flag("--force", force);
   if (std::optional<int> status = command.parse(args)) return *status;
   const std::vector<std::string> operands = command.operands();
-  if (operands.size() != 2) return command.usageError("give the document and the file");
+  if (operands.size() != 2) return command.usageError(Tr("give the document and the file"));
   const std::string& docPath = operands[0];
   const std::string& file = operands[1];
-  StderrErrorReporter reporter;
+  CliReporter reporter;
 
   XmlDocument doc;
   doc.setValidateOnParse(true);
@@ -78,7 +82,8 @@ int runApply(const std::vector<std::string>& args) {
                                      : doc.load(docPath);
   if (!loaded && docPath == "-") {
     const XmlParseError& e = doc.parseError();
-    std::cerr << "-: the document does not load: " << e.reason << " line:" << e.line << " pos:" << e.linepos << "\n";
+    std::cerr << "-: " << Tr("the document does not load:") << " " << e.reason << " line:" << e.line
+              << " pos:" << e.linepos << "\n";
     return 1;
   }
   if (!loaded) {
@@ -104,10 +109,10 @@ int runApply(const std::vector<std::string>& args) {
   ImageSpan wanted = SpanOf(doc);
   ImageSpan actual = SpanOf(current);
   if (!(wanted == actual) || !actual.offset) {
-    std::cerr << "tessaly-cli apply: " << VisibleText(docPath) << " gives " << Describe(wanted)
-              << " for the image data, but " << VisibleText(file) << " has its image data at " << Describe(actual)
-              << ".\n"
-              << "The document was not made from this file as it is now; nothing was written.\n";
+    std::cerr << "tessaly-cli apply: "
+              << Fill(Tr("%1 gives %2 for the image data, but %3 has its image data at %4.\n"
+                         "The document was not made from this file as it is now; nothing was written.\n"),
+                      {VisibleText(docPath), Describe(wanted), VisibleText(file), Describe(actual)});
     return 1;
   }
 
@@ -115,13 +120,17 @@ int runApply(const std::vector<std::string>& args) {
   // the file since would be undone.
   const std::string recorded = doc.documentElement().getAttribute(kFileStampAttribute);
   if (recorded.empty()) {
-    std::cerr << "tessaly-cli apply: warning: " << VisibleText(docPath)
-              << " does not record the state of the file it was made from (it was made by an earlier version or by "
-                 "hand); it is written all the same.\n";
+    std::cerr << "tessaly-cli apply: "
+              << Fill(Tr("warning: %1 does not record the state of the file it was made from (it was made by an "
+                         "earlier version or by hand); it is written all the same.\n"),
+                      {VisibleText(docPath)});
   } else if (!force && recorded != ContentStampOf(lock.file().fd.get(), *actual.offset)) {
-    std::cerr << "tessaly-cli apply: " << VisibleText(file) << " has changed since " << VisibleText(docPath)
-              << " was made from it (another program wrote it); nothing was written.\n"
-              << "Make the document again from the file as it is now, or give --force to write it all the same.\n";
+    std::cerr << "tessaly-cli apply: "
+              << Fill(Tr("%1 has changed since %2 was made from it (another program wrote it); nothing was "
+                         "written.\n"
+                         "Make the document again from the file as it is now, or give --force to write it all the "
+                         "same.\n"),
+                      {VisibleText(file), VisibleText(docPath)});
     return 1;
   }
 
@@ -133,7 +142,7 @@ int runApply(const std::vector<std::string>& args) {
 }
 
 const CliVerbRegistration registration{
-    CliVerb{"apply", "write a document (an edited XML export) into its JPEG file", runApply}};
+    CliVerb{"apply", N_("write a document (an edited XML export) into its JPEG file"), runApply}};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "cli/FileList.h"
+#include "cli/Translation.h"
 #include "common/ErrorReporter.h"
 
 namespace tessaly::cli {
@@ -20,7 +21,31 @@ int UsageError(const std::string& verb, const std::string& message, const std::s
   return 2;
 }
 
-VerbCommand::VerbCommand(std::string verb, std::string usage) : verb_(std::move(verb)), usage_(std::move(usage)) {
+namespace {
+
+// CLI11's complaint in the user's language. Only two can come from the verbs'
+// options: a value missing ("--tag: 1 required TEXT missing") and a value not
+// of the option's kind ("Could not convert: --max-gap = abc"); the option's
+// name is the text before the first ": " or " = ". Anything else is CLI11's own.
+std::string ParseErrorText(const CLI::ParseError& error) {
+  const std::string text = error.what();
+  if (const std::size_t colon = text.find(": ");
+      dynamic_cast<const CLI::ArgumentMismatch*>(&error) && colon != std::string::npos) {
+    return Fill(Tr("'%1' needs a value"), {std::string_view(text).substr(0, colon)});
+  }
+  constexpr std::string_view kConvert = "Could not convert: ";
+  if (const std::size_t equals = text.find(" = ");
+      dynamic_cast<const CLI::ConversionError*>(&error) && text.starts_with(kConvert) && equals != std::string::npos) {
+    return Fill(Tr("'%1' does not take the value '%2'"),
+                {std::string_view(text).substr(kConvert.size(), equals - kConvert.size()),
+                 std::string_view(text).substr(equals + 3)});
+  }
+  return text;
+}
+
+}  // namespace
+
+VerbCommand::VerbCommand(std::string verb, UsageText usage) : verb_(std::move(verb)), usage_(usage) {
   // The usage texts are written by hand; CLI11 only reads the arguments.
   app_.set_help_flag();
   app_.allow_extras();
@@ -57,21 +82,15 @@ std::optional<int> VerbCommand::parse(const std::vector<std::string>& args) {
   try {
     app_.parse(reversed);
   } catch (const CLI::ParseError& e) {
-    std::string message = e.what();
-    // "--tag: 1 required TEXT missing" says an option's value is missing.
-    if (const std::size_t colon = message.find(": "); colon != std::string::npos &&
-                                                      message.find("required", colon) != std::string::npos) {
-      message = "'" + message.substr(0, colon) + "' needs a value";
-    }
-    return usageError(message);
+    return usageError(ParseErrorText(e));
   }
   if (help_) {
-    std::cout << usage_;
+    std::cout << usage_();
     return 0;
   }
   if (version_) return PrintVersion();
   for (const std::string& extra : app_.remaining()) {
-    return usageError("unknown option '" + extra.substr(0, extra.find('=')) + "'");
+    return usageError(Fill(Tr("unknown option '%1'"), {extra.substr(0, extra.find('='))}));
   }
   return std::nullopt;
 }
@@ -87,34 +106,33 @@ std::optional<int> VerbCommand::files(std::vector<std::string>& files, bool none
   }
   for (const std::string& list : lists_) {
     if (!ReadFileList(list, null_, files)) {
-      std::cerr << "tessaly-cli " << verb_ << ": the file list " << VisibleText(list) << " cannot be read\n";
+      std::cerr << "tessaly-cli " << verb_ << ": " << Fill(Tr("the file list %1 cannot be read"), {VisibleText(list)})
+                << "\n";
       return 1;
     }
   }
-  if (files.empty() && lists_.empty() && !noneAllowed) return usageError("no file given");
+  if (files.empty() && lists_.empty() && !noneAllowed) return usageError(Tr("no file given"));
   return std::nullopt;
 }
 
-const char* const kFileOptionsHelp =
-    "  --files-from LIST   also the files named in LIST, one a line (- for standard\n"
-    "                      input)\n"
-    "  -0, --null          the items of LIST are separated by NUL (find -print0)\n"
-    "  -r, --recursive     take the JPEG files of the folders given, and of their\n"
-    "                      subfolders\n"
-    "  --stop-on-error     stop at the first file that fails\n";
+std::string FileOptionsHelp() {
+  return Tr(
+      "  --files-from LIST   also the files named in LIST, one a line (- for standard\n"
+      "                      input)\n"
+      "  -0, --null          the items of LIST are separated by NUL (find -print0)\n"
+      "  -r, --recursive     take the JPEG files of the folders given, and of their\n"
+      "                      subfolders\n"
+      "  --stop-on-error     stop at the first file that fails\n");
+}
 
-const char* const kEditOptionsHelp =
-    "  -n, --dry-run       print each change (old value -> new value), write nothing\n"
-    "  -o, --out FILE|DIR  write the result to FILE (or into folder DIR under the\n"
-    "                      same name) and leave the original as it is\n"
-    "  -P, --preserve-time the file keeps its modification time\n"
-    "  -q, --quiet         no summary at the end\n"
-    "  --files-from LIST   also the files named in LIST, one a line (- for standard\n"
-    "                      input)\n"
-    "  -0, --null          the items of LIST are separated by NUL (find -print0)\n"
-    "  -r, --recursive     take the JPEG files of the folders given, and of their\n"
-    "                      subfolders\n"
-    "  --stop-on-error     stop at the first file that fails\n";
+std::string EditOptionsHelp() {
+  return Tr("  -n, --dry-run       print each change (old value -> new value), write nothing\n"
+            "  -o, --out FILE|DIR  write the result to FILE (or into folder DIR under the\n"
+            "                      same name) and leave the original as it is\n"
+            "  -P, --preserve-time the file keeps its modification time\n"
+            "  -q, --quiet         no summary at the end\n") +
+         FileOptionsHelp();
+}
 
 void BufferStandardOutput() {
   static char buffer[1 << 16];

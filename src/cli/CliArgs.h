@@ -5,7 +5,7 @@
 // options, the file operands with --files-from, -0 and -r, --stop-on-error and
 // the wrong-command-line message (exit status 2).
 //
-//   VerbCommand command("show", kUsage);
+//   VerbCommand command("show", Usage);  // Usage() gives the translated text
 //   command.app().add_flag("--raw", raw);
 //   command.addFileOperands();
 //   if (auto status = command.parse(args)) return *status;
@@ -27,9 +27,12 @@ int PrintVersion();
 // standard error; returns 2, the exit status of a wrong command line.
 int UsageError(const std::string& verb, const std::string& message, const std::string& usage);
 
+// The verb's --help text in the user's language, made only when it is printed.
+using UsageText = std::string (*)();
+
 class VerbCommand {
  public:
-  VerbCommand(std::string verb, std::string usage);
+  VerbCommand(std::string verb, UsageText usage);
   CLI::App& app() { return app_; }
   const std::string& verb() const { return verb_; }
 
@@ -59,11 +62,11 @@ class VerbCommand {
 
   bool stopOnError() const { return stopOnError_; }
 
-  int usageError(const std::string& message) const { return UsageError(verb_, message, usage_); }
+  int usageError(const std::string& message) const { return UsageError(verb_, message, usage_()); }
 
  private:
   std::string verb_;
-  std::string usage_;
+  UsageText usage_;
   CLI::App app_;
   bool help_ = false, version_ = false;
   bool null_ = false, recursive_ = false, stopOnError_ = false;
@@ -74,9 +77,9 @@ class VerbCommand {
 
 // The lines of --help for the file options (--files-from, -0, -r,
 // --stop-on-error) and, for the verbs that write files, the edit options
-// (-n, -o, -P, -q) with them.
-extern const char* const kFileOptionsHelp;
-extern const char* const kEditOptionsHelp;
+// (-n, -o, -P, -q) followed by the file options.
+std::string FileOptionsHelp();
+std::string EditOptionsHelp();
 
 // Gives standard output a large buffer, for verbs that write much of it.
 void BufferStandardOutput();

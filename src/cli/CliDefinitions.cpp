@@ -6,6 +6,8 @@
 #include "actions/DefinitionsCache.h"
 #include "actions/TagNames.h"
 #include "common/DataFolder.h"
+#include "cli/CliReporter.h"
+#include "cli/Translation.h"
 #include "common/ErrorReporter.h"
 #include "common/NodeAccess.h"
 
@@ -20,10 +22,10 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 
 void PrintUnknownTag(const std::string& verb, const XmlDocument& definitions, const std::string& tag) {
-  std::cerr << "tessaly-cli " << verb << ": no property is named '" << tag << "'";
+  std::cerr << "tessaly-cli " << verb << ": " << Fill(Tr("no property is named '%1'"), {tag});
   const std::vector<std::string> close = CloseTagNames(definitions, tag);
-  if (!close.empty()) std::cerr << "; did you mean " << Joined(close) << "?";
-  std::cerr << "\n'tessaly-cli tags' lists every name.\n";
+  if (!close.empty()) std::cerr << Fill(Tr("; did you mean %1?"), {Joined(close)});
+  std::cerr << "\n" << Tr("'tessaly-cli tags' lists every name.\n");
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ bool LoadDefinitions(const std::string& file, XmlDocument& definitions) {
   PendingFailure failure;
   LoadDocument(definitions, path, failure);
   if (!failure) return true;
-  StderrErrorReporter().ReportError(path, failure);
+  CliReporter().ReportError(path, failure);
   return false;
 }
 
@@ -58,8 +60,9 @@ XmlNode ChosenDefinition(const std::string& verb, const XmlDocument& definitions
     if (found.size() > 1) {
       std::vector<std::string> names;
       for (XmlNode definition : found) names.push_back(QualifiedTagName(definition));
-      std::cerr << "tessaly-cli " << verb << ": '" << choice.tag
-                << "' names a property in several directories: " << Joined(names) << "; give one of them.\n";
+      std::cerr << "tessaly-cli " << verb << ": "
+                << Fill(Tr("'%1' names a property in several directories: %2; give one of them.\n"),
+                        {choice.tag, Joined(names)});
       return {};
     }
     return found.front();
@@ -67,11 +70,12 @@ XmlNode ChosenDefinition(const std::string& verb, const XmlDocument& definitions
   PendingFailure failure;
   XmlNode definition = definitions.selectSingleNode(choice.path, failure);
   if (failure) {
-    StderrErrorReporter().ReportError("tessaly-cli " + verb + ": the path " + choice.path, failure);
+    CliReporter().ReportError("tessaly-cli " + verb + ": " + Fill(Tr("the path %1"), {choice.path}), failure);
     return {};
   }
   if (!definition || !definition.isElement()) {
-    std::cerr << "tessaly-cli " << verb << ": the definitions file has no definition at " << choice.path << ".\n";
+    std::cerr << "tessaly-cli " << verb << ": "
+              << Fill(Tr("the definitions file has no definition at %1.\n"), {choice.path});
     return {};
   }
   return definition;

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/CliVerb.h"
+#include "cli/Translation.h"
 
 namespace tessaly::cli {
 
@@ -24,18 +25,21 @@ CliVerbRegistration::CliVerbRegistration(CliVerb verb) {
 
 namespace {
 void printUsage(std::ostream& out) {
-  out << "tessaly-cli " << TESSALY_VERSION << " - the command-line companion of Tessaly,\n"
-      << "the metadata editor for JPEG files.\n\n"
-      << "Usage: tessaly-cli VERB [OPTIONS] ARGUMENTS\n\nVerbs:\n";
+  using tessaly::cli::Tr;
+  out << tessaly::cli::Fill(Tr("tessaly-cli %1 - the command-line companion of Tessaly,\n"
+                               "the metadata editor for JPEG files.\n\n"
+                               "Usage: tessaly-cli VERB [OPTIONS] ARGUMENTS\n\nVerbs:\n"),
+                            {TESSALY_VERSION});
   for (const auto& verb : tessaly::cli::allVerbs()) {
-    out << "  " << verb.name << std::string(verb.name.size() < 10 ? 10 - verb.name.size() : 1, ' ') << verb.summary
-        << "\n";
+    out << "  " << verb.name << std::string(verb.name.size() < 10 ? 10 - verb.name.size() : 1, ' ')
+        << Tr(verb.summary.c_str()) << "\n";
   }
-  out << "\n'tessaly-cli VERB --help' explains one verb.\n";
+  out << Tr("\n'tessaly-cli VERB --help' explains one verb.\n");
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+  tessaly::cli::UseUserLocale();
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
     printUsage(std::cerr);
@@ -54,7 +58,7 @@ int main(int argc, char** argv) {
       return verb.run(std::vector<std::string>(args.begin() + 1, args.end()));
     }
   }
-  std::cerr << "tessaly-cli: unknown verb '" << args[0] << "'\n\n";
+  std::cerr << "tessaly-cli: " << tessaly::cli::Fill(tessaly::cli::Tr("unknown verb '%1'"), {args[0]}) << "\n\n";
   printUsage(std::cerr);
   return 2;
 }

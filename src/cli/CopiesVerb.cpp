@@ -2,9 +2,11 @@
 // read from several places, each copy with its value, and whether they agree.
 #include <cstdio>
 
+#include "cli/CliReporter.h"
 #include "cli/CliArgs.h"
 #include "cli/CliVerb.h"
 #include "cli/FileDocument.h"
+#include "cli/Translation.h"
 #include "common/ErrorReporter.h"
 #include "properties/PropertyCopies.h"
 
@@ -12,7 +14,8 @@ namespace tessaly::cli {
 
 namespace {
 
-constexpr const char* kUsage =
+std::string Usage() {
+  return Tr(
     "Usage: tessaly-cli copies [FILE OPTIONS] [--] FILE...\n"
     "\n"
     "Shows where each JPEG file keeps Title, Keywords, Image Description, Artist and\n"
@@ -41,7 +44,8 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 when every file was read; 1 when a file could not be read (the\n"
     "reason on standard error; the other files are shown); 2 for a wrong command\n"
-    "line.\n";
+    "line.\n");
+}
 
 // A line break inside a value, as show writes it.
 std::string OneLine(const std::string& line) {
@@ -50,15 +54,27 @@ std::string OneLine(const std::string& line) {
   return out;
 }
 
+// The fixed words of the copy lines in the user's language; the places and
+// the values stay as they are.
+std::string TranslatedCopyLine(const std::string& line) {
+  constexpr const char* kDiffer = N_("The copies differ; a change saved here is written to all of them.");
+  constexpr std::string_view kShown = " (Windows shows this one)";
+  if (line == kDiffer) return Tr(kDiffer);
+  if (line.ends_with(kShown)) {
+    return line.substr(0, line.size() - kShown.size()) + " " + Tr(N_("(Windows shows this one)"));
+  }
+  return line;
+}
+
 int runCopies(const std::vector<std::string>& args) {
-  VerbCommand command("copies", kUsage);
+  VerbCommand command("copies", Usage);
   command.addFileOperands();
   if (std::optional<int> status = command.parse(args)) return *status;
   std::vector<std::string> files;
   if (std::optional<int> status = command.files(files)) return *status;
 
   BufferStandardOutput();
-  StderrErrorReporter reporter;
+  CliReporter reporter;
   const bool several = files.size() > 1;
   bool anyFailed = false;
   for (std::size_t f = 0; f < files.size(); ++f) {
@@ -75,7 +91,7 @@ int runCopies(const std::vector<std::string>& args) {
       const std::vector<std::string> lines = CopyLines(property, copies.of(property));
       if (lines.empty()) continue;
       text += indent + std::string(property.name) + "\n";
-      for (const std::string& line : lines) text += indent + "  " + OneLine(line) + "\n";
+      for (const std::string& line : lines) text += indent + "  " + OneLine(TranslatedCopyLine(line)) + "\n";
     }
     std::fwrite(text.data(), 1, text.size(), stdout);
   }
@@ -84,7 +100,7 @@ int runCopies(const std::vector<std::string>& args) {
 }
 
 const CliVerbRegistration registration{
-    CliVerb{"copies", "show every copy of Title, Keywords and the like in JPEG files", runCopies}};
+    CliVerb{"copies", N_("show every copy of Title, Keywords and the like in JPEG files"), runCopies}};
 
 }  // namespace
 

@@ -4,16 +4,19 @@
 
 #include "actions/PropertyTransfer.h"
 #include "actions/TagNames.h"
+#include "cli/CliReporter.h"
 #include "cli/CliDefinitions.h"
 #include "cli/CliVerb.h"
 #include "cli/EditRun.h"
 #include "cli/FileDocument.h"
+#include "cli/Translation.h"
 
 namespace tessaly::cli {
 
 namespace {
 
-const std::string kUsage = std::string(
+std::string Usage() {
+  return Tr(
     "Usage: tessaly-cli copy --from SOURCE [OPTIONS] [NAME...] FILE...\n"
     "\n"
     "Copies the properties of the JPEG file SOURCE into every FILE, all in one save\n"
@@ -24,8 +27,8 @@ const std::string kUsage = std::string(
     "SOURCE lacks is left as it is in FILE. The file properties' XMP and IPTC copies\n"
     "follow in FILE as for set.\n"
     "\n"
-    "  --from SOURCE       the photo to copy from\n"
-    ) + kEditOptionsHelp + std::string(
+    "  --from SOURCE       the photo to copy from\n")
+ + EditOptionsHelp() + Tr(
     "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
     "  --help              show this text\n"
     "  --version           show the program's version\n"
@@ -34,16 +37,17 @@ const std::string kUsage = std::string(
     "Exit status: 0 when every file got the properties; 1 when SOURCE cannot be read\n"
     "or a file failed; 2 for a wrong command line or an unknown NAME; 130 when\n"
     "stopped with Ctrl+C.\n");
+}
 
 int runCopy(const std::vector<std::string>& args) {
-  VerbCommand command("copy", kUsage);
+  VerbCommand command("copy", Usage);
   std::string from, definitionsFile;
   command.app().add_option("--from", from)->allow_extra_args(false);
   command.app().add_option("--definitions", definitionsFile)->allow_extra_args(false);
   EditRunOptions options;
   AddEditOptions(command, options);
   if (std::optional<int> status = command.parse(args)) return *status;
-  if (from.empty()) return command.usageError("no --from given");
+  if (from.empty()) return command.usageError(Tr("no --from given"));
   XmlDocument definitions;
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
   std::vector<XmlNode> named;
@@ -63,7 +67,7 @@ int runCopy(const std::vector<std::string>& args) {
   if (std::optional<int> status = command.files(files)) return *status;
 
   XmlDocument source;
-  StderrErrorReporter reporter;
+  CliReporter reporter;
   if (!ReadFileDocument(from, source, reporter)) return 1;
   const std::vector<PropertyEdit> edits = TransferEdits(source, definitions, named);
   return RunEdits(command, files, [&edits](const std::string&, XmlDocument& doc, ErrorReporter& reporter, PendingFailure& failure) {
@@ -72,7 +76,7 @@ int runCopy(const std::vector<std::string>& args) {
 }
 
 const CliVerbRegistration registration{
-    CliVerb{"copy", "copy the properties of one JPEG file to others", runCopy}};
+    CliVerb{"copy", N_("copy the properties of one JPEG file to others"), runCopy}};
 
 }  // namespace
 

@@ -2,12 +2,14 @@
 #include "cli/CliVerb.h"
 #include "cli/EditRun.h"
 #include "cli/PropertyChanges.h"
+#include "cli/Translation.h"
 
 namespace tessaly::cli {
 
 namespace {
 
-const std::string kUsage = std::string(
+std::string Usage() {
+  return Tr(
     "Usage: tessaly-cli delete [OPTIONS] (--tag NAME... | --path XPATH) FILE...\n"
     "\n"
     "Deletes properties, each with everything inside it, from every JPEG file, as\n"
@@ -21,8 +23,8 @@ const std::string kUsage = std::string(
     "without the properties is not rewritten.\n"
     "\n"
     "  --tag NAME          a property by name; may be given several times\n"
-    "  --path XPATH        the property by its definition's XPath\n"
-    ) + kEditOptionsHelp + std::string(
+    "  --path XPATH        the property by its definition's XPath\n")
+ + EditOptionsHelp() + Tr(
     "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
     "  --help              show this text\n"
     "  --version           show the program's version\n"
@@ -34,9 +36,10 @@ const std::string kUsage = std::string(
     "selects no definition or a property that is required (the file cannot do\n"
     "without it), always before any file is touched; 130 when stopped with Ctrl+C,\n"
     "after the file in hand.\n");
+}
 
 int runDelete(const std::vector<std::string>& args) {
-  VerbCommand command("delete", kUsage);
+  VerbCommand command("delete", Usage);
   CLI::App& app = command.app();
   std::vector<std::string> tags;
   std::string path, definitionsFile;
@@ -46,7 +49,7 @@ int runDelete(const std::vector<std::string>& args) {
   EditRunOptions options;
   AddEditOptions(command, options);
   if (std::optional<int> status = command.parse(args)) return *status;
-  if (tags.empty() == path.empty()) return command.usageError("give either --path or --tag");
+  if (tags.empty() == path.empty()) return command.usageError(Tr("give either --path or --tag"));
 
   XmlDocument definitions;
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
@@ -67,7 +70,7 @@ int runDelete(const std::vector<std::string>& args) {
   }, options);
 }
 
-const CliVerbRegistration registration{CliVerb{"delete", "delete properties from JPEG files", runDelete}};
+const CliVerbRegistration registration{CliVerb{"delete", N_("delete properties from JPEG files"), runDelete}};
 
 }  // namespace
 

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/Translation.h"
+
 namespace tessaly::cli {
 
 void BarClearingReporter::show(const std::string& message) {
   std::fflush(stdout);
   bar_.clear();
-  inner_.show(message);
+  CliReporter::show(message);
 }
 
 void AddEditOptions(VerbCommand& command, EditRunOptions& options) {
@@ -20,15 +22,20 @@ void AddEditOptions(VerbCommand& command, EditRunOptions& options) {
   app.add_flag("-q,--quiet", options.quiet);
 }
 
-namespace {
-std::string Files(std::size_t count) { return std::to_string(count) + (count == 1 ? " file" : " files"); }
-}  // namespace
-
 std::string EditSummary(const FileEditResult& result, bool dryRun) {
-  std::string text = Files(result.updated) + (dryRun ? " would be updated" : " updated") + ", " +
-                     std::to_string(result.unchanged) + " unchanged";
-  if (result.failed > 0) text += ", " + std::to_string(result.failed) + " failed";
-  if (result.notReached > 0) text += ", " + std::to_string(result.notReached) + " not reached";
+  const auto counted = [](const std::string& pattern, std::size_t count) {
+    return Fill(pattern, {std::to_string(count)});
+  };
+  std::string text =
+      counted(dryRun ? TrN("%1 file would be updated", "%1 files would be updated", result.updated)
+                     : TrN("%1 file updated", "%1 files updated", result.updated),
+              result.updated);
+  // TRANSLATORS: the files that needed no change, after "3 files updated, ".
+  text += ", " + counted(TrN("%1 unchanged", "%1 unchanged", result.unchanged), result.unchanged);
+  if (result.failed > 0) text += ", " + counted(TrN("%1 failed", "%1 failed", result.failed), result.failed);
+  if (result.notReached > 0) {
+    text += ", " + counted(TrN("%1 not reached", "%1 not reached", result.notReached), result.notReached);
+  }
   return text;
 }
 
@@ -49,12 +56,12 @@ int RunEdits(const VerbCommand& command, const std::vector<std::string>& files, 
         progress.clear();
         std::string text;
         for (const ValueChange& change : changes) text += file + ": " + DescribeChange(change) + "\n";
-        if (changes.empty()) text += file + (run.rewriteAlways ? ": would be rewritten\n" : ": nothing to change\n");
+        if (changes.empty()) text += file + ": " + (run.rewriteAlways ? Tr("would be rewritten") : Tr("nothing to change")) + "\n";
         std::fwrite(text.data(), 1, text.size(), stdout);
       });
   std::fflush(stdout);
   progress.clear();
-  if (result.cancelled) std::cerr << "tessaly-cli " << command.verb() << ": interrupted\n";
+  if (result.cancelled) std::cerr << "tessaly-cli " << command.verb() << ": " << Tr("interrupted") << "\n";
   if (!options.quiet) std::cerr << EditSummary(result, run.dryRun) << "\n";
   if (result.cancelled) return 130;
   return result.allWell() ? 0 : 1;

@@ -8,20 +8,20 @@
 
 #include "actions/FileEdits.h"
 #include "cli/CliArgs.h"
+#include "cli/CliReporter.h"
 #include "cli/TerminalProgress.h"
 #include "common/ErrorReporter.h"
 
 namespace tessaly::cli {
 
 // Prints messages to stderr after taking the progress bar off the screen.
-class BarClearingReporter final : public ErrorReporter {
+class BarClearingReporter final : public CliReporter {
  public:
   explicit BarClearingReporter(TerminalProgress& bar) : bar_(bar) {}
   void show(const std::string& message) override;
 
  private:
   TerminalProgress& bar_;
-  StderrErrorReporter inner_;
 };
 
 struct EditRunOptions {

@@ -5,6 +5,7 @@
 
 #include "actions/FileSearch.h"
 #include "actions/FolderWalk.h"
+#include "cli/CliReporter.h"
 #include "common/ErrorReporter.h"
 
 namespace tessaly::cli {
@@ -31,7 +32,7 @@ void AddFolderFiles(const std::string& folder, std::vector<std::string>& files) 
   fields.SubFolderScan = true;
   FolderWalk walk(fields);
   while (std::optional<FolderListing> listing = walk.next()) {
-    if (listing->failure) StderrErrorReporter().ReportError(listing->folder, listing->failure);
+    if (listing->failure) CliReporter().ReportError(listing->folder, listing->failure);
     files.insert(files.end(), listing->files.begin(), listing->files.end());
   }
 }

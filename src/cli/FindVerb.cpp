@@ -11,10 +11,12 @@
 #include "cli/CliArgs.h"
 #include "cli/CliDefinitions.h"
 #include "cli/CliVerb.h"
+#include "cli/EditRun.h"
 #include "cli/FileDocument.h"
 #include "cli/JsonOutput.h"
 #include "cli/PropertyListing.h"
 #include "cli/TerminalProgress.h"
+#include "cli/Translation.h"
 #include "common/ErrorReporter.h"
 #include "common/NodeAccess.h"
 
@@ -22,7 +24,8 @@ namespace tessaly::cli {
 
 namespace {
 
-constexpr const char* kUsage =
+std::string Usage() {
+  return Tr(
     "Usage: tessaly-cli find [-r|--subfolders] [--pattern PATTERNS] [--words WORDS]\n"
     "                        [--all-words] [--whole-words] [--regexp] [--where EXPR]...\n"
     "                        [--print NAME]... [--json] [--definitions FILE] [--] FOLDER\n"
@@ -65,7 +68,8 @@ constexpr const char* kUsage =
     "printed to standard error. Exit status: 0 when the scan ran to its end\n"
     "(whether or not anything was found), 1 when FOLDER is not a folder, 2 for a\n"
     "wrong command line (an EXPR that is no condition, a NAME that is unknown),\n"
-    "130 when stopped with Ctrl+C.\n";
+    "130 when stopped with Ctrl+C.\n");
+}
 
 // The folder as a full path, without a trailing "/" (except for the root).
 std::string fullFolderPath(const std::string& folder) {
@@ -81,7 +85,7 @@ int runFind(const std::vector<std::string>& args) {
   SearchFields fields;
   fields.SubFolderScan = false;
   bool asJson = false;
-  VerbCommand command("find", kUsage);
+  VerbCommand command("find", Usage);
   CLI::App& app = command.app();
   app.add_flag("--json", asJson);
   app.add_flag("-r,--subfolders,--recursive", fields.SubFolderScan);
@@ -97,11 +101,11 @@ int runFind(const std::vector<std::string>& args) {
   app.add_option("--definitions", definitionsFile)->allow_extra_args(false);
   if (std::optional<int> status = command.parse(args)) return *status;
   const std::vector<std::string> operands = command.operands();
-  if (operands.size() > 1) return command.usageError("more than one folder given");
-  if (operands.empty()) return command.usageError("no folder given");
+  if (operands.size() > 1) return command.usageError(Tr("more than one folder given"));
+  if (operands.empty()) return command.usageError(Tr("no folder given"));
   fields.FolderNameSelected = operands.front();
   if (!FolderExists(fields.FolderNameSelected)) {
-    std::cerr << "Folder not found\n";
+    std::cerr << Tr("Folder not found") << "\n";
     return 1;
   }
   fields.FolderNameSelected = fullFolderPath(fields.FolderNameSelected);
@@ -128,17 +132,7 @@ int runFind(const std::vector<std::string>& args) {
   BufferStandardOutput();
   const bool outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
   TerminalProgress progress;
-  StderrErrorReporter reporter;
-  struct BarClearingReporter final : ErrorReporter {
-    TerminalProgress& bar;
-    ErrorReporter& inner;
-    BarClearingReporter(TerminalProgress& b, ErrorReporter& i) : bar(b), inner(i) {}
-    void show(const std::string& message) override {
-      std::fflush(stdout);
-      bar.clear();
-      inner.show(message);
-    }
-  } barReporter(progress, reporter);
+  BarClearingReporter barReporter(progress);
 
   Json json = Json::array();
   ScanOutcome outcome = ScanFolders(fields, progress, barReporter, [&](const std::string& path) {
@@ -178,7 +172,7 @@ int runFind(const std::vector<std::string>& args) {
 }
 
 const CliVerbRegistration registration{
-    CliVerb{"find", "list the JPEG files of a folder tree, filtered by content", runFind}};
+    CliVerb{"find", N_("list the JPEG files of a folder tree, filtered by content"), runFind}};
 
 }  // namespace
 

@@ -6,13 +6,15 @@
 #include "cli/CliDefinitions.h"
 #include "cli/CliVerb.h"
 #include "cli/EditRun.h"
+#include "cli/Translation.h"
 #include "common/ErrorReporter.h"
 
 namespace tessaly::cli {
 
 namespace {
 
-const std::string kUsage = std::string(
+std::string Usage() {
+  return Tr(
     "Usage: tessaly-cli geotag --gpx TRACK.gpx [--offset +HH:MM] [--max-gap SECONDS]\n"
     "                          [OPTIONS] FILE...\n"
     "\n"
@@ -28,8 +30,8 @@ const std::string kUsage = std::string(
     "  --offset +HH:MM     the camera clock's offset from universal time, for photos\n"
     "                      without OffsetTimeOriginal (+02:00, -05:00)\n"
     "  --max-gap SECONDS   the longest time between two track points a photo may be\n"
-    "                      placed in (default 1800)\n"
-    ) + kEditOptionsHelp + std::string(
+    "                      placed in (default 1800)\n")
+ + EditOptionsHelp() + Tr(
     "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
     "  --help              show this text\n"
     "  --version           show the program's version\n"
@@ -38,6 +40,7 @@ const std::string kUsage = std::string(
     "Exit status: 0 when every file was placed or left alone as said; 1 when the\n"
     "track does not load, or a file failed (also one whose time zone is not known:\n"
     "give --offset); 2 for a wrong command line; 130 when stopped with Ctrl+C.\n");
+}
 
 std::string Clock(std::int64_t utc) {
   std::string text = StoredDateOfSeconds(utc);
@@ -46,7 +49,7 @@ std::string Clock(std::int64_t utc) {
 }
 
 int runGeotag(const std::vector<std::string>& args) {
-  VerbCommand command("geotag", kUsage);
+  VerbCommand command("geotag", Usage);
   std::string gpx, offsetText, definitionsFile;
   std::int64_t maxGap = 1800;
   command.app().add_option("--gpx", gpx)->allow_extra_args(false);
@@ -56,12 +59,12 @@ int runGeotag(const std::vector<std::string>& args) {
   EditRunOptions options;
   AddEditOptions(command, options);
   if (std::optional<int> status = command.parse(args)) return *status;
-  if (gpx.empty()) return command.usageError("no --gpx given");
-  if (maxGap < 0) return command.usageError("--max-gap takes a number of seconds");
+  if (gpx.empty()) return command.usageError(Tr("no --gpx given"));
+  if (maxGap < 0) return command.usageError(Tr("--max-gap takes a number of seconds"));
   std::optional<std::int64_t> offset;
   if (!offsetText.empty()) {
     offset = ParseUtcOffset(offsetText);
-    if (!offset) return command.usageError("\"" + offsetText + "\" is not an offset; expected +HH:MM or -HH:MM");
+    if (!offset) return command.usageError(Fill(Tr("\"%1\" is not an offset; expected +HH:MM or -HH:MM"), {offsetText}));
   }
   XmlDocument definitions;
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
@@ -70,8 +73,8 @@ int runGeotag(const std::vector<std::string>& args) {
   std::vector<TrackPoint> track;
   std::string error;
   if (!LoadGpxTrack(gpx, track, error)) {
-    std::cerr << "tessaly-cli geotag: " << VisibleText(gpx) << ": the track cannot be read: " << VisibleText(error)
-              << "\nNo file was changed.\n";
+    std::cerr << "tessaly-cli geotag: " << VisibleText(gpx) << ": " << Tr("the track cannot be read:") << " "
+              << VisibleText(error) << "\n" << Tr("No file was changed.\n");
     return 1;
   }
   return RunEdits(
@@ -79,8 +82,8 @@ int runGeotag(const std::vector<std::string>& args) {
       [&](const std::string& file, XmlDocument& doc, ErrorReporter& reporter, PendingFailure& failure) {
         const std::optional<std::int64_t> taken = PhotoTime(doc, definitions, offset);
         if (!taken) {
-          failure.raise(kFailureFormat, "The photo has no DateTimeOriginal, or no OffsetTimeOriginal and no --offset was "
-                                        "given, so its universal time is not known");
+          failure.raise(kFailureFormat, Tr("The photo has no DateTimeOriginal, or no OffsetTimeOriginal and no "
+                                           "--offset was given, so its universal time is not known"));
           return std::vector<ValueChange>{};
         }
         const TrackPosition position = PositionAt(track, *taken, maxGap);
@@ -98,7 +101,7 @@ int runGeotag(const std::vector<std::string>& args) {
 }
 
 const CliVerbRegistration registration{
-    CliVerb{"geotag", "give JPEG files the positions of a GPX track by their time", runGeotag}};
+    CliVerb{"geotag", N_("give JPEG files the positions of a GPX track by their time"), runGeotag}};
 
 }  // namespace
 

@@ -4,12 +4,14 @@
 #include <iostream>
 
 #include "actions/TagNames.h"
+#include "cli/CliReporter.h"
 #include "cli/CliArgs.h"
 #include "cli/CliDefinitions.h"
 #include "cli/CliVerb.h"
 #include "cli/FileDocument.h"
 #include "cli/JsonOutput.h"
 #include "cli/PropertyListing.h"
+#include "cli/Translation.h"
 #include "common/ErrorReporter.h"
 #include "common/NodeAccess.h"
 
@@ -17,7 +19,8 @@ namespace tessaly::cli {
 
 namespace {
 
-constexpr const char* kUsage =
+std::string Usage() {
+  return Tr(
     "Usage: tessaly-cli get [OPTIONS] NAME... FILE...\n"
     "       tessaly-cli get [OPTIONS] (--tag NAME... | --path XPATH) FILE...\n"
     "\n"
@@ -55,7 +58,8 @@ constexpr const char* kUsage =
     "cannot be read (said on standard error, starting with the file's name; the\n"
     "other files are printed); 2 for a wrong command line, an unknown or ambiguous\n"
     "NAME (the close names are listed), an XPATH that selects no definition or a\n"
-    "directory, before any file is read.\n";
+    "directory, before any file is read.\n");
+}
 
 struct Wanted {
   XmlNode definition;
@@ -75,7 +79,7 @@ void TakeNames(const XmlDocument& definitions, std::vector<std::string>& operand
 }
 
 int runGet(const std::vector<std::string>& args) {
-  VerbCommand command("get", kUsage);
+  VerbCommand command("get", Usage);
   CLI::App& app = command.app();
   std::vector<std::string> tags;
   std::string path, definitionsFile;
@@ -87,7 +91,7 @@ int runGet(const std::vector<std::string>& args) {
   app.add_option("--definitions", definitionsFile)->allow_extra_args(false);
   command.addFileOperands();
   if (std::optional<int> status = command.parse(args)) return *status;
-  if (!tags.empty() && !path.empty()) return command.usageError("give either --path or --tag");
+  if (!tags.empty() && !path.empty()) return command.usageError(Tr("give either --path or --tag"));
 
   // One name, the common case of scripts, reads its one definition from the
   // definitions cache; a name operand does so when a file follows it.
@@ -101,7 +105,7 @@ int runGet(const std::vector<std::string>& args) {
   XmlDocument definitions;
   if (!LoadDefinitionsFor(definitionsFile, one, definitions)) return 2;
   if (tags.empty() && path.empty()) TakeNames(definitions, command.leadingOperands(), tags);
-  if (tags.empty() && path.empty()) return command.usageError("give the names of the properties, or --path or --tag");
+  if (tags.empty() && path.empty()) return command.usageError(Tr("give the names of the properties, or --path or --tag"));
 
   std::vector<PropertyChoice> choices;
   if (!path.empty()) choices.push_back(PropertyChoice{path, ""});
@@ -113,8 +117,9 @@ int runGet(const std::vector<std::string>& args) {
     const std::string name = choice.tag.empty() ? choice.path : choice.tag;
     if (HasChildElement(definition)) {
       // A directory's value is the text of all its entries run together.
-      std::cerr << "tessaly-cli get: " << name << " is a directory; 'tessaly-cli show --tag "
-                << QualifiedTagName(definition) << "' lists what is in it.\n";
+      std::cerr << "tessaly-cli get: "
+                << Fill(Tr("%1 is a directory; 'tessaly-cli show --tag %2' lists what is in it.\n"),
+                        {name, QualifiedTagName(definition)});
       return 2;
     }
     wanted.push_back(Wanted{definition, name, NodePath(definition)});
@@ -123,7 +128,7 @@ int runGet(const std::vector<std::string>& args) {
   if (std::optional<int> status = command.files(files)) return *status;
 
   BufferStandardOutput();
-  StderrErrorReporter reporter;
+  CliReporter reporter;
   Json json = Json::array();
   const bool several = files.size() > 1;
   bool anyMissing = false;
@@ -141,7 +146,7 @@ int runGet(const std::vector<std::string>& args) {
       XmlNode element = doc.selectSingleNode(w.path);
       if (!element) {
         std::fflush(stdout);
-        std::cerr << VisibleText(file) << " has no " << VisibleText(w.name) << "\n";
+        std::cerr << Fill(Tr("%1 has no %2"), {VisibleText(file), VisibleText(w.name)}) << "\n";
         missing = true;
       } else {
         found.push_back(DescribeProperty(element, w.definition, 0));
@@ -170,7 +175,7 @@ int runGet(const std::vector<std::string>& args) {
   return anyMissing ? 1 : 0;
 }
 
-const CliVerbRegistration registration{CliVerb{"get", "print the values of properties of JPEG files", runGet}};
+const CliVerbRegistration registration{CliVerb{"get", N_("print the values of properties of JPEG files"), runGet}};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "actions/BatchAction.h"
 #include "actions/TagNames.h"
 #include "actions/WrittenValue.h"
+#include "cli/Translation.h"
 #include "common/NodeAccess.h"
 #include "writer/ValueCheck.h"
 
@@ -15,13 +16,13 @@ std::optional<PropertyEdit> ChosenEdit(const std::string& verb, const XmlDocumen
                                        const PropertyChoice& choice, const std::optional<std::string>& value) {
   XmlNode definition = ChosenDefinition(verb, definitions, choice);
   if (!definition) {
-    std::cerr << "No file was changed.\n";
+    std::cerr << Tr("No file was changed.\n");
     return std::nullopt;
   }
   const BatchKind kind = value ? BatchKind::Set : BatchKind::Delete;
   if (std::string refusal = BatchRefusal(kind, definition); !refusal.empty()) {
-    std::cerr << "tessaly-cli " << verb << ": " << NodePath(definition) << ": " << refusal
-              << "\nNo file was changed.\n";
+    std::cerr << "tessaly-cli " << verb << ": " << NodePath(definition) << ": " << refusal << "\n"
+              << Tr("No file was changed.\n");
     return std::nullopt;
   }
   PropertyEdit edit{choice.tag.empty() ? choice.path : GroupedTagName(definition), definition, std::nullopt};
@@ -30,13 +31,14 @@ std::optional<PropertyEdit> ChosenEdit(const std::string& verb, const XmlDocumen
     const std::string stored = StoredOf(*value, definition).value_or(*value);
     // A value no file could hold as meant is refused before any file is touched.
     if (const std::string tooLarge = ValueTooLarge(definition, stored); !tooLarge.empty()) {
-      std::cerr << "tessaly-cli " << verb << ": " << tooLarge << "\nNo file was changed.\n";
+      std::cerr << "tessaly-cli " << verb << ": " << tooLarge << "\n" << Tr("No file was changed.\n");
       return std::nullopt;
     }
     const std::string expected = ExpectedValueForm(definition, stored);
     if (!expected.empty()) {
-      std::cerr << "tessaly-cli " << verb << ": " << NodePath(definition) << ": \"" << *value
-                << "\" is not a value this property can hold; expected " << expected << ".\nNo file was changed.\n";
+      std::cerr << "tessaly-cli " << verb << ": " << NodePath(definition) << ": "
+                << Fill(Tr("\"%1\" is not a value this property can hold; expected %2.\n"), {*value, expected})
+                << Tr("No file was changed.\n");
       return std::nullopt;
     }
     edit.value = stored;

@@ -9,13 +9,15 @@
 #include "cli/CliArgs.h"
 #include "cli/CliVerb.h"
 #include "cli/TerminalProgress.h"
+#include "cli/Translation.h"
 #include "common/ErrorReporter.h"
 
 namespace tessaly::cli {
 
 namespace {
 
-constexpr const char* kUsage =
+std::string Usage() {
+  return Tr(
     "Usage: tessaly-cli report --xsl STYLESHEET [--out FILE] [--files-from LIST [-0]] [-r]\n"
     "                          [--collection XML]... [--no-maker-notes] [--no-thumbnails]\n"
     "                          [--no-exif1] [--] FILE...\n"
@@ -53,13 +55,14 @@ constexpr const char* kUsage =
     "Ctrl+C stops reading and reports on the files read so far. Exit status: 0 when\n"
     "the report was written; 1 when a file list or the stylesheet does not load,\n"
     "the transformation fails or the output cannot be written (the reason on\n"
-    "standard error); 2 for a wrong command line.\n";
+    "standard error); 2 for a wrong command line.\n");
+}
 
 int runReport(const std::vector<std::string>& args) {
   std::string stylesheetPath, outPath;
   DecodeOptions options;
   std::vector<std::string> collections;
-  VerbCommand command("report", kUsage);
+  VerbCommand command("report", Usage);
   command.app().add_option("--xsl", stylesheetPath)->allow_extra_args(false);
   command.app().add_option("--out", outPath)->allow_extra_args(false);
   command.app().add_option("--collection", collections)->allow_extra_args(false);
@@ -68,8 +71,8 @@ int runReport(const std::vector<std::string>& args) {
   if (std::optional<int> status = command.parse(args)) return *status;
   std::vector<std::string> files;
   if (std::optional<int> status = command.files(files, !collections.empty())) return *status;
-  if (stylesheetPath.empty()) return command.usageError("no --xsl given");
-  if (files.empty() && collections.empty()) return command.usageError("no file given");
+  if (stylesheetPath.empty()) return command.usageError(Tr("no --xsl given"));
+  if (files.empty() && collections.empty()) return command.usageError(Tr("no file given"));
 
   TerminalProgress progress;
   BarClearingReporter reporter(progress);
@@ -90,8 +93,8 @@ int runReport(const std::vector<std::string>& args) {
     }
     if (!loaded) {
       const XmlParseError& e = collection.parseError();
-      std::cerr << "tessaly-cli report: the collection does not load: " << e.reason << " line:" << e.line
-                << " pos:" << e.linepos << "\n";
+      std::cerr << "tessaly-cli report: " << Tr("the collection does not load:") << " " << e.reason
+                << " line:" << e.line << " pos:" << e.linepos << "\n";
       return 1;
     }
     output = TransformCollection(collection, stylesheet, reporter);
@@ -108,14 +111,14 @@ int runReport(const std::vector<std::string>& args) {
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   out.close();
   if (!out) {
-    std::cerr << "tessaly-cli report: " << VisibleText(outPath) << " cannot be written\n";
+    std::cerr << "tessaly-cli report: " << Fill(Tr("%1 cannot be written"), {VisibleText(outPath)}) << "\n";
     return 1;
   }
   return 0;
 }
 
 const CliVerbRegistration registration{
-    CliVerb{"report", "turn the metadata of JPEG files into a report with an XSL stylesheet", runReport}};
+    CliVerb{"report", N_("turn the metadata of JPEG files into a report with an XSL stylesheet"), runReport}};
 
 }  // namespace
 

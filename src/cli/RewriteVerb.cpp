@@ -2,12 +2,14 @@
 // as a save in the main window does.
 #include "cli/CliVerb.h"
 #include "cli/EditRun.h"
+#include "cli/Translation.h"
 
 namespace tessaly::cli {
 
 namespace {
 
-const std::string kUsage = std::string(
+std::string Usage() {
+  return Tr(
     "Usage: tessaly-cli rewrite [OPTIONS] [--] FILE...\n"
     "\n"
     "Reads each JPEG file with all decode options on and writes it back from its\n"
@@ -16,8 +18,8 @@ const std::string kUsage = std::string(
     "beside the old one under a hidden temporary name (.NAME.tessaly-XXXXXXXX.tmp)\n"
     "and replaces it in one step only when it is complete; after a failure the old\n"
     "file stays as it was.\n"
-    "\n"
-    ) + kEditOptionsHelp + std::string(
+    "\n")
+ + EditOptionsHelp() + Tr(
     "  --help              show this text\n"
     "  --version           show the program's version\n"
     "  --                  the arguments after it are files\n"
@@ -25,9 +27,10 @@ const std::string kUsage = std::string(
     "Exit status: 0 when every file was rewritten; 1 when a file failed (printed to\n"
     "standard error, after all files were tried unless --stop-on-error); 2 for a\n"
     "wrong command line; 130 when stopped with Ctrl+C.\n");
+}
 
 int runRewrite(const std::vector<std::string>& args) {
-  VerbCommand command("rewrite", kUsage);
+  VerbCommand command("rewrite", Usage);
   EditRunOptions options;
   AddEditOptions(command, options);
   options.edit.rewriteAlways = true;
@@ -39,7 +42,7 @@ int runRewrite(const std::vector<std::string>& args) {
 }
 
 const CliVerbRegistration registration{
-    CliVerb{"rewrite", "read JPEG files and write them back from their documents", runRewrite}};
+    CliVerb{"rewrite", N_("read JPEG files and write them back from their documents"), runRewrite}};
 
 }  // namespace
 

@@ -8,12 +8,14 @@
 #include "cli/CliVerb.h"
 #include "cli/EditRun.h"
 #include "cli/PropertyChanges.h"
+#include "cli/Translation.h"
 
 namespace tessaly::cli {
 
 namespace {
 
-const std::string kUsage = std::string(
+std::string Usage() {
+  return Tr(
     "Usage: tessaly-cli set [OPTIONS] NAME=VALUE... FILE...\n"
     "       tessaly-cli set [OPTIONS] --gps LAT,LON[,ALT] FILE...\n"
     "       tessaly-cli set [OPTIONS] (--tag NAME | --path XPATH) --value TEXT FILE...\n"
@@ -40,8 +42,8 @@ const std::string kUsage = std::string(
     "  --gps LAT,LON[,ALT] the position in decimal degrees (negative for south and\n"
     "                      west) and metres: the GPS directory is written in full\n"
     "                      (version, references, degrees, altitude and its\n"
-    "                      reference; an altitude not given is deleted)\n"
-    ) + kEditOptionsHelp + std::string(
+    "                      reference; an altitude not given is deleted)\n")
+ + EditOptionsHelp() + Tr(
     "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
     "  --help              show this text\n"
     "  --version           show the program's version\n"
@@ -57,9 +59,10 @@ const std::string kUsage = std::string(
     "required, or a VALUE the property cannot hold (the form expected is named),\n"
     "always before any file is touched; 130 when stopped with Ctrl+C, after the\n"
     "file in hand.\n");
+}
 
 int runSet(const std::vector<std::string>& args) {
-  VerbCommand command("set", kUsage);
+  VerbCommand command("set", Usage);
   CLI::App& app = command.app();
   PropertyChoice choice;
   std::string definitionsFile;
@@ -73,11 +76,11 @@ int runSet(const std::vector<std::string>& args) {
   EditRunOptions options;
   AddEditOptions(command, options);
   if (std::optional<int> status = command.parse(args)) return *status;
-  if (!choice.tag.empty() && !choice.path.empty()) return command.usageError("give either --path or --tag");
+  if (!choice.tag.empty() && !choice.path.empty()) return command.usageError(Tr("give either --path or --tag"));
   const bool chosen = !choice.tag.empty() || !choice.path.empty();
-  if (chosen && values.empty()) return command.usageError("no --value given");
-  if (!chosen && !values.empty()) return command.usageError("--value needs --tag or --path");
-  if (values.size() > 1) return command.usageError("--value given more than once");
+  if (chosen && values.empty()) return command.usageError(Tr("no --value given"));
+  if (!chosen && !values.empty()) return command.usageError(Tr("--value needs --tag or --path"));
+  if (values.size() > 1) return command.usageError(Tr("--value given more than once"));
 
   XmlDocument definitions;
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
@@ -90,15 +93,17 @@ int runSet(const std::vector<std::string>& args) {
   if (!gps.empty()) {
     const std::optional<GpsPoint> position = ParseGpsPoint(gps);
     if (!position) {
-      std::cerr << "tessaly-cli set: \"" << VisibleText(gps)
-                << "\" is not a position; expected LAT,LON or LAT,LON,ALT in decimal degrees (-90 to 90, -180 to "
-                   "180) and metres, for example 51.5074,-0.1278,35.\nNo file was changed.\n";
+      std::cerr << "tessaly-cli set: "
+                << Fill(Tr("\"%1\" is not a position; expected LAT,LON or LAT,LON,ALT in decimal degrees (-90 to "
+                           "90, -180 to 180) and metres, for example 51.5074,-0.1278,35.\n"),
+                        {VisibleText(gps)})
+                << Tr("No file was changed.\n");
       return 2;
     }
     for (PropertyEdit& edit : GpsPointEdits(definitions, *position)) edits.push_back(std::move(edit));
   }
   if (!TakeAssignments("set", definitions, command.leadingOperands(), edits)) return 2;
-  if (edits.empty()) return command.usageError("nothing to set: give NAME=VALUE, --tag NAME --value TEXT or --gps");
+  if (edits.empty()) return command.usageError(Tr("nothing to set: give NAME=VALUE, --tag NAME --value TEXT or --gps"));
   std::vector<std::string> files;
   if (std::optional<int> status = command.files(files)) return *status;
 
@@ -107,7 +112,7 @@ int runSet(const std::vector<std::string>& args) {
   }, options);
 }
 
-const CliVerbRegistration registration{CliVerb{"set", "set properties to values in JPEG files", runSet}};
+const CliVerbRegistration registration{CliVerb{"set", N_("set properties to values in JPEG files"), runSet}};
 
 }  // namespace
 

@@ -6,13 +6,15 @@
 #include "cli/CliDefinitions.h"
 #include "cli/CliVerb.h"
 #include "cli/EditRun.h"
+#include "cli/Translation.h"
 #include "common/ErrorReporter.h"
 
 namespace tessaly::cli {
 
 namespace {
 
-const std::string kUsage = std::string(
+std::string Usage() {
+  return Tr(
     "Usage: tessaly-cli shift-dates --by [+|-][DAYS ]H:MM[:SS] [OPTIONS] FILE...\n"
     "\n"
     "Shifts the dates of every JPEG file by the same amount: DateTimeOriginal,\n"
@@ -22,8 +24,8 @@ const std::string kUsage = std::string(
     "date the file does not hold, or holds empty, is left alone.\n"
     "\n"
     "  --by SHIFT          the amount: +1:00 one hour later, -0:30 half an hour\n"
-    "                      earlier, \"+1 2:00:00\" one day and two hours later\n"
-    ) + kEditOptionsHelp + std::string(
+    "                      earlier, \"+1 2:00:00\" one day and two hours later\n")
+ + EditOptionsHelp() + Tr(
     "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
     "  --help              show this text\n"
     "  --version           show the program's version\n"
@@ -32,19 +34,21 @@ const std::string kUsage = std::string(
     "Exit status: 0 when every file was shifted (or held no date); 1 when a file\n"
     "failed; 2 for a wrong command line or a SHIFT that is none of the forms above;\n"
     "130 when stopped with Ctrl+C.\n");
+}
 
 int runShiftDates(const std::vector<std::string>& args) {
-  VerbCommand command("shift-dates", kUsage);
+  VerbCommand command("shift-dates", Usage);
   std::string by, definitionsFile;
   command.app().add_option("--by", by)->allow_extra_args(false);
   command.app().add_option("--definitions", definitionsFile)->allow_extra_args(false);
   EditRunOptions options;
   AddEditOptions(command, options);
   if (std::optional<int> status = command.parse(args)) return *status;
-  if (by.empty()) return command.usageError("no --by given");
+  if (by.empty()) return command.usageError(Tr("no --by given"));
   const std::optional<std::int64_t> seconds = ParseDateShift(by);
   if (!seconds) {
-    return command.usageError("\"" + by + "\" is not a shift; expected [+|-][DAYS ]H:MM[:SS], for example +1:00");
+    return command.usageError(
+        Fill(Tr("\"%1\" is not a shift; expected [+|-][DAYS ]H:MM[:SS], for example +1:00"), {by}));
   }
   XmlDocument definitions;
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
@@ -58,7 +62,7 @@ int runShiftDates(const std::vector<std::string>& args) {
 }
 
 const CliVerbRegistration registration{
-    CliVerb{"shift-dates", "shift the dates of JPEG files by one amount", runShiftDates}};
+    CliVerb{"shift-dates", N_("shift the dates of JPEG files by one amount"), runShiftDates}};
 
 }  // namespace
 

@@ -4,19 +4,22 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/CliReporter.h"
 #include "cli/CliArgs.h"
 #include "cli/CliDefinitions.h"
 #include "cli/CliVerb.h"
 #include "cli/FileDocument.h"
 #include "cli/JsonOutput.h"
 #include "cli/PropertyListing.h"
+#include "cli/Translation.h"
 #include "common/ErrorReporter.h"
 
 namespace tessaly::cli {
 
 namespace {
 
-constexpr const char* kUsage =
+std::string Usage() {
+  return Tr(
     "Usage: tessaly-cli show [--raw] [--tag NAME]... [--json] [--definitions FILE]\n"
     "                        [--no-maker-notes] [--no-thumbnails] [--no-exif1]\n"
     "                        [--files-from LIST [-0]] [-r] [--stop-on-error] [--] FILE...\n"
@@ -64,7 +67,8 @@ constexpr const char* kUsage =
     "Exit status: 0 when every file was shown; 1 when a file could not be read (the\n"
     "reason on standard error; the other files are shown); 2 for a wrong command line\n"
     "or a NAME that matches no property (the close names are listed), before any\n"
-    "file is read.\n";
+    "file is read.\n");
+}
 
 struct ShowOptions {
   bool raw = false;
@@ -102,7 +106,7 @@ std::vector<Property> Selected(const std::vector<Property>& all, const std::vect
 
 int runShow(const std::vector<std::string>& args) {
   ShowOptions options;
-  VerbCommand command("show", kUsage);
+  VerbCommand command("show", Usage);
   CLI::App& app = command.app();
   app.add_flag("--raw", options.raw);
   app.add_flag("--json", options.json);
@@ -121,7 +125,7 @@ int runShow(const std::vector<std::string>& args) {
   if (unknown) return 2;
 
   BufferStandardOutput();
-  StderrErrorReporter reporter;
+  CliReporter reporter;
   Json json = Json::array();
   const bool several = files.size() > 1;
   bool anyFailed = false;
@@ -150,7 +154,7 @@ int runShow(const std::vector<std::string>& args) {
 }
 
 const CliVerbRegistration registration{
-    CliVerb{"show", "list the properties of JPEG files as a person reads them, or as JSON", runShow}};
+    CliVerb{"show", N_("list the properties of JPEG files as a person reads them, or as JSON"), runShow}};
 
 }  // namespace
 

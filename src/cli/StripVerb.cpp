@@ -2,12 +2,14 @@
 #include "actions/StripSelection.h"
 #include "cli/CliVerb.h"
 #include "cli/EditRun.h"
+#include "cli/Translation.h"
 
 namespace tessaly::cli {
 
 namespace {
 
-const std::string kUsage = std::string(
+std::string Usage() {
+  return Tr(
     "Usage: tessaly-cli strip (--location | --thumbnail | --all) [OPTIONS] FILE...\n"
     "\n"
     "Removes metadata from every JPEG file, so that what is removed stays readable\n"
@@ -20,17 +22,18 @@ const std::string kUsage = std::string(
     "                      the main directory keeps its Orientation; the colour\n"
     "                      profile, the JFIF header and what decoders need stay;\n"
     "                      the Exif, GPS and thumbnail directories, the maker note,\n"
-    "                      XMP, IPTC, comments and other application segments go\n"
-    ) + kEditOptionsHelp + std::string(
+    "                      XMP, IPTC, comments and other application segments go\n")
+ + EditOptionsHelp() + Tr(
     "  --help              show this text\n"
     "  --version           show the program's version\n"
     "  --                  the arguments after it are files\n"
     "\n"
     "Exit status: 0 when every file was stripped (or had nothing to strip); 1 when\n"
     "a file failed; 2 for a wrong command line; 130 when stopped with Ctrl+C.\n");
+}
 
 int runStrip(const std::vector<std::string>& args) {
-  VerbCommand command("strip", kUsage);
+  VerbCommand command("strip", Usage);
   bool location = false, thumbnail = false, all = false;
   command.app().add_flag("--location", location);
   command.app().add_flag("--thumbnail", thumbnail);
@@ -38,7 +41,7 @@ int runStrip(const std::vector<std::string>& args) {
   EditRunOptions options;
   AddEditOptions(command, options);
   if (std::optional<int> status = command.parse(args)) return *status;
-  if (location + thumbnail + all != 1) return command.usageError("give one of --location, --thumbnail and --all");
+  if (location + thumbnail + all != 1) return command.usageError(Tr("give one of --location, --thumbnail and --all"));
   const StripKind kind = all ? StripKind::All : location ? StripKind::Location : StripKind::Thumbnail;
   std::vector<std::string> files;
   if (std::optional<int> status = command.files(files)) return *status;
@@ -49,7 +52,7 @@ int runStrip(const std::vector<std::string>& args) {
 }
 
 const CliVerbRegistration registration{
-    CliVerb{"strip", "remove the position, the thumbnail or all metadata from JPEG files", runStrip}};
+    CliVerb{"strip", N_("remove the position, the thumbnail or all metadata from JPEG files"), runStrip}};
 
 }  // namespace
 

@@ -8,13 +8,15 @@
 #include "cli/CliDefinitions.h"
 #include "cli/CliVerb.h"
 #include "cli/JsonOutput.h"
+#include "cli/Translation.h"
 #include "writer/ValueText.h"
 
 namespace tessaly::cli {
 
 namespace {
 
-constexpr const char* kUsage =
+std::string Usage() {
+  return Tr(
     "Usage: tessaly-cli tags [--directory DIRECTORY] [--json] [--definitions FILE]\n"
     "\n"
     "Lists every property the definitions file names, one per line: the name as\n"
@@ -33,7 +35,8 @@ constexpr const char* kUsage =
     "  --version           show the program's version\n"
     "\n"
     "Exit status: 0; 2 for a wrong command line, a definitions file that does not\n"
-    "load or a directory that holds no named property.\n";
+    "load or a directory that holds no named property.\n");
+}
 
 std::string Padded(std::string text, std::size_t width) {
   text.resize(std::max(text.size() + 1, width), ' ');
@@ -43,18 +46,20 @@ std::string Padded(std::string text, std::size_t width) {
 int runTags(const std::vector<std::string>& args) {
   std::string directory, definitionsFile;
   bool asJson = false;
-  VerbCommand command("tags", kUsage);
+  VerbCommand command("tags", Usage);
   command.app().add_flag("--json", asJson);
   command.app().add_option("--directory", directory)->allow_extra_args(false);
   command.app().add_option("--definitions", definitionsFile)->allow_extra_args(false);
   if (std::optional<int> status = command.parse(args)) return *status;
-  if (!command.operands().empty()) return command.usageError("tags takes no file");
+  if (!command.operands().empty()) return command.usageError(Tr("tags takes no file"));
   XmlDocument definitions;
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
   const std::vector<XmlNode> named = NamedDefinitions(definitions, directory);
   if (named.empty()) {
-    std::cerr << "tessaly-cli tags: no property lies in a directory named '" << directory
-              << "'; the directories are JPEG, Exif (IFD0), IFDE (ExifIFD), IFDI (InteropIFD), IFDG (GPS) and IFD1.\n";
+    std::cerr << "tessaly-cli tags: "
+              << Fill(Tr("no property lies in a directory named '%1'; the directories are JPEG, Exif (IFD0), IFDE "
+                         "(ExifIFD), IFDI (InteropIFD), IFDG (GPS) and IFD1.\n"),
+                      {directory});
     return 2;
   }
   BufferStandardOutput();
@@ -86,7 +91,7 @@ int runTags(const std::vector<std::string>& args) {
   return 0;
 }
 
-const CliVerbRegistration registration{CliVerb{"tags", "list the property names with their labels and types", runTags}};
+const CliVerbRegistration registration{CliVerb{"tags", N_("list the property names with their labels and types"), runTags}};
 
 }  // namespace
 

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/CliReporter.h"
 #include "cli/CliArgs.h"
 #include "cli/CliVerb.h"
+#include "cli/Translation.h"
 #include "common/ErrorReporter.h"
 #include "document/JpegXml.h"
 #include "writer/FileIdentity.h"
@@ -13,7 +15,8 @@ namespace tessaly::cli {
 
 namespace {
 
-constexpr const char* kUsage =
+std::string Usage() {
+  return Tr(
     "Usage: tessaly-cli xml [--no-maker-notes] [--no-thumbnails] [--no-exif1] [--changes]\n"
     "                       [--files-from LIST [-0]] [-r] [--stop-on-error] [--] FILE...\n"
     "\n"
@@ -42,14 +45,15 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 when every file was read; 1 when the reader reported a failure\n"
     "(printed to standard error, after all files have been read); 2 for a wrong\n"
-    "command line.\n";
+    "command line.\n");
+}
 
 void writeOut(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 int runXml(const std::vector<std::string>& args) {
   DecodeOptions options;
   bool changes = false;
-  VerbCommand command("xml", kUsage);
+  VerbCommand command("xml", Usage);
   command.app().add_flag("--changes", changes);
   command.addDecodeOptions(options);
   command.addFileOperands();
@@ -58,7 +62,7 @@ int runXml(const std::vector<std::string>& args) {
   if (std::optional<int> status = command.files(files)) return *status;
 
   BufferStandardOutput();
-  StderrErrorReporter reporter;
+  CliReporter reporter;
   const bool collection = files.size() > 1;
   bool anyFailed = false;
   if (collection) writeOut("<JPEGs>");
@@ -82,7 +86,7 @@ int runXml(const std::vector<std::string>& args) {
 }
 
 const CliVerbRegistration registration{
-    CliVerb{"xml", "write the document text of JPEG files to standard output", runXml}};
+    CliVerb{"xml", N_("write the document text of JPEG files to standard output"), runXml}};
 
 }  // namespace
 

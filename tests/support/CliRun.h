@@ -11,8 +11,14 @@ struct CliRun {
   std::string out, err;
 };
 
+// The environment of a run in English, whatever language the person running
+// the tests works in: arguments for env(1).
+inline constexpr const char* kEnglishEnvironment = "-u LANGUAGE -u LC_MESSAGES LC_ALL=C.UTF-8";
+
 // arguments: the verb and its arguments, already quoted for the shell.
 // folder: where it runs; the test's own working folder when empty.
-CliRun RunCli(const std::string& arguments, const std::filesystem::path& folder = {});
+// environment: arguments for env(1) that set the program's environment.
+CliRun RunCli(const std::string& arguments, const std::filesystem::path& folder = {},
+              const std::string& environment = kEnglishEnvironment);
 
 }  // namespace tessaly::test

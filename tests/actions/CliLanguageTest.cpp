@@ -1,0 +1,143 @@
+// tessaly-cli in the user's language: under LANG=de_DE.UTF-8 its messages,
+// summaries and --help texts are German (likewise French and Spanish), while
+// what scripts read (JSON, values, property names, exit statuses) stays as it
+// is in English. The locales are generated with localedef into a folder of the
+// test's own, which the program is pointed at with LOCPATH.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/CliRun.h"
+#include "support/TestPaths.h"
+
+namespace tessaly {
+namespace {
+
+using namespace test;
+
+class CliLanguage : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (std::system("command -v localedef >/dev/null 2>&1") != 0) {
+      skipReason_ = "localedef is not installed (Debian's libc-bin and locales)";
+      return;
+    }
+    locales_ = std::make_unique<TempDir>();
+    for (const char* language : {"de_DE", "fr_FR", "es_ES"}) {
+      const std::string command = std::string("localedef -i ") + language + " -f UTF-8 '" +
+                                  (*locales_ / (std::string(language) + ".UTF-8")).string() + "' >/dev/null 2>&1";
+      // localedef warns with status 1 about some locales' sources and still writes them.
+      const int status = std::system(command.c_str());
+      if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
+        skipReason_ = std::string("localedef cannot generate ") + language + ".UTF-8 (is Debian's locales installed?)";
+        return;
+      }
+    }
+  }
+  static void TearDownTestSuite() { locales_.reset(); }
+
+  void SetUp() override {
+    if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
+  }
+
+  // A run under LANG=<locale> with LANGUAGE and the LC_ variables unset, as a
+  // desktop session sets it up.
+  static CliRun Run(const std::string& locale, const std::string& arguments) {
+    return RunCli(arguments, corpusDir(),
+                  "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LOCPATH='" + locales_->path().string() + "' LANG=" + locale);
+  }
+
+  static std::string skipReason_;
+  static std::unique_ptr<TempDir> locales_;
+};
+
+std::string CliLanguage::skipReason_;
+std::unique_ptr<TempDir> CliLanguage::locales_;
+
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(CliLanguage, speaksGermanInItsMessagesItsHelpAndItsSummary) {
+  const CliRun unknown = Run("de_DE.UTF-8", "show --tag qqqqqqqq Canon_40D.jpg");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_TRUE(Holds(unknown.err, "tessaly-cli show: keine Eigenschaft heißt 'qqqqqqqq'")) << unknown.err;
+  EXPECT_TRUE(Holds(unknown.err, "'tessaly-cli tags' listet alle Namen auf.")) << unknown.err;
+
+  const CliRun help = Run("de_DE.UTF-8", "show --help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("Aufruf: tessaly-cli show")) << help.out;
+  EXPECT_TRUE(Holds(help.out, "Rückgabewert")) << help.out;
+  const CliRun overview = Run("de_DE.UTF-8", "--help");
+  EXPECT_TRUE(Holds(overview.out, "\nVerben:\n")) << overview.out;
+
+  // A wrong command line, told by CLI11 and by the verb, in German.
+  const CliRun missing = Run("de_DE.UTF-8", "show --tag");
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_TRUE(missing.err.starts_with("tessaly-cli show: '--tag' braucht einen Wert\n")) << missing.err;
+
+  // The summary counts in German, in the singular and the plural.
+  const CliRun dry = Run("de_DE.UTF-8", "set -n Artist=Someone Canon_40D.jpg Nikon_D70.jpg");
+  EXPECT_EQ(dry.status, 0) << dry.err;
+  EXPECT_TRUE(Holds(dry.err, "2 Dateien würden geändert, 0 unverändert")) << dry.err;
+  const CliRun one = Run("de_DE.UTF-8", "set -n Artist=Someone Canon_40D.jpg");
+  EXPECT_TRUE(Holds(one.err, "1 Datei würde geändert, 0 unverändert")) << one.err;
+}
+
+TEST_F(CliLanguage, givesScriptsTheSameOutputAndStatusInEveryLanguage) {
+  // JSON keys, property names, values with a decimal point ("f/7.1"), labels
+  // and exit statuses are the same whatever the language.
+  for (const std::string arguments : {"show --json Canon_40D.jpg gps/DSCN0010.jpg", "show Canon_40D.jpg",
+                                      "get --json FNumber GPSLatitude gps/DSCN0010.jpg", "tags --json",
+                                      "find --json --where 'FNumber>5' --print FNumber .",
+                                      "xml Nikon_D70.jpg", "set -n FNumber=2.8 Canon_40D.jpg"}) {
+    const CliRun english = Run("C.UTF-8", arguments);
+    ASSERT_EQ(english.status, 0) << arguments << "\n" << english.err;
+    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
+      const CliRun other = Run(locale, arguments);
+      EXPECT_EQ(other.status, english.status) << locale << " " << arguments;
+      EXPECT_TRUE(other.out == english.out) << locale << " " << arguments << " prints another standard output";
+    }
+  }
+}
+
+TEST_F(CliLanguage, everyVerbsHelpIsTranslatedAndKeepsEveryOption) {
+  // The manual page and the bash completion are checked against the options
+  // the help names, so no translation may lose one.
+  const CliRun overview = Run("C.UTF-8", "--help");
+  std::vector<std::string> verbs;
+  const std::regex verbLine("\n  ([a-z-]+) +[a-z]");
+  for (auto m = std::sregex_iterator(overview.out.begin(), overview.out.end(), verbLine); m != std::sregex_iterator();
+       ++m) {
+    verbs.push_back((*m)[1]);
+  }
+  ASSERT_GE(verbs.size(), 10u) << overview.out;
+  const std::regex option("--[a-z][a-z0-9-]*");
+  const auto options = [&option](const std::string& text) {
+    std::set<std::string> found;
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), option); m != std::sregex_iterator(); ++m) {
+      found.insert(m->str());
+    }
+    return found;
+  };
+  const std::map<std::string, std::string> usageWord = {{"de_DE.UTF-8", "Aufruf: "}};
+  for (const std::string& verb : verbs) {
+    const CliRun english = Run("C.UTF-8", verb + " --help");
+    ASSERT_EQ(english.status, 0) << verb;
+    for (const auto& [locale, usage] : usageWord) {
+      const CliRun other = Run(locale, verb + " --help");
+      EXPECT_EQ(other.status, 0) << locale << " " << verb;
+      EXPECT_TRUE(other.out.starts_with(usage + "tessaly-cli " + verb)) << locale << "\n" << other.out;
+      EXPECT_EQ(options(other.out), options(english.out)) << locale << " " << verb;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessaly
