@@ -20,12 +20,15 @@ std::size_t IndexOf(const FileProperty& property) {
   return static_cast<std::size_t>(&property - kFileProperties.data());
 }
 
-// The Exif text of the property: its first tag that the document has.
+// The Exif text of the property: its first tag that the document has, the
+// second one read in its own form (a percentage as stars).
 std::optional<std::string> ExifCopy(const XmlDocument& doc, const FileProperty& property) {
-  for (std::uint16_t tag : property.exifTags) {
-    if (tag == 0) continue;
-    if (XmlNode entry = doc.selectSingleNode(EntryXPath(ExifDirectory::Ifd0, tag)))
-      return cp1252::withoutStandIns(entry.text());
+  for (std::size_t t = 0; t < property.exifTags.size(); ++t) {
+    if (property.exifTags[t] == 0) continue;
+    XmlNode entry = doc.selectSingleNode(EntryXPath(ExifDirectory::Ifd0, property.exifTags[t]));
+    if (!entry) continue;
+    const std::string text = cp1252::withoutStandIns(entry.text());
+    return t == 0 ? std::optional<std::string>(text) : FirstTagText(property, text);
   }
   return std::nullopt;
 }
@@ -74,7 +77,7 @@ DocumentCopies::DocumentCopies(const XmlDocument& doc) {
     if (std::optional<std::string> text = ExifCopy(doc, property)) c.exif = ExifItems(property, *text);
     if (hasXmp) c.xmp = packet.values(property);
     if (hasMore && !c.xmp) c.xmp = more.values(property);
-    if (hasIptc) c.iptc = record.values(property.iptcDataset);
+    if (hasIptc && property.iptcDataset != 0) c.iptc = record.values(property.iptcDataset);
   }
 }
 
@@ -119,7 +122,7 @@ std::vector<std::string> CopyLines(const FileProperty& property, const PropertyC
     std::string name;
   } places[] = {
       {CopyPlace::Exif, "Exif " + std::string(property.exifName)},
-      {CopyPlace::Xmp, "XMP dc:" + std::string(property.xmpName)},
+      {CopyPlace::Xmp, "XMP " + std::string(property.xmpPrefix) + ":" + std::string(property.xmpName)},
       {CopyPlace::Iptc, "IPTC " + std::string(property.iptcName)},
   };
   std::vector<std::string> lines;

@@ -37,24 +37,30 @@ std::string Names(const std::vector<Change>& changes) {
   return names;
 }
 
-// The changes since before; the property's other Exif tag follows its first.
+// The changes since before. The tag that changed gives the value; the
+// property's other Exif tag follows it, in the form that tag holds it.
 std::vector<Change> ExifChanges(XmlDocument& doc, const ExifTexts& before) {
   const ExifTexts now = TakeExifTexts(doc);
   std::vector<Change> changes;
   for (std::size_t p = 0; p < kFileProperties.size(); ++p) {
     const FileProperty& property = kFileProperties[p];
-    std::optional<std::string> changed;
-    for (std::size_t t = 0; t < property.exifTags.size() && !changed; ++t) {
+    std::optional<std::string> first;
+    for (std::size_t t = 0; t < property.exifTags.size() && !first; ++t) {
       const auto& text = now.texts[p][t];
-      if (text && text != before.texts[p][t]) changed = text;
+      if (!text || text == before.texts[p][t]) continue;
+      first = t == 0 ? text : FirstTagText(property, *text);
+      // A second tag that holds no value of the property changes nothing.
+      if (!first) break;
     }
-    if (!changed) continue;
+    if (!first) continue;
     for (std::size_t t = 0; t < property.exifTags.size(); ++t) {
-      if (property.exifTags[t] == 0 || now.texts[p][t] == changed) continue;
+      if (property.exifTags[t] == 0) continue;
+      const std::optional<std::string> wanted = t == 0 ? first : SecondTagText(property, *first);
+      if (!wanted || now.texts[p][t] == wanted) continue;
       if (XmlNode entry = doc.selectSingleNode(EntryXPath(ExifDirectory::Ifd0, property.exifTags[t])))
-        entry.setText(*changed);
+        entry.setText(*wanted);
     }
-    changes.push_back(Change{&property, ExifItems(property, cp1252::withoutStandIns(*changed))});
+    changes.push_back(Change{&property, ExifItems(property, cp1252::withoutStandIns(*first))});
   }
   return changes;
 }
@@ -163,6 +169,7 @@ void SyncIptc(XmlDocument& doc, const std::vector<Change>& changes, ErrorReporte
   record.parse(old);
   std::vector<const FileProperty*> cut;
   for (const Change& c : changes) {
+    if (c.property->iptcDataset == 0) continue;
     if (record.setValues(c.property->iptcDataset, c.values, c.property->iptcMaxBytes)) cut.push_back(c.property);
   }
   const std::string payload = record.payload();
@@ -197,6 +204,13 @@ ExifTexts TakeExifTexts(const XmlDocument& doc) {
 void SyncPropertyCopies(XmlDocument& doc, const ExifTexts& before, ErrorReporter& reporter) {
   const std::vector<Change> changes = ExifChanges(doc, before);
   if (changes.empty()) return;
+  SyncXmp(doc, changes, reporter);
+  SyncIptc(doc, changes, reporter);
+}
+
+void SetOtherCopies(XmlDocument& doc, const FileProperty& property, const std::vector<std::string>& values,
+                    ErrorReporter& reporter) {
+  const std::vector<Change> changes{Change{&property, values}};
   SyncXmp(doc, changes, reporter);
   SyncIptc(doc, changes, reporter);
 }

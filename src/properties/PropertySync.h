@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/Dom.h"
 #include "common/ErrorReporter.h"
@@ -27,6 +28,13 @@ ExifTexts TakeExifTexts(const XmlDocument& doc);
 // Brings the copies in doc in step with every property whose Exif text
 // changed since before.
 void SyncPropertyCopies(XmlDocument& doc, const ExifTexts& before, ErrorReporter& reporter);
+
+// Writes values (none: removes the property) into the XMP packet and the IPTC
+// record where the file has them, the way a changed Exif text would; the Exif
+// entries are the caller's. For a property whose Exif entries go away with
+// its other copies, as a cleared star rating does.
+void SetOtherCopies(XmlDocument& doc, const FileProperty& property, const std::vector<std::string>& values,
+                    ErrorReporter& reporter);
 
 // The same, measured against the file as it is on disk (the file the document
 // is about to be written to). A file that cannot be read changes nothing.

@@ -8,7 +8,6 @@ namespace tessaly {
 namespace {
 
 constexpr std::string_view kRdf = "http://www.w3.org/1999/02/22-rdf-syntax-ns#";
-constexpr std::string_view kDc = "http://purl.org/dc/elements/1.1/";
 constexpr std::string_view kXmpNote = "http://ns.adobe.com/xmp/note/";
 constexpr std::size_t kNone = MarkupElement::kNone;
 
@@ -195,10 +194,12 @@ std::string XmpPacket::lead(std::size_t at) const {
   return text_.substr(from, at - from);
 }
 
-bool XmpPacket::has(const FileProperty& property) const { return find(kDc, property.xmpName).has_value(); }
+bool XmpPacket::has(const FileProperty& property) const {
+  return find(property.xmpNamespace, property.xmpName).has_value();
+}
 
 std::optional<std::vector<std::string>> XmpPacket::values(const FileProperty& property) const {
-  const std::optional<Place> place = find(kDc, property.xmpName);
+  const std::optional<Place> place = find(property.xmpNamespace, property.xmpName);
   if (!place) return std::nullopt;
   if (place->attribute)
     return std::vector<std::string>{nodes_[place->description].getAttribute(place->attribute->name)};
@@ -225,20 +226,24 @@ std::optional<std::vector<std::string>> XmpPacket::values(const FileProperty& pr
 }
 
 bool XmpPacket::setValues(const FileProperty& property, const std::vector<std::string>& values) {
-  const std::optional<Place> place = find(kDc, property.xmpName);
+  const std::string_view ns = property.xmpNamespace;
+  const std::optional<Place> place = find(ns, property.xmpName);
   const bool alt = property.xmpForm == XmpForm::AltText;
-  const std::vector<std::string> wanted = alt && values.size() > 1 ? std::vector<std::string>{values.front()} : values;
+  const bool simple = property.xmpForm == XmpForm::Simple;
+  const std::vector<std::string> wanted =
+      (alt || simple) && values.size() > 1 ? std::vector<std::string>{values.front()} : values;
   std::vector<Splice> splices;
 
   // The property as a new element at lead's depth below the description.
   const auto element = [&](std::size_t description, const std::string& dc, const std::string& lead) {
+    const std::string name = Qualified(dc, property.xmpName);
+    if (simple) return "<" + name + ">" + EscapedText(wanted.front()) + "</" + name + ">";
     const std::string rdf(elements_[description].prefix());
     const std::string step = Step(lead, this->lead(elements_[description].begin));
     const bool lines = Indent(lead).has_value();
     const std::string inner = lines ? lead + step : "";
     const std::string items = lines ? inner + step : "";
     const std::string kind = alt ? "Alt" : property.xmpForm == XmpForm::Bag ? "Bag" : "Seq";
-    const std::string name = Qualified(dc, property.xmpName);
     std::string s = "<" + name + ">" + inner + "<" + Qualified(rdf, kind) + ">";
     for (const std::string& v : wanted) {
       s += items + "<" + Qualified(rdf, "li") + (alt ? " xml:lang=\"x-default\"" : "") + ">" + EscapedText(v) + "</" +
@@ -247,41 +252,54 @@ bool XmpPacket::setValues(const FileProperty& property, const std::vector<std::s
     s += inner + "</" + Qualified(rdf, kind) + ">" + (lines ? lead : "") + "</" + name + ">";
     return s;
   };
-  // Inserts the property into a description: the one that binds the Dublin
-  // Core namespace, else the first; the binding is added where it is missing.
+  // Inserts the property into a description: the one that binds its
+  // namespace, else the first; the binding is added where it is missing. A
+  // plain value becomes an attribute where the description holds its plain
+  // values as attributes, else an element.
   const auto insert = [&]() -> bool {
     const std::vector<std::size_t> all = descriptions();
     if (all.empty()) return false;
     std::size_t d = all.front();
     for (std::size_t candidate : all) {
-      if (prefixIn(candidate, kDc) != "<") {
+      if (prefixIn(candidate, ns) != "<") {
         d = candidate;
         break;
       }
     }
     const MarkupElement& e = elements_[d];
-    std::string dc = prefixIn(d, kDc);
+    // In the manner of the description's last attribute: on its own line, or after a blank.
+    std::string separator = " ";
+    char quote = '"';
+    if (!e.attributes.empty()) {
+      separator = lead(e.attributes.back().begin);
+      quote = e.attributes.back().quote;
+    }
+    std::string dc = prefixIn(d, ns);
+    std::string declaration;
     if (dc == "<") {
-      dc = "dc";
-      // A prefix "dc" bound to something else nearer gets a number.
+      dc = std::string(property.xmpPrefix);
+      // A prefix bound to something else nearer gets a number.
       for (int n = 1;; ++n) {
         bool taken = false;
         for (std::size_t a = d; a != kNone && !taken; a = elements_[a].parent) {
           taken = elements_[a].attribute("xmlns:" + dc) != nullptr;
         }
         if (!taken) break;
-        dc = "dc" + std::to_string(n);
+        dc = std::string(property.xmpPrefix) + std::to_string(n);
       }
-      // In the manner of the description's last attribute: on its own line, or after a blank.
-      std::string separator = " ";
-      char quote = '"';
-      if (!e.attributes.empty()) {
-        separator = lead(e.attributes.back().begin);
-        quote = e.attributes.back().quote;
-      }
-      splices.push_back(
-          {e.attributesEnd, e.attributesEnd, separator + "xmlns:" + dc + "=" + quote + std::string(kDc) + quote});
+      declaration = separator + "xmlns:" + dc + "=" + quote + std::string(ns) + quote;
     }
+    bool attributeForm = false;
+    for (XmlNode a : nodes_[d].attributes()) {
+      attributeForm = attributeForm || (!a.namespaceURI().empty() && a.namespaceURI() != kRdf);
+    }
+    if (simple && attributeForm) {
+      splices.push_back({e.attributesEnd, e.attributesEnd,
+                         declaration + separator + Qualified(dc, property.xmpName) + "=" + quote +
+                             EscapedAttribute(wanted.front(), quote) + quote});
+      return true;
+    }
+    if (!declaration.empty()) splices.push_back({e.attributesEnd, e.attributesEnd, declaration});
     const std::string own = lead(e.begin);
     if (!e.children.empty()) {
       const MarkupElement& last = elements_[e.children.back()];

@@ -5,7 +5,8 @@
 // rdf:Description, a plain element, an array with its other language items),
 // and every other byte stays as it was: the xpacket wrapper, the namespaces
 // and their prefixes, the order, white space, comments and the toolkit's name.
-// Only the Dublin Core properties of the file-property table are read and set.
+// Only the properties of the file-property table are read and set: texts,
+// bags and sequences of Dublin Core, and plain values such as xmp:Rating.
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -31,6 +31,8 @@ constexpr const char* kTitle = "/JPEG/Exif/IFD[@id='9C9B']";
 constexpr const char* kKeywords = "/JPEG/Exif/IFD[@id='9C9E']";
 constexpr const char* kDescription = "/JPEG/Exif/IFD[@id='010E']";
 constexpr const char* kArtist = "/JPEG/Exif/IFD[@id='013B']";
+constexpr const char* kRating = "/JPEG/Exif/IFD[@id='4746']";
+constexpr const char* kRatingPercent = "/JPEG/Exif/IFD[@id='4749']";
 
 // The copies exiftool is asked about, and the other properties that must stay.
 constexpr const char* kCopies =
@@ -174,6 +176,49 @@ TEST_F(PropertySyncTest, tessalyCliSetChangesTheArtistInEveryCopy) {
   EXPECT_EQ(tags.at("-IPTC:By-line"), "José Müller, Zoë");
   EXPECT_EQ(tags.at("-IFD0:XPAuthor"), "José Müller; Zoë");
   EXPECT_EQ(tags.at("-XMP-dc:Title"), "Old title");
+}
+
+// Windows writes a rating of stars as a percentage too; a percentage it did
+// not write is the nearest star.
+TEST(RatingPercent, starsAndPercentagesMapBothWays) {
+  const FileProperty& rating = kFileProperties[5];
+  const struct {
+    std::string stars;
+    std::optional<std::string> percent;
+  } written[] = {{"0", "0"}, {"1", "1"}, {"2", "25"}, {"3", "50"}, {"4", "75"}, {"5", "99"},
+                 {"6", std::nullopt}, {"-1", std::nullopt}, {"three", std::nullopt}};
+  for (const auto& w : written) {
+    EXPECT_EQ(SecondTagText(rating, w.stars), w.percent) << w.stars;
+    if (w.percent) {
+      EXPECT_EQ(FirstTagText(rating, *w.percent), w.stars) << *w.percent;
+    }
+  }
+  const struct {
+    std::string percent;
+    std::optional<std::string> stars;
+  } read[] = {{"12", "1"}, {"13", "2"}, {"37", "2"}, {"38", "3"}, {"62", "3"}, {"63", "4"}, {"88", "5"},
+              {"100", "5"}, {"101", std::nullopt}, {"", std::nullopt}};
+  for (const auto& r : read) EXPECT_EQ(FirstTagText(rating, r.percent), r.stars) << r.percent;
+  // The other pairs hold one text twice.
+  EXPECT_EQ(SecondTagText(kFileProperties[3], "Ann;Bo"), "Ann;Bo");
+}
+
+TEST_F(PropertySyncTest, aRatingReachesItsPercentageAndXmpWhicheverTagChanged) {
+  const fs::path file = TaggedFile(dir_ / "a.jpg", true, true, " -IFD0:Rating=4 -IFD0:RatingPercent=75");
+  const auto others = Others(file, {"-XMP-xmp:Rating"});
+  EXPECT_EQ(Set(kRating, "2", {file}).filesRewritten, 1u);
+  auto tags = Tags("-IFD0:Rating -IFD0:RatingPercent -XMP-xmp:Rating", file);
+  EXPECT_EQ(tags.at("-IFD0:Rating"), "2");
+  EXPECT_EQ(tags.at("-IFD0:RatingPercent"), "25");
+  EXPECT_EQ(tags.at("-XMP-xmp:Rating"), "2");
+  EXPECT_EQ(Set(kRatingPercent, "99", {file}).filesRewritten, 1u);
+  tags = Tags("-IFD0:Rating -IFD0:RatingPercent -XMP-xmp:Rating", file);
+  EXPECT_EQ(tags.at("-IFD0:Rating"), "5");
+  EXPECT_EQ(tags.at("-IFD0:RatingPercent"), "99");
+  EXPECT_EQ(tags.at("-XMP-xmp:Rating"), "5");
+  EXPECT_EQ(Others(file, {"-XMP-xmp:Rating"}), others);
+  EXPECT_TRUE(reporter_.messages.empty()) << reporter_.messages.front();
+  EXPECT_EQ(XmpWarnings(file), "");
 }
 
 TEST_F(PropertySyncTest, photoshopsDigestOfTheRecordFollowsIt) {

@@ -15,6 +15,7 @@ const FileProperty& kTitle = kFileProperties[0];
 const FileProperty& kKeywords = kFileProperties[1];
 const FileProperty& kDescription = kFileProperties[2];
 const FileProperty& kArtist = kFileProperties[3];
+const FileProperty& kRating = kFileProperties[5];
 
 constexpr const char* kHead =
     "<?xpacket begin='\xEF\xBB\xBF' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
@@ -154,6 +155,49 @@ TEST(XmpPacket, anEditChangesOnlyTheBytesOfTheChangedProperty) {
        false},
   };
   for (const Case& c : cases) EXPECT_EQ(Edited(c), c.keepsLength ? SameLength(c.before, c.after) : c.after) << c.what;
+}
+
+// A plain value (xmp:Rating) in the form the packet gives its plain values,
+// under the prefix the packet binds its namespace to.
+TEST(XmpPacket, aPlainValueKeepsTheFormOfThePacket) {
+  const std::string xap = "  xmlns:xap='http://ns.adobe.com/xap/1.0/'\n";
+  const std::string elements = kDescriptionStart + "  <tiff:Make>Canon</tiff:Make>\n";
+  const Case cases[] = {
+      {"an element keeps its form",
+       Packet(elements + "  <xmp:Rating xmlns:xmp='http://ns.adobe.com/xap/1.0/'>3</xmp:Rating>\n </rdf:Description>\n",
+              20),
+       {{&kRating, {"5"}}},
+       elements + "  <xmp:Rating xmlns:xmp='http://ns.adobe.com/xap/1.0/'>5</xmp:Rating>\n </rdf:Description>\n"},
+      {"an attribute keeps its form and quotes",
+       Packet(" <rdf:Description rdf:about='' xmlns:xmp='http://ns.adobe.com/xap/1.0/' xmp:Rating='3'/>\n", 20),
+       {{&kRating, {"1"}}},
+       " <rdf:Description rdf:about='' xmlns:xmp='http://ns.adobe.com/xap/1.0/' xmp:Rating='1'/>\n"},
+      {"a new value follows the plain values held as attributes, under the packet's prefix",
+       Packet(" <rdf:Description rdf:about=''\n" + xap + "   xap:CreatorTool='Photoshop'>\n"
+                  "  <dc:title xmlns:dc='http://purl.org/dc/elements/1.1/'>T</dc:title>\n </rdf:Description>\n",
+              40),
+       {{&kRating, {"4"}}},
+       " <rdf:Description rdf:about=''\n" + xap + "   xap:CreatorTool='Photoshop'\n   xap:Rating='4'>\n"
+           "  <dc:title xmlns:dc='http://purl.org/dc/elements/1.1/'>T</dc:title>\n </rdf:Description>\n"},
+      {"a new value among elements is an element, its namespace declared once",
+       Packet(elements + " </rdf:Description>\n", 80),
+       {{&kRating, {"2"}}},
+       " <rdf:Description rdf:about=''\n  xmlns:dc='http://purl.org/dc/elements/1.1/'\n"
+       "  xmlns:tiff='http://ns.adobe.com/tiff/1.0/'\n  xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n"
+       "  <tiff:Make>Canon</tiff:Make>\n  <xmp:Rating>2</xmp:Rating>\n </rdf:Description>\n"},
+      {"no value removes the attribute",
+       Packet(" <rdf:Description rdf:about='' xmlns:xmp='http://ns.adobe.com/xap/1.0/' xmp:Rating='3'"
+              " xmp:Label='Red'/>\n",
+              0),
+       {{&kRating, {}}},
+       " <rdf:Description rdf:about='' xmlns:xmp='http://ns.adobe.com/xap/1.0/' xmp:Label='Red'/>\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Edited(c), SameLength(c.before, c.after)) << c.what;
+
+  // A plain value is never a Dublin Core property of the same name.
+  XmpPacket packet;
+  ASSERT_TRUE(packet.parse(Packet(kDescriptionStart + "  <dc:Rating>9</dc:Rating>\n </rdf:Description>\n", 0)));
+  EXPECT_EQ(packet.values(kRating), std::nullopt);
 }
 
 TEST(XmpPacket, valuesAreReadInEveryForm) {
