@@ -75,7 +75,7 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
 
   tree_ = std::make_unique<PropertyTree>(
       PropertyTreeWidgets{controls_.NodeTree, controls_.FileTitle, controls_.FileSubject, controls_.FileComments,
-                          controls_.FileKeywords},
+                          controls_.FileKeywords, controls_.FileAuthors, controls_.FileCopyright, controls_.FileRating},
       state_.RozeRiri, state_.JpegDoc, reporter_, [this] { return ShowTechnical(); }, [this] { ClearFileDisplay(); });
   panel_ = std::make_unique<NodePanel>(
       NodePanelWidgets{controls_.NodeID, controls_.NodeDataType, controls_.NodeHelp, controls_.NodeText,
@@ -84,7 +84,8 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
       *tree_, state_.RozeRiri, state_.JpegDoc, state_.DisplayBusy, [this] { MarkChanged(); }, dialogs_, reporter_);
   osPanel_ = std::make_unique<FilePropertiesPanel>(
       FilePropertiesWidgets{controls_.FileTitle, controls_.FileSubject, controls_.FileComments, controls_.FileKeywords,
-                            controls_.FilePropPaster, controls_.KeywordList},
+                            controls_.FilePropPaster, controls_.KeywordList, controls_.FileAuthors,
+                            controls_.FileCopyright, controls_.FileRating},
       *tree_, state_.RozeRiri, state_.JpegDoc, state_.DisplayBusy, state_, [this] { MarkChanged(); }, reporter_);
   keywordLoader_ = std::make_unique<KeywordLoader>(*controls_.KeywordLoader, *controls_.KeywordList,
                                                    state_.KeywordsFile, dialogs_, settings_, reporter_, programFolder_);
@@ -110,13 +111,17 @@ ControlForm::ControlForm(Dialogs& dialogs, Settings& settings, const QString& pr
                        {}});
   currentFile_ = std::make_unique<CurrentFile>(
       CurrentFileWidgets{controls_.FilesFoundList, controls_.FilePickerPrev, controls_.FilePickerNext,
-                         controls_.NodeTree, controls_.Image1, controls_.FileTitle, controls_.FileSubject,
-                         controls_.FileComments, controls_.FileKeywords, controls_.FileSaver, controls_.SaveWarning},
+                         controls_.NodeTree, controls_.Image1, controls_.FileSaver, controls_.SaveWarning},
       state_, *tree_, dialogs_, reporter_,
       CurrentFileHooks{[this] { LeaveFileDisplay(); }, [this](bool enabled) { EnableFileControls(enabled); },
                        [this] { FitCurrentPicture(); }, [this] { CommitPendingEdits(); },
-                       [this] { return currentDecodeOptions(); }, [this] { undo_->Settled(); },
-                       [this](const QString& note) { statusBar()->showMessage(note, kStatusNoteMs); }});
+                       [this] { return currentDecodeOptions(); },
+                       [this] {
+                         undo_->Settled();
+                         osPanel_->Settled();
+                       },
+                       [this](const QString& note) { statusBar()->showMessage(note, kStatusNoteMs); },
+                       [this] { osPanel_->Remember(state_); }});
   progress_ = new ProgressForm(this);
   progress_->setObjectName(QStringLiteral("ProgressForm"));
   findFiles_ = std::make_unique<tessaly::FindFiles>(
@@ -324,15 +329,12 @@ void ControlForm::ShowPrevious() {
 void ControlForm::ClearFileDisplay() {
   const BusyDisplay busy(state_.DisplayBusy);
   const MainControls& c = controls_;
+  // The tree empties the file-properties boxes with its nodes.
   tree_->Clear();
   panel_->Clear();
   c.NodeTree->clear();
   c.Image1->clear();
   c.Image2->clear();
-  c.FileTitle->clear();
-  c.FileSubject->clear();
-  c.FileComments->clear();
-  c.FileKeywords->clear();
   c.NodeText->clear();
   c.NodeHelp->clear();
   c.NodeID->clear();
@@ -341,6 +343,7 @@ void ControlForm::ClearFileDisplay() {
 
 void ControlForm::LeaveFileDisplay() {
   ClearFileDisplay();
+  osPanel_->Forget();
   // The steps of Undo belong to the document being left.
   undo_->Forget();
 }

@@ -3,8 +3,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -238,13 +236,8 @@ bool CurrentFile::SaveIfChanged(bool ask) {
   MainState& s = state_;
   // Only a file that was shown has texts to repeat: the boxes of one that
   // could not be shown are empty, not the file's.
-  if (!s.CurrentFileName.isEmpty() && s.JpegDoc.documentElement()) {
-    s.PrevTitle = w_.FileTitle->text();
-    s.PrevSubject = w_.FileSubject->text();
-    s.PrevComments = w_.FileComments->toPlainText();
-    s.PrevKeywords = w_.FileKeywords->toPlainText();
-    s.PrevRemembered = true;
-  }
+  if (!s.CurrentFileName.isEmpty() && s.JpegDoc.documentElement() && hooks_.rememberProperties)
+    hooks_.rememberProperties();
   if (!s.ChangesMade) return true;
   if (ask) {
     QString question = tr("Save Changes to file %1?").arg(s.CurrentFileName);

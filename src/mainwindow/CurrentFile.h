@@ -4,8 +4,7 @@
 // leaving a changed file, reset and the XML export.
 //
 // Usage (ControlForm), after the tree:
-//   CurrentFile file({FilesFoundList, NodeTree, Image1, FileTitle, FileSubject, FileComments, FileKeywords,
-//                     FileSaver, SaveWarning},
+//   CurrentFile file({FilesFoundList, FilePickerPrev, FilePickerNext, NodeTree, Image1, FileSaver, SaveWarning},
 //                    state, tree, dialogs, reporter,
 //                    {[this] { ClearFileDisplay(); }, [this](bool on) { EnableFileControls(on); },
 //                     [this] { FitCurrentPicture(); },
@@ -23,8 +22,6 @@
 
 class QComboBox;
 class QFrame;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class QTreeWidget;
@@ -45,10 +42,6 @@ struct CurrentFileWidgets {
   QToolButton* FilePickerNext = nullptr;
   QTreeWidget* NodeTree = nullptr;
   PictureBox* Image1 = nullptr;
-  QLineEdit* FileTitle = nullptr;
-  QLineEdit* FileSubject = nullptr;
-  QPlainTextEdit* FileComments = nullptr;
-  QPlainTextEdit* FileKeywords = nullptr;
   QPushButton* FileSaver = nullptr;
   QFrame* SaveWarning = nullptr;
 };
@@ -67,6 +60,8 @@ struct CurrentFileHooks {
   std::function<void()> documentSettled;
   // A short note in the window's status bar.
   std::function<void(const QString&)> showStatus;
+  // Remembers the file-property boxes of the shown file being left, for Ditto.
+  std::function<void()> rememberProperties;
 };
 
 class CurrentFile {
@@ -77,7 +72,7 @@ class CurrentFile {
               ErrorReporter& reporter, CurrentFileHooks hooks);
 
   void FileSelect();
-  // Remembers the file-property texts of a shown file (for Ditto); saves
+  // Remembers the file-property boxes of a shown file (for Ditto); saves
   // unsaved edits, after asking Yes, No or Cancel when ask is true. A file only
   // shown, whatever the Options left out of it, has nothing to save. False when the user cancelled
   // or the save failed: the file stays shown with its edits and the caller

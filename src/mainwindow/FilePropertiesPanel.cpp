@@ -15,9 +15,11 @@
 #include "mainwindow/BusyDisplay.h"
 #include "mainwindow/MainState.h"
 #include "mainwindow/PropertyTree.h"
+#include "mainwindow/StarRating.h"
 #include "mainwindow/TextBoxLines.h"
 #include "properties/FileProperty.h"
 #include "properties/PropertyCopies.h"
+#include "properties/PropertySync.h"
 #include "writer/CreateNode.h"
 
 namespace tessaly {
@@ -54,6 +56,9 @@ FilePropertiesPanel::FilePropertiesPanel(const FilePropertiesWidgets& widgets, P
           {w_.FileSubject, kSubjectPath, "9C9F", false, &PropertyTree::SubjectNode, &MainState::PrevSubject},
           {w_.FileComments, kCommentsPath, "9C9C", true, &PropertyTree::CommentsNode, &MainState::PrevComments},
           {w_.FileKeywords, kKeywordsPath, "9C9E", true, &PropertyTree::KeywordsNode, &MainState::PrevKeywords},
+          {w_.FileAuthors, kArtistPath, "013B", false, &PropertyTree::AuthorsNode, &MainState::PrevAuthors},
+          {w_.FileCopyright, kCopyrightPath, "8298", false, &PropertyTree::CopyrightNode, &MainState::PrevCopyright},
+          {w_.FileRating, kRatingPath, "4746", false, &PropertyTree::RatingNode, &MainState::PrevRating},
       }} {
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     // A text the program puts in the box is the element's own; only the user's
@@ -63,6 +68,12 @@ FilePropertiesPanel::FilePropertiesPanel(const FilePropertiesWidgets& widgets, P
       connect(line, &QLineEdit::textChanged, this, changed);
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(slots_[i].box)) {
       connect(text, &QPlainTextEdit::textChanged, this, changed);
+    } else if (auto* stars = qobject_cast<StarRating*>(slots_[i].box)) {
+      // A click is the whole edit: the rating is stored at once.
+      connect(stars, &StarRating::picked, this, [this, i] {
+        edited_[i] = !DisplayBusy_;
+        BoxLeft(static_cast<Box>(i));
+      });
     }
     slots_[i].box->installEventFilter(this);
     toolTips_[i] = slots_[i].box->toolTip();
@@ -88,16 +99,19 @@ bool FilePropertiesPanel::usable(const QWidget* box) {
   if (!box->isEnabled()) return false;
   if (auto* line = qobject_cast<const QLineEdit*>(box)) return !line->isReadOnly();
   if (auto* text = qobject_cast<const QPlainTextEdit*>(box)) return !text->isReadOnly();
-  return false;
+  return qobject_cast<const StarRating*>(box) != nullptr;
 }
 
 QString FilePropertiesPanel::boxText(const Slot& s) const {
+  if (auto* stars = qobject_cast<const StarRating*>(s.box)) return QString::number(stars->stars());
   if (s.multiLine) return QString::fromStdString(BoxText(*static_cast<QPlainTextEdit*>(s.box)));
   return static_cast<QLineEdit*>(s.box)->text();
 }
 
 void FilePropertiesPanel::setBoxText(const Slot& s, const QString& text) {
-  if (s.multiLine) {
+  if (auto* stars = qobject_cast<StarRating*>(s.box)) {
+    stars->setStars(StarRating::StarsOfText(text));
+  } else if (s.multiLine) {
     static_cast<QPlainTextEdit*>(s.box)->setPlainText(text);
   } else {
     static_cast<QLineEdit*>(s.box)->setText(text);
@@ -106,6 +120,24 @@ void FilePropertiesPanel::setBoxText(const Slot& s, const QString& text) {
 
 void FilePropertiesPanel::BoxLeft(Box box) {
   if (store(box)) MarkChanged_();
+}
+
+XmlNode FilePropertiesPanel::elementOf(const std::string& path, const char* tag) {
+  // The element may have come in after the tree was built.
+  if (XmlNode element = JpegDoc_.selectSingleNode(path)) return element;
+  const std::string definitionPath = std::string("/JPEG/Exif/IFD[@id='") + tag + "']";
+  const XmlNode definition = RozeRiri_.selectSingleNode(definitionPath);
+  PendingFailure failure;
+  if (!definition) {
+    // The user learns why the value was not stored.
+    failure.raise(kFailureXml, "The definitions file has no element " + definitionPath);
+    reporter_.ReportError("Create node failed " + path, failure);
+    return XmlNode();
+  }
+  const XmlNode created = CreateNode(JpegDoc_, definition, reporter_, failure);
+  // CreateNode has reported its failure; nothing is stored.
+  if (failure || !created) return XmlNode();
+  return created;
 }
 
 bool FilePropertiesPanel::store(Box box) {
@@ -117,28 +149,16 @@ bool FilePropertiesPanel::store(Box box) {
   XmlNode& member = tree_.*s.member;
 
   if (!member) {
-    // Nothing is created for an empty box.
-    if (text.empty()) {
+    // Nothing is created for an empty box, unless the box showed another
+    // copy of the property, which only an emptied tag empties on the save.
+    const bool empty = text.empty() || (qobject_cast<const StarRating*>(s.box) && text == "0");
+    if (empty && !hasOtherCopy(s)) {
       edited = false;
       return false;
     }
-    // The element may have come in after the tree was built.
-    member = JpegDoc_.selectSingleNode(s.path);
-    if (!member) {
-      const std::string definitionPath = std::string("/JPEG/Exif/IFD[@id='") + s.tag + "']";
-      const XmlNode definition = RozeRiri_.selectSingleNode(definitionPath);
-      PendingFailure failure;
-      if (!definition) {
-        // The box keeps the text; the user learns why it was not stored.
-        failure.raise(kFailureXml, "The definitions file has no element " + definitionPath);
-        reporter_.ReportError(std::string("Create node failed ") + s.path, failure);
-        return false;
-      }
-      const XmlNode created = CreateNode(JpegDoc_, definition, reporter_, failure);
-      // CreateNode has reported its failure; nothing is stored.
-      if (failure || !created) return false;
-      member = created;
-    }
+    member = elementOf(s.path, s.tag);
+    // The box keeps the text; the failure was reported.
+    if (!member) return false;
   }
 
   // The document keeps line feeds, the multi-line boxes show carriage return +
@@ -159,45 +179,77 @@ bool FilePropertiesPanel::store(Box box) {
   return false;
 }
 
+namespace {
+
+// A note on the file's copies after a box's own tooltip.
+QString WithCopiesNote(const QString& own, const std::string& copiesNote) {
+  if (copiesNote.empty()) return own;
+  return (own.isEmpty() ? QString() : own + QStringLiteral("\n\n")) + QString::fromStdString(copiesNote);
+}
+
+// The property of a box's tag; none for Subject and Comments, which have no other copy.
+const FileProperty* PropertyOf(const char* tag) { return FilePropertyOfTag(static_cast<std::uint16_t>(HexWord(tag))); }
+
+}  // namespace
+
+bool FilePropertiesPanel::hasOtherCopy(const Slot& s) const {
+  const FileProperty* property = PropertyOf(s.tag);
+  if (!property) return false;
+  const DocumentCopies copies(JpegDoc_);
+  const PropertyCopies& c = copies.of(*property);
+  return c.exif || c.xmp || c.iptc;
+}
+
 void FilePropertiesPanel::ShowCopies() {
   BusyDisplay busy(DisplayBusy_);
   const DocumentCopies copies(JpegDoc_);
-  for (Box box : {Box::Title, Box::Keywords}) {
-    Slot& s = slot(box);
-    const FileProperty& property = *FilePropertyOfTag(static_cast<std::uint16_t>(HexWord(s.tag)));
-    const PropertyCopies& c = copies.of(property);
-    // The tree put the tag's own text in the box; only another copy replaces it.
-    if (ShownPlace(property, c).value_or(CopyPlace::Exif) != CopyPlace::Exif) {
-      const QString shown = QString::fromStdString(ShownText(property, c).value_or(""));
+  const ExifTexts now = TakeExifTexts(JpegDoc_);
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Slot& s = slots_[i];
+    const FileProperty* property = PropertyOf(s.tag);
+    if (!property) continue;
+    PropertyCopies c = copies.of(*property);
+    // An edit not saved yet (shown again by Undo or a rebuild) is what the
+    // save writes to every copy: the box shows it, not an older copy.
+    if (settled_ && ExifTextChanged(*property, now, *settled_)) c = PropertyCopies{c.exif, std::nullopt, std::nullopt};
+    // The tree put the tag's own text in the box; only another copy (or the
+    // property's other tag, where the file lacks this one) replaces it.
+    if (ShownPlace(*property, c).value_or(CopyPlace::Exif) != CopyPlace::Exif || (c.exif && !(tree_.*s.member))) {
+      const std::string shown = ShownText(*property, c).value_or("");
       if (s.multiLine) {
-        SetBoxLines(*static_cast<QPlainTextEdit*>(s.box), shown.toStdString());
+        SetBoxLines(*static_cast<QPlainTextEdit*>(s.box), shown);
       } else {
-        setBoxText(s, shown);
+        setBoxText(s, QString::fromStdString(shown));
       }
     }
-    const QString& own = toolTips_[static_cast<std::size_t>(box)];
-    const std::string copiesNote = CopiesNote(property, c);
-    s.box->setToolTip(copiesNote.empty() ? own
-                                           : (own.isEmpty() ? QString() : own + QStringLiteral("\n\n")) +
-                                                 QString::fromStdString(copiesNote));
+    s.box->setToolTip(WithCopiesNote(toolTips_[i], CopiesNote(*property, c)));
   }
 }
+
+void FilePropertiesPanel::Settled() { settled_ = TakeExifTexts(JpegDoc_); }
+
+void FilePropertiesPanel::Forget() { settled_.reset(); }
 
 void FilePropertiesPanel::LeaveAll() {
   for (std::size_t i = 0; i < slots_.size(); ++i) BoxLeft(static_cast<Box>(i));
 }
 
+void FilePropertiesPanel::Remember(MainState& state) const {
+  for (const Slot& s : slots_) state.*s.previous = boxText(s);
+  state.PrevRemembered = true;
+}
+
 void FilePropertiesPanel::Ditto() {
   // Nothing is remembered before a shown file was left: Ditto would empty the boxes.
   if (!previous_.PrevRemembered) return;
-  for (Box box : {Box::Title, Box::Subject, Box::Comments, Box::Keywords}) {
-    Slot& s = slot(box);
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Slot& s = slots_[i];
     if (!usable(s.box)) continue;
     setBoxText(s, previous_.*s.previous);
-    edited_[static_cast<std::size_t>(box)] = true;
-    store(box);
+    edited_[i] = true;
+    store(static_cast<Box>(i));
   }
-  // Marked once, so the four texts are one step for Undo.
+  // Marked once, so all of it is one step for Undo.
   MarkChanged_();
 }
 

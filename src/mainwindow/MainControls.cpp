@@ -26,6 +26,7 @@
 #include "common/desktop/PictureBox.h"
 #include "common/desktop/Twips.h"
 #include "mainwindow/FileListModel.h"
+#include "mainwindow/StarRating.h"
 #include "mainwindow/ThumbnailStrip.h"
 #include "mainwindow/ValueEditor.h"
 
@@ -51,8 +52,8 @@ constexpr std::array kPlaces{
     Place{"ThumbnailStrip", 150, 540, 9960, 1500},
     Place{"NodeTree", 150, 555, 2970, 3660},
     Place{"Image1", 150, 4275, 2955, 2955},
-    Place{"OSFrame", 3390, 600, 6720, 1620},
-    Place{"NodeFrame", 3390, 2235, 6720, 5010},
+    Place{"OSFrame", 3390, 600, 6720, 2670},
+    Place{"NodeFrame", 3390, 3285, 6720, 3960},
     // Inside OSFrame.
     Place{"Label2", 90, 345, 390, 270},
     Place{"FileTitle", 495, 345, 2445, 285},
@@ -62,6 +63,15 @@ constexpr std::array kPlaces{
     Place{"FileComments", 75, 855, 2895, 660},
     Place{"Label7", 3075, 615, 750, 270},
     Place{"FileKeywords", 3075, 855, 3540, 660},
+    // One row each below the two boxes, as wide as both: a list of authors and
+    // a copyright notice are long. The captions have room for the longer
+    // words other languages use ("Derechos de autor:").
+    Place{"AuthorsLabel", 90, 1605, 1500, 270},
+    Place{"FileAuthors", 1605, 1590, 5010, 285},
+    Place{"CopyrightLabel", 90, 1935, 1500, 270},
+    Place{"FileCopyright", 1605, 1920, 5010, 285},
+    Place{"RatingLabel", 90, 2295, 1500, 270},
+    Place{"FileRating", 1605, 2250, 3000, 360},
     Place{"FilePropPaster", 5805, -15, 810, 300},
     // Inside NodeFrame.
     // The value row holds the editor of a value as a person writes it, so it
@@ -287,6 +297,13 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   c.FileComments = b.make<QPlainTextEdit>(os, "FileComments");
   c.Label7 = b.make<QLabel>(os, "Label7", QCoreApplication::translate("tessaly::ControlForm", "Keywords"));
   c.FileKeywords = b.make<QPlainTextEdit>(os, "FileKeywords");
+  c.AuthorsLabel = b.make<QLabel>(os, "AuthorsLabel", QCoreApplication::translate("tessaly::ControlForm", "Authors:"));
+  c.FileAuthors = b.make<QLineEdit>(os, "FileAuthors", {},
+                                    QCoreApplication::translate("tessaly::ControlForm", "Several authors are separated by ;"));
+  c.CopyrightLabel = b.make<QLabel>(os, "CopyrightLabel", QCoreApplication::translate("tessaly::ControlForm", "Copyright:"));
+  c.FileCopyright = b.make<QLineEdit>(os, "FileCopyright");
+  c.RatingLabel = b.make<QLabel>(os, "RatingLabel", QCoreApplication::translate("tessaly::ControlForm", "Rating:"));
+  c.FileRating = b.make<StarRating>(os, "FileRating");
   c.FilePropPaster =
       b.make<QPushButton>(os, "FilePropPaster", QCoreApplication::translate("tessaly::ControlForm", "Ditto"), QCoreApplication::translate("tessaly::ControlForm", "Repeat from previous image"));
   for (QPlainTextEdit* box : {c.FileComments, c.FileKeywords}) {
@@ -376,6 +393,9 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   c.Label6->setBuddy(c.FileSubject);
   c.Label5->setBuddy(c.FileComments);
   c.Label7->setBuddy(c.FileKeywords);
+  c.AuthorsLabel->setBuddy(c.FileAuthors);
+  c.CopyrightLabel->setBuddy(c.FileCopyright);
+  c.RatingLabel->setBuddy(c.FileRating->Star[0]);
   c.Label3->setBuddy(c.NodeText);
   const auto name = [](QWidget* w, const char* text) {
     w->setAccessibleName(QCoreApplication::translate("tessaly::ControlForm", text));
@@ -387,6 +407,7 @@ MainControls CreateMainControls(QMainWindow& window, const Twips& twips) {
   name(c.NodeTree, QT_TRANSLATE_NOOP("tessaly::ControlForm", "Properties"));
   name(c.NodeHelp, QT_TRANSLATE_NOOP("tessaly::ControlForm", "Help on the property"));
   name(c.Image1, QT_TRANSLATE_NOOP("tessaly::ControlForm", "Picture"));
+  name(c.FileRating, QT_TRANSLATE_NOOP("tessaly::ControlForm", "Rating"));
   return c;
 }
 

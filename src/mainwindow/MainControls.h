@@ -25,6 +25,7 @@ namespace tessaly {
 
 class FileListModel;
 class PictureBox;
+class StarRating;
 class ThumbnailStrip;
 class Twips;
 class ValueEditor;
@@ -60,6 +61,12 @@ struct MainControls {
   QPlainTextEdit* FileComments = nullptr;
   QLabel* Label7 = nullptr;
   QPlainTextEdit* FileKeywords = nullptr;
+  QLabel* AuthorsLabel = nullptr;
+  QLineEdit* FileAuthors = nullptr;
+  QLabel* CopyrightLabel = nullptr;
+  QLineEdit* FileCopyright = nullptr;
+  QLabel* RatingLabel = nullptr;
+  StarRating* FileRating = nullptr;
   QPushButton* FilePropPaster = nullptr;
 
   // Inside NodeFrame.

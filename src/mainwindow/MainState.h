@@ -30,16 +30,20 @@ struct MainState {
   bool DisplayBusy = false;
 
   // The current node, its protection level, the path to select again after a
-  // rebuild and the four file-property elements belong to the tree and the
+  // rebuild and the file-property elements belong to the tree and the
   // node panel; ControlForm gives access to them.
 
-  // The file-property texts as they were when the last shown file was left;
-  // PrevRemembered once there are such texts (Ditto is offered from then on).
+  // The file-property texts (the rating as its number of stars) as they were
+  // when the last shown file was left; PrevRemembered once there are such
+  // texts (Ditto is offered from then on).
   bool PrevRemembered = false;
   QString PrevTitle;
   QString PrevSubject;
   QString PrevComments;
   QString PrevKeywords;
+  QString PrevAuthors;
+  QString PrevCopyright;
+  QString PrevRating;
 
   // What the next scan looks for and where.
   SearchFields Search;

@@ -123,7 +123,7 @@ QString NodeEditCommands::DeleteQuestion(const DeletionPlan& plan, const QString
 }
 
 void NodeEditCommands::dropRemovedOsElements() {
-  for (XmlNode* member : {&tree_.TitleNode, &tree_.SubjectNode, &tree_.CommentsNode, &tree_.KeywordsNode}) {
+  for (XmlNode* member : tree_.BoxMembers()) {
     if (*member && !InDocument(*member, state_.JpegDoc)) *member = XmlNode();
   }
 }

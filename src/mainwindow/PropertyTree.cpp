@@ -8,6 +8,7 @@
 
 #include "common/ErrorReporter.h"
 #include "common/NodeAccess.h"
+#include "mainwindow/StarRating.h"
 #include "mainwindow/TextBoxLines.h"
 
 namespace tessaly {
@@ -63,11 +64,14 @@ void PropertyTree::Clear() {
   rebuilding_ = false;
   ReselectTreeNode = nullptr;
   // The elements belong to the document that is being left.
-  TitleNode = SubjectNode = CommentsNode = KeywordsNode = XmlNode();
+  for (XmlNode* member : BoxMembers()) *member = XmlNode();
   w_.FileTitle->clear();
   w_.FileSubject->clear();
   w_.FileComments->clear();
   w_.FileKeywords->clear();
+  w_.FileAuthors->clear();
+  w_.FileCopyright->clear();
+  w_.FileRating->setStars(0);
 }
 
 void PropertyTree::ReloadTree() {
@@ -75,7 +79,7 @@ void PropertyTree::ReloadTree() {
   w_.NodeTree->hide();
   w_.NodeTree->clear();
   ReselectTreeNode = nullptr;
-  TitleNode = SubjectNode = CommentsNode = KeywordsNode = XmlNode();
+  for (XmlNode* member : BoxMembers()) *member = XmlNode();
   if (clearFileDisplay_) clearFileDisplay_();
   LeafCounter = 0;
   built_.clear();
@@ -133,6 +137,15 @@ bool PropertyTree::DivertOsProperty(const std::string& path, XmlNode element) {
   } else if (path == kSubjectPath) {
     SubjectNode = element;
     w_.FileSubject->setText(QString::fromStdString(element.text()));
+  } else if (path == kArtistPath) {
+    AuthorsNode = element;
+    w_.FileAuthors->setText(QString::fromStdString(element.text()));
+  } else if (path == kCopyrightPath) {
+    CopyrightNode = element;
+    w_.FileCopyright->setText(QString::fromStdString(element.text()));
+  } else if (path == kRatingPath) {
+    RatingNode = element;
+    w_.FileRating->setStars(StarRating::StarsOfText(QString::fromStdString(element.text())));
   } else {
     return false;
   }

@@ -4,15 +4,13 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QStackedLayout>
-#include <QToolButton>
 
 #include "actions/ReadableValue.h"
 #include "actions/WrittenValue.h"
 #include "common/NodeAccess.h"
+#include "mainwindow/StarRating.h"
 
 namespace tessaly {
 
@@ -42,11 +40,6 @@ constexpr auto kDateForm = "yyyy-MM-dd";
 // The earliest date the editor offers stands for "no date": a camera writes
 // blanks or zeros when its clock was not set.
 const QDateTime kNotSet(QDate(1800, 1, 1), QTime(0, 0));
-
-QString StarsCaption(int stars) {
-  if (stars == 0) return QCoreApplication::translate("tessaly::ValueEditor", "Not rated");
-  return stars == 1 ? QCoreApplication::translate("tessaly::ValueEditor", "1 star") : QCoreApplication::translate("tessaly::ValueEditor", "%1 stars").arg(stars);
-}
 
 }  // namespace
 
@@ -127,38 +120,15 @@ ValueEditor::ValueEditor(QWidget* parent) : QWidget(parent) {
   });
   connect(NodeMeasure->lineEdit(), &QLineEdit::editingFinished, this, &ValueEditor::storeIfChanged);
 
-  NodeStars = new QWidget(this);
+  NodeStars = new StarRating(this);
   NodeStars->setObjectName(QStringLiteral("NodeStars"));
-  auto* row = new QHBoxLayout(NodeStars);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  for (int i = 0; i < 5; ++i) {
-    Star[i] = new QToolButton(NodeStars);
-    Star[i]->setObjectName(QStringLiteral("Star%1").arg(i + 1));
-    Star[i]->setAutoRaise(true);
-    Star[i]->setToolTip(i == 0 ? QCoreApplication::translate("tessaly::ValueEditor", "1 star; click the rating's last star again to clear it")
-                               : QCoreApplication::translate("tessaly::ValueEditor", "%1 stars; click the rating's last star again to clear it").arg(i + 1));
-    row->addWidget(Star[i]);
-    connect(Star[i], &QToolButton::clicked, this, [this, i] {
-      showStars(stars_ == i + 1 ? 0 : i + 1);
-      storeIfChanged();
-    });
-  }
-  starsText_ = new QLabel(NodeStars);
-  starsText_->setObjectName(QStringLiteral("NodeStarsText"));
-  row->addSpacing(8);
-  row->addWidget(starsText_, 1);
+  for (int i = 0; i < 5; ++i) Star[i] = NodeStars->Star[i];
+  connect(NodeStars, &StarRating::picked, this, &ValueEditor::storeIfChanged);
 
   for (QWidget* editor : {static_cast<QWidget*>(NodeChoice), static_cast<QWidget*>(NodeDateTime),
-                          static_cast<QWidget*>(NodeDegrees), static_cast<QWidget*>(NodeMeasure), NodeStars})
+                          static_cast<QWidget*>(NodeDegrees), static_cast<QWidget*>(NodeMeasure), static_cast<QWidget*>(NodeStars)})
     stack_->addWidget(editor);
   hide();
-}
-
-void ValueEditor::showStars(int stars) {
-  stars_ = stars;
-  for (int i = 0; i < 5; ++i) Star[i]->setText(i < stars ? QStringLiteral("\u2605") : QStringLiteral("\u2606"));
-  starsText_->setText(StarsCaption(stars));
 }
 
 bool ValueEditor::Show(XmlNode element, XmlNode definition, bool editable) {
@@ -210,7 +180,7 @@ bool ValueEditor::Show(XmlNode element, XmlNode definition, bool editable) {
       break;
     case EditorKind::Stars: {
       const std::optional<std::string> stars = StarsStored(element.text());
-      showStars(stars ? std::stoi(*stars) : 0);
+      NodeStars->setStars(stars ? std::stoi(*stars) : 0);
       stack_->setCurrentWidget(NodeStars);
       break;
     }
@@ -249,7 +219,7 @@ QString ValueEditor::writtenText() const {
     case EditorKind::FNumber:
       return NodeMeasure->currentText().trimmed();
     case EditorKind::Stars:
-      return QString::number(stars_);
+      return QString::number(NodeStars->stars());
   }
   return {};
 }

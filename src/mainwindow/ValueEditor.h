@@ -20,11 +20,12 @@
 class QComboBox;
 class QDateTimeEdit;
 class QDoubleSpinBox;
-class QLabel;
 class QStackedLayout;
 class QToolButton;
 
 namespace tessaly {
+
+class StarRating;
 
 enum class EditorKind { None, Choice, DateTime, Date, Degrees, Exposure, FNumber, Stars };
 
@@ -61,17 +62,14 @@ class ValueEditor : public QWidget {
   QDateTimeEdit* NodeDateTime = nullptr;
   QDoubleSpinBox* NodeDegrees = nullptr;
   QComboBox* NodeMeasure = nullptr;  // exposure time or F-number, typed or picked
-  QWidget* NodeStars = nullptr;
-  QToolButton* Star[5] = {};
+  StarRating* NodeStars = nullptr;
+  QToolButton* Star[5] = {};  // NodeStars' stars
 
  private:
-  void showStars(int stars);
   void storeIfChanged();
 
   QStackedLayout* stack_ = nullptr;
-  QLabel* starsText_ = nullptr;
   EditorKind kind_ = EditorKind::None;
-  int stars_ = 0;
   // What the editor showed for the stored value; storing it again changes nothing.
   QString shown_;
   bool filling_ = false;

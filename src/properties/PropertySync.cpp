@@ -208,11 +208,12 @@ void SyncPropertyCopies(XmlDocument& doc, const ExifTexts& before, ErrorReporter
   SyncIptc(doc, changes, reporter);
 }
 
-void SetOtherCopies(XmlDocument& doc, const FileProperty& property, const std::vector<std::string>& values,
-                    ErrorReporter& reporter) {
-  const std::vector<Change> changes{Change{&property, values}};
-  SyncXmp(doc, changes, reporter);
-  SyncIptc(doc, changes, reporter);
+bool ExifTextChanged(const FileProperty& property, const ExifTexts& now, const ExifTexts& before) {
+  const std::size_t p = static_cast<std::size_t>(&property - kFileProperties.data());
+  for (std::size_t t = 0; t < property.exifTags.size(); ++t) {
+    if (now.texts[p][t] && now.texts[p][t] != before.texts[p][t]) return true;
+  }
+  return false;
 }
 
 void SyncPropertyCopies(XmlDocument& doc, const std::string& file, ErrorReporter& reporter) {

@@ -40,7 +40,8 @@ struct OsPanel : tessaly::test::TreePanelFixture {
     KeywordList = new QListWidget(&window);
     KeywordList->addItems({"sea", "sun"});
     os = std::make_unique<FilePropertiesPanel>(
-        tessaly::FilePropertiesWidgets{FileTitle, FileSubject, FileComments, FileKeywords, FilePropPaster, KeywordList},
+        tessaly::FilePropertiesWidgets{FileTitle, FileSubject, FileComments, FileKeywords, FilePropPaster, KeywordList,
+                                       FileAuthors, FileCopyright, FileRating},
         *tree, RozeRiri, JpegDoc, DisplayBusy, previous, [this] { ++marks; }, reporter);
     Load(document);
   }

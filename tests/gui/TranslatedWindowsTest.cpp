@@ -65,6 +65,9 @@ bool SameInEveryLanguage(const QString& text, const QString& language) {
   // Words French writes as English does.
   static const QRegularExpression french(QStringLiteral("^(Image|Options)$"));
   if (language == QLatin1String("fr") && french.match(QString(text).remove(QLatin1Char('&'))).hasMatch()) return true;
+  // And German.
+  static const QRegularExpression german(QStringLiteral("^Copyright:?$"));
+  if (language == QLatin1String("de") && german.match(text).hasMatch()) return true;
   static const QRegularExpression shared(
       QStringLiteral("\\b(OK|Tessaly|ID|Version|System|Kernel|Exif|JPEG|XML|Qt)\\b|\\S*[/.]\\S*"));
   static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));

@@ -43,7 +43,7 @@ QWidget* shownEditor(const MainWindowFixture& w) {
 
 // Changes the editor as the user would: "pick:TEXT" chooses from a list,
 // "date:yyyy-MM-dd HH:mm:ss", "degrees:N", "type:TEXT" types and presses
-// Enter, "star:N" clicks a star. Typed editors are stored by the commit a
+// Enter. Typed editors are stored by the commit a
 // save or a click elsewhere makes.
 void act(MainWindowFixture& w, const QString& action) {
   ValueEditor& editor = *w.controls().NodeEditor;
@@ -66,8 +66,6 @@ void act(MainWindowFixture& w, const QString& action) {
     line->selectAll();
     QTest::keyClicks(line, value);
     QTest::keyClick(line, Qt::Key_Return);
-  } else if (verb == QLatin1String("star")) {
-    editor.Star[value.toInt() - 1]->click();
   }
 }
 
@@ -90,6 +88,7 @@ class ValueEditorTest : public QObject {
   void valuesNobodyTouchedAreNeverWritten();
   void aValueTheEditorCannotReadIsRefusedAndNothingChanges();
   void theEditorFollowsTheRawBoxAndUndo();
+  void aStarsPropertyGetsTheRowOfStars();
   void aProtectedPropertyShowsItsEditorDisabled();
 };
 
@@ -238,20 +237,30 @@ void ValueEditorTest::theEditorFollowsTheRawBoxAndUndo() {
   QVERIFY(w.clickNode(kIfd0.arg("0112")));
   w.editValue(QStringLiteral("3"));
   QCOMPARE(editor.NodeChoice->currentText(), QStringLiteral("Rotate 180"));
-  // A star rating added to the file: clicking the fourth star rates it 4, the
-  // fourth again clears it.
-  w.addThroughDialog(kIfd0.arg("4746"));
-  QVERIFY(w.clickNode(kIfd0.arg("4746")));
-  QCOMPARE(shownEditor(w), editor.NodeStars);
-  act(w, QStringLiteral("star:4"));
-  QCOMPARE(storedAt(w, kIfd0.arg("4746")), QStringLiteral("4"));
-  QCOMPARE(editor.Star[3]->text(), QStringLiteral("\u2605"));
-  QCOMPARE(editor.Star[4]->text(), QStringLiteral("\u2606"));
-  act(w, QStringLiteral("star:4"));
-  QCOMPARE(storedAt(w, kIfd0.arg("4746")), QStringLiteral("0"));
+  act(w, QStringLiteral("pick:Rotate 90 CW"));
+  QCOMPARE(storedAt(w, kIfd0.arg("0112")), QStringLiteral("6"));
   w.controls().menuEditUndo->trigger();
-  QCOMPARE(storedAt(w, kIfd0.arg("4746")), QStringLiteral("4"));
-  QCOMPARE(editor.Star[3]->text(), QStringLiteral("\u2605"));
+  QCOMPARE(storedAt(w, kIfd0.arg("0112")), QStringLiteral("3"));
+  QCOMPARE(editor.NodeChoice->currentText(), QStringLiteral("Rotate 180"));
+}
+
+// A property whose definition asks for stars (the file's own rating is in the
+// file-properties panel): clicking the fourth star rates it 4, the fourth
+// again clears it.
+void ValueEditorTest::aStarsPropertyGetsTheRowOfStars() {
+  test::TreePanelFixture f(R"(<JPEG><Exif id="FFE1"><IFD id="4747" d="3" format="stars"/></Exif></JPEG>)");
+  ValueEditor editor(&f.window);
+  UseEditor(f, editor);
+  QVERIFY(f.Load(R"(<JPEG d="1"><Exif id="FFE1" d="7"><IFD id="4747" d="3">2</IFD></Exif></JPEG>)"));
+  f.Click("/JPEG/Exif[@id='FFE1']/IFD[@id='4747']");
+  QCOMPARE(editor.kind(), EditorKind::Stars);
+  QCOMPARE(editor.Star[1]->text(), QStringLiteral("\u2605"));
+  QCOMPARE(editor.Star[2]->text(), QStringLiteral("\u2606"));
+  editor.Star[3]->click();
+  QCOMPARE(f.JpegDoc.selectSingleNode("//IFD[@id='4747']").text(), std::string("4"));
+  editor.Star[3]->click();
+  QCOMPARE(f.JpegDoc.selectSingleNode("//IFD[@id='4747']").text(), std::string("0"));
+  QCOMPARE(f.marks, 2);
 }
 
 void ValueEditorTest::aProtectedPropertyShowsItsEditorDisabled() {

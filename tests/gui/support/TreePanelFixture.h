@@ -17,6 +17,7 @@
 #include "common/ErrorReporter.h"
 #include "mainwindow/NodePanel.h"
 #include "mainwindow/PropertyTree.h"
+#include "mainwindow/StarRating.h"
 #include "support/ScriptedDialogs.h"
 
 namespace tessaly::test {
@@ -81,6 +82,9 @@ class TreePanelFixture {
     FileSubject = add<QLineEdit>("FileSubject", grid, 1, 1);
     FileComments = add<QPlainTextEdit>("FileComments", grid, 2, 1);
     FileKeywords = add<QPlainTextEdit>("FileKeywords", grid, 3, 1);
+    FileAuthors = add<QLineEdit>("FileAuthors", grid, 4, 1);
+    FileCopyright = add<QLineEdit>("FileCopyright", grid, 5, 1);
+    FileRating = add<StarRating>("FileRating", grid, 6, 1);
     NodeText = add<QPlainTextEdit>("NodeText", grid, 0, 2);
     NodeHelp = add<QPlainTextEdit>("NodeHelp", grid, 1, 2);
     NodeID = add<QLabel>("NodeID", grid, 2, 2);
@@ -93,7 +97,9 @@ class TreePanelFixture {
     NodeReadable->setMinimumWidth(400);
 
     tree = std::make_unique<PropertyTree>(
-        PropertyTreeWidgets{NodeTree, FileTitle, FileSubject, FileComments, FileKeywords}, RozeRiri, JpegDoc, reporter,
+        PropertyTreeWidgets{NodeTree, FileTitle, FileSubject, FileComments, FileKeywords, FileAuthors, FileCopyright,
+                            FileRating},
+        RozeRiri, JpegDoc, reporter,
         [this] { return showTechnical; }, [this] { ClearFileDisplay(); });
     panel = std::make_unique<NodePanel>(
         NodePanelWidgets{NodeID, NodeDataType, NodeHelp, NodeText, ViewHexOpt, Image2, NodeDeleter, NodeReadable},
@@ -153,6 +159,9 @@ class TreePanelFixture {
   QLineEdit* FileSubject;
   QPlainTextEdit* FileComments;
   QPlainTextEdit* FileKeywords;
+  QLineEdit* FileAuthors;
+  QLineEdit* FileCopyright;
+  StarRating* FileRating;
   QPlainTextEdit* NodeText;
   QPlainTextEdit* NodeHelp;
   QLabel* NodeID;
