@@ -575,6 +575,26 @@ gibt, wird gemeldet und übergangen.
         <source>Picture</source>
         <translation>Bild</translation>
     </message>
+    <message>
+        <source>Authors:</source>
+        <translation>Autoren:</translation>
+    </message>
+    <message>
+        <source>Several authors are separated by ;</source>
+        <translation>Mehrere Autoren durch ; trennen</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Rating:</source>
+        <translation>Bewertung:</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Bewertung</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::CurrentFile</name>

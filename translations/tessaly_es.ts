@@ -575,6 +575,26 @@ indica y se omite.
         <source>Picture</source>
         <translation>Imagen</translation>
     </message>
+    <message>
+        <source>Authors:</source>
+        <translation>Autores:</translation>
+    </message>
+    <message>
+        <source>Several authors are separated by ;</source>
+        <translation>Separe varios autores con ;</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Derechos de autor:</translation>
+    </message>
+    <message>
+        <source>Rating:</source>
+        <translation>Valoración:</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Valoración</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::CurrentFile</name>

@@ -575,6 +575,26 @@ n’existe pas est signalé puis ignoré.
         <source>Picture</source>
         <translation>Image</translation>
     </message>
+    <message>
+        <source>Authors:</source>
+        <translation>Auteurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Several authors are separated by ;</source>
+        <translation>Séparez plusieurs auteurs par ;</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Droits d&apos;auteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rating:</source>
+        <translation>Note&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Note</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::CurrentFile</name>
