@@ -130,7 +130,10 @@ XmlNode FilePropertiesPanel::elementOf(const std::string& path, const char* tag)
   PendingFailure failure;
   if (!definition) {
     // The user learns why the value was not stored.
-    failure.raise(kFailureXml, "The definitions file has no element " + definitionPath);
+    failure.raise(
+        kFailureXml,
+        tr("The definitions file has no element %1").arg(QString::fromStdString(definitionPath)).toStdString());
+    // The reporter says the context in the windows' language.
     reporter_.ReportError("Create node failed " + path, failure);
     return XmlNode();
   }
@@ -174,8 +177,8 @@ bool FilePropertiesPanel::store(Box box) {
     return true;
   }
   // Reported once; the box keeps the text the document could not take.
-  if (!failure) failure.raise(kFailureXml, "The text holds a character that cannot be stored");
-  reporter_.ReportError(std::string("Store failed ") + s.path, failure);
+  if (!failure) failure.raise(kFailureXml, tr("The text holds a character that cannot be stored").toStdString());
+  reporter_.ReportError(tr("Store failed %1").arg(QString::fromUtf8(s.path)).toStdString(), failure);
   return false;
 }
 

@@ -124,7 +124,7 @@ void NodePanel::NodeClick(QTreeWidgetItem* node) {
   CurrentNode = JpegDoc_.selectSingleNode("//*[@leafIndex='" + key + "']");
   if (!CurrentNode) {
     // The document changed under the tree; the frame keeps what it showed.
-    dialogs_.message(Text("Unexpected error - Node '" + key + "' not found. Please reload the file."));
+    dialogs_.message(tr("Unexpected error - Node '%1' not found. Please reload the file.").arg(Text(key)));
     return;
   }
   w_.NodeID->setText(Text(AttributeText(CurrentNode, "id")));
@@ -180,8 +180,8 @@ void NodePanel::ShowThumbnail(const std::string& hex) {
   QPixmap picture;
   if (!picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()))) {
     PendingFailure failure;
-    failure.raise(kFailureFormat, "The thumbnail's bytes are no picture that can be shown");
-    reporter_.ReportError("Invalid thumbnail", failure);
+    failure.raise(kFailureFormat, tr("The thumbnail's bytes are no picture that can be shown").toStdString());
+    reporter_.ReportError(tr("Invalid thumbnail").toStdString(), failure);
     return;
   }
   const QSize box = w_.Image2->size();
@@ -259,8 +259,8 @@ bool NodePanel::StoreValue(const std::string& value, const std::string& asWritte
   const std::string expected = ExpectedValueForm(AttributeText(CurrentNode, "id"), AttributeText(CurrentNode, "d"),
                                                  AttributeText(definition, "format"), value);
   if (!expected.empty()) {
-    dialogs_.message(Text(ValueRefusal(PropertyName(definition), asWritten, expected)) +
-                     QStringLiteral("\r\n") + tr("Nothing was stored."));
+    dialogs_.message(Text(ValueRefusal(PropertyName(definition), asWritten, expected)) + QStringLiteral("\r\n") +
+                     tr("Nothing was stored."));
     return false;
   }
   PendingFailure failure;

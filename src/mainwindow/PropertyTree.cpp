@@ -99,7 +99,7 @@ void PropertyTree::ReloadTree() {
   built_.clear();
   if (failure) {
     // The tree stays hidden until the next build that succeeds.
-    reporter_.ReportError("Internal JpegXml document error", failure);
+    reporter_.ReportError(tr("Internal JpegXml document error").toStdString(), failure);
     rebuilding_ = false;
     return;
   }
@@ -183,14 +183,19 @@ void PropertyTree::LoadLeaf(XmlNode element, bool expand, PendingFailure& failur
   if (!parentKey.empty()) {
     auto found = built_.find(parentKey);
     if (found == built_.end()) {
-      failure.raise(kFailureXml, "The tree has no node with the key " + parentKey);
+      failure.raise(kFailureXml,
+                    tr("The tree has no node with the key %1").arg(QString::fromStdString(parentKey)).toStdString());
     } else {
       parent = found->second;
     }
   }
-  if (!failure && built_.count(key) != 0) failure.raise(kFailureXml, "The key " + key + " is not unique in the tree");
+  if (!failure && built_.count(key) != 0) {
+    failure.raise(kFailureXml,
+                  tr("The key %1 is not unique in the tree").arg(QString::fromStdString(key)).toStdString());
+  }
   if (failure) {
-    reporter_.ReportError("Unexpected error - Load leaf " + label + " failed", failure);
+    reporter_.ReportError(tr("Unexpected error - Load leaf %1 failed").arg(QString::fromStdString(label)).toStdString(),
+                          failure);
     return;
   }
 

@@ -21,6 +21,7 @@
 //     node it selects again.
 // JpegDoc is referenced, not copied: ControlForm may assign a new document to
 // its member at every load.
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <functional>
@@ -64,6 +65,8 @@ inline constexpr const char* kCopyrightPath = "/JPEG/Exif[@id='FFE1']/IFD[@id='8
 inline constexpr const char* kRatingPath = "/JPEG/Exif[@id='FFE1']/IFD[@id='4746']";
 
 class PropertyTree {
+  Q_DECLARE_TR_FUNCTIONS(tessaly::PropertyTree)
+
  public:
   PropertyTree(const PropertyTreeWidgets& widgets, const XmlDocument& RozeRiri, XmlDocument& JpegDoc,
                ErrorReporter& reporter, std::function<bool()> showTechnical, std::function<void()> clearFileDisplay);

@@ -20,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTranslator>
 #include <functional>
 #include <memory>
 
@@ -29,35 +28,12 @@
 #include "support/DialogScene.h"
 #include "support/LayoutCheck.h"
 #include "support/MainWindowFixture.h"
-#include "support/TestPaths.h"
+#include "support/Translation.h"
 
 using namespace tessaly;
 using namespace tessaly::test;
 
 namespace {
-
-// The program's translation of one language, installed for as long as it lives.
-class Translation {
- public:
-  explicit Translation(const QString& language) {
-    if (language.isEmpty()) return;
-    QLocale::setDefault(QLocale(language));
-    const QString folder = QString::fromStdString((binDir() / "translations").string());
-    if (translator_.load(QStringLiteral("tessaly_") + language, folder)) {
-      QCoreApplication::installTranslator(&translator_);
-      loaded_ = true;
-    }
-  }
-  ~Translation() {
-    QCoreApplication::removeTranslator(&translator_);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  }
-  bool loaded() const { return loaded_; }
-
- private:
-  QTranslator translator_;
-  bool loaded_ = false;
-};
 
 // Texts a language writes as English does: words all three share (or the
 // language shares), numbers, ids, file names and paths.
@@ -71,7 +47,8 @@ bool SameInEveryLanguage(const QString& text, const QString& language) {
   static const QRegularExpression shared(
       QStringLiteral("\\b(OK|Tessaly|ID|Version|System|Kernel|Exif|JPEG|XML|Qt)\\b|\\S*[/.]\\S*"));
   static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
-  if (text.startsWith(QLatin1Char('/')) || (text.startsWith(QStringLiteral("…")) && text.contains('/'))) return true;  // a path
+  if (text.startsWith(QLatin1Char('/')) || (text.startsWith(QStringLiteral("…")) && text.contains('/')))
+    return true;  // a path
   static const QRegularExpression hex(QStringLiteral("^[0-9A-F]+$"));
   if (hex.match(text).hasMatch()) return true;  // an id
   return !QString(text).remove(QLatin1Char('&')).remove(shared).contains(letter);
@@ -80,7 +57,8 @@ bool SameInEveryLanguage(const QString& text, const QString& language) {
 void AddMenuTexts(const QString& path, const QList<QAction*>& actions, QMap<QString, QString>& texts) {
   for (QAction* action : actions) {
     if (action->isSeparator()) continue;
-    const QString name = path + QLatin1Char('/') + (action->objectName().isEmpty() ? action->text() : action->objectName());
+    const QString name =
+        path + QLatin1Char('/') + (action->objectName().isEmpty() ? action->text() : action->objectName());
     texts.insert(name + QStringLiteral(":text"), action->text());
     if (action->toolTip() != QString(action->text()).remove(QLatin1Char('&')))
       texts.insert(name + QStringLiteral(":toolTip"), action->toolTip());
@@ -99,7 +77,8 @@ QMap<QString, QString> VisibleTexts(QWidget& window) {
     if (auto* label = qobject_cast<QLabel*>(w)) texts.insert(key + QStringLiteral(":text"), label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(w)) texts.insert(key + QStringLiteral(":text"), button->text());
     if (auto* group = qobject_cast<QGroupBox*>(w)) texts.insert(key + QStringLiteral(":title"), group->title());
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) texts.insert(key + QStringLiteral(":placeholder"), edit->placeholderText());
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+      texts.insert(key + QStringLiteral(":placeholder"), edit->placeholderText());
     texts.insert(key + QStringLiteral(":toolTip"), w->toolTip());
     texts.insert(key + QStringLiteral(":accessibleDescription"), w->accessibleDescription());
   }
@@ -113,7 +92,8 @@ QStringList Untranslated(const QMap<QString, QString>& english, const QMap<QStri
   QStringList faults;
   for (auto it = english.begin(); it != english.end(); ++it) {
     // A value shown beside its name is the computer's, not the window's.
-    if (it.value().isEmpty() || SameInEveryLanguage(it.value(), language) || it.key().endsWith(QLatin1String("Value:text")))
+    if (it.value().isEmpty() || SameInEveryLanguage(it.value(), language) ||
+        it.key().endsWith(QLatin1String("Value:text")))
       continue;
     if (translated.value(it.key()) == it.value()) faults << it.key() + QStringLiteral(" \"") + it.value() + '"';
   }
@@ -132,7 +112,8 @@ QStringList Nameless(QWidget& window) {
   for (QWidget* w : widgets) {
     if (w->isWindow() || !w->isVisibleTo(&window) || !IsControl(w)) continue;
     // The list and the buttons a combo box or a spin box is made of speak through it.
-    if (w->parentWidget() && (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+    if (w->parentWidget() &&
+        (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
       continue;
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
     if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty()) faults << Describe(w);
@@ -220,7 +201,8 @@ class TranslatedWindowsTest : public QObject {
         if (!w->isVisibleTo(opened.window)) continue;
         if (auto* button = qobject_cast<QAbstractButton*>(w); button && !qobject_cast<QCheckBox*>(w)) {
           const int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
-          if (text + 6 > button->width()) clipped << Describe(w) + QStringLiteral(" needs %1 for its caption").arg(text + 6);
+          if (text + 6 > button->width())
+            clipped << Describe(w) + QStringLiteral(" needs %1 for its caption").arg(text + 6);
         } else if (const QString fault = Clipping(w); !fault.isEmpty()) {
           clipped << Describe(w) + ' ' + fault;
         }

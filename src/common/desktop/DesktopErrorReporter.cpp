@@ -4,6 +4,7 @@
 
 #include "common/desktop/Dialogs.h"
 #include "common/desktop/PeopleMessages.h"
+#include "common/desktop/ReportContexts.h"
 
 namespace tessaly {
 
@@ -17,7 +18,7 @@ void DesktopErrorReporter::ReportError(const std::string& context, const Pending
     dialogs_.message(message->text, QStringLiteral("Tessaly"), Dialogs::Icon::Warning, message->details);
     return;
   }
-  ErrorReporter::ReportError(context, failure);
+  show(ErrorMessage(ReportContextText(context).toStdString(), failure));
 }
 
 }  // namespace tessaly

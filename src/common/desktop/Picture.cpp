@@ -1,5 +1,6 @@
 #include "common/desktop/Picture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
@@ -16,6 +17,12 @@
 #include "common/desktop/Twips.h"
 
 namespace tessaly {
+
+namespace {
+struct PictureTexts {
+  Q_DECLARE_TR_FUNCTIONS(tessaly::Picture)
+};
+}  // namespace
 
 QSize FittedSize(QSize natural, QSize maxBox) {
   const int w = natural.width();
@@ -44,16 +51,16 @@ bool FitPicture(QLabel& box, const QString& path, int maxWidth, int maxHeight, E
   reader.setAutoTransform(false);
   QImage image;
   if (!file.isOpen()) {  // missing, or no regular file
-    failure.raise(kFailureFile, "File not found: " + name);
+    failure.raise(kFailureFile, PictureTexts::tr("File not found:").toStdString() + ' ' + name);
   } else if (!reader.canRead()) {
-    failure.raise(kFailureFile, "Invalid picture");
+    failure.raise(kFailureFile, PictureTexts::tr("Invalid picture").toStdString());
   } else {
     const QSize natural = reader.size();
     const QSize fitted = natural.isValid() ? FittedSize(natural, QSize(maxWidth, maxHeight)) : QSize();
     // Decoding straight at the shown size is much faster for camera pictures.
     if (fitted.isValid() && fitted != natural) reader.setScaledSize(fitted);
     if (!reader.read(&image) || image.isNull()) {
-      failure.raise(kFailureFile, "Invalid picture");
+      failure.raise(kFailureFile, PictureTexts::tr("Invalid picture").toStdString());
     } else {
       box.setScaledContents(fitted.isValid() && fitted != natural);
       box.setPixmap(QPixmap::fromImage(image));
