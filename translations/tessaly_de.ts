@@ -796,6 +796,21 @@ Neu laden und Ihre Änderungen erneut anwenden, mit dem hier Gezeigten überschr
     </message>
 </context>
 <context>
+    <name>tessaly::FilePropertiesPanel</name>
+    <message>
+        <source>The definitions file has no element %1</source>
+        <translation>Die Definitionsdatei hat kein Element %1</translation>
+    </message>
+    <message>
+        <source>The text holds a character that cannot be stored</source>
+        <translation>Der Text enthält ein Zeichen, das sich nicht speichern lässt</translation>
+    </message>
+    <message>
+        <source>Store failed %1</source>
+        <translation>Speichern in %1 fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::FindFiles</name>
     <message>
         <source>Folder not found</source>
@@ -974,6 +989,18 @@ Damit entfernen Sie %2.</translation>
     <message>
         <source>Nothing was stored.</source>
         <translation>Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Unexpected error - Node &apos;%1&apos; not found. Please reload the file.</source>
+        <translation>Unerwarteter Fehler: Eigenschaft „%1“ nicht gefunden. Bitte laden Sie die Datei neu.</translation>
+    </message>
+    <message>
+        <source>The thumbnail&apos;s bytes are no picture that can be shown</source>
+        <translation>Die Bytes des Vorschaubilds ergeben kein Bild, das sich zeigen ließe</translation>
+    </message>
+    <message>
+        <source>Invalid thumbnail</source>
+        <translation>Ungültiges Vorschaubild</translation>
     </message>
 </context>
 <context>
@@ -1156,10 +1183,40 @@ Damit entfernen Sie %2.</translation>
     </message>
 </context>
 <context>
+    <name>tessaly::Picture</name>
+    <message>
+        <source>File not found:</source>
+        <translation>Datei nicht gefunden:</translation>
+    </message>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Ungültiges Bild</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::ProgressForm</name>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::PropertyTree</name>
+    <message>
+        <source>Internal JpegXml document error</source>
+        <translation>Fehler im internen JpegXml-Dokument</translation>
+    </message>
+    <message>
+        <source>The tree has no node with the key %1</source>
+        <translation>Der Baum hat keinen Knoten mit dem Schlüssel %1</translation>
+    </message>
+    <message>
+        <source>The key %1 is not unique in the tree</source>
+        <translation>Der Schlüssel %1 kommt im Baum mehrfach vor</translation>
+    </message>
+    <message>
+        <source>Unexpected error - Load leaf %1 failed</source>
+        <translation>Unerwarteter Fehler: %1 ließ sich nicht in den Baum laden</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1285,61 @@ Erwartet wird %3.</translation>
     <message>
         <source>Open</source>
         <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::ReportContexts</name>
+    <message>
+        <source>Exif write failed</source>
+        <translation>Schreiben der Exif-Daten fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Exif Offset Calculation failed</source>
+        <translation>Berechnung der Exif-Offsets fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Exif section - calculate data length</source>
+        <translation>Exif-Abschnitt: Berechnung der Datenlänge</translation>
+    </message>
+    <message>
+        <source>Temp file write failed</source>
+        <translation>Schreiben der temporären Datei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Temp file write integer</source>
+        <translation>Temporäre Datei: Ganzzahl nicht schreibbar</translation>
+    </message>
+    <message>
+        <source>Temp file write long</source>
+        <translation>Temporäre Datei: Long-Wert nicht schreibbar</translation>
+    </message>
+    <message>
+        <source>Temp file write string</source>
+        <translation>Temporäre Datei: Text nicht schreibbar</translation>
+    </message>
+    <message>
+        <source>Write to</source>
+        <translation>Schreiben in</translation>
+    </message>
+    <message>
+        <source>Create node failed</source>
+        <translation>Anlegen der Eigenschaft fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>Checking file contents</source>
+        <translation>Prüfen des Dateiinhalts</translation>
+    </message>
+    <message>
+        <source>Transform XML</source>
+        <translation>XML umwandeln</translation>
+    </message>
+    <message>
+        <source>Create file</source>
+        <translation>Datei anlegen</translation>
+    </message>
+    <message>
+        <source>Write file</source>
+        <translation>Datei schreiben</translation>
     </message>
 </context>
 <context>

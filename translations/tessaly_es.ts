@@ -796,6 +796,21 @@ Reload it and apply your edits to it again, overwrite it with what is shown here
     </message>
 </context>
 <context>
+    <name>tessaly::FilePropertiesPanel</name>
+    <message>
+        <source>The definitions file has no element %1</source>
+        <translation>El archivo de definiciones no tiene ningún elemento %1</translation>
+    </message>
+    <message>
+        <source>The text holds a character that cannot be stored</source>
+        <translation>El texto contiene un carácter que no se puede guardar</translation>
+    </message>
+    <message>
+        <source>Store failed %1</source>
+        <translation>No se pudo guardar en %1</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::FindFiles</name>
     <message>
         <source>Folder not found</source>
@@ -974,6 +989,18 @@ Esto quita %2.</translation>
     <message>
         <source>Nothing was stored.</source>
         <translation>No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>Unexpected error - Node &apos;%1&apos; not found. Please reload the file.</source>
+        <translation>Error inesperado: no se encontró la propiedad «%1». Vuelva a cargar el archivo.</translation>
+    </message>
+    <message>
+        <source>The thumbnail&apos;s bytes are no picture that can be shown</source>
+        <translation>Los bytes de la miniatura no forman una imagen que se pueda mostrar</translation>
+    </message>
+    <message>
+        <source>Invalid thumbnail</source>
+        <translation>Miniatura no válida</translation>
     </message>
 </context>
 <context>
@@ -1156,10 +1183,40 @@ Esto quita %2.</translation>
     </message>
 </context>
 <context>
+    <name>tessaly::Picture</name>
+    <message>
+        <source>File not found:</source>
+        <translation>No se encontró el archivo:</translation>
+    </message>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Imagen no válida</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::ProgressForm</name>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::PropertyTree</name>
+    <message>
+        <source>Internal JpegXml document error</source>
+        <translation>Error en el documento JpegXml interno</translation>
+    </message>
+    <message>
+        <source>The tree has no node with the key %1</source>
+        <translation>El árbol no tiene ningún nodo con la clave %1</translation>
+    </message>
+    <message>
+        <source>The key %1 is not unique in the tree</source>
+        <translation>La clave %1 no es única en el árbol</translation>
+    </message>
+    <message>
+        <source>Unexpected error - Load leaf %1 failed</source>
+        <translation>Error inesperado: no se pudo cargar %1 en el árbol</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1285,61 @@ Se espera %3.</translation>
     <message>
         <source>Open</source>
         <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::ReportContexts</name>
+    <message>
+        <source>Exif write failed</source>
+        <translation>No se pudieron escribir los datos Exif</translation>
+    </message>
+    <message>
+        <source>Exif Offset Calculation failed</source>
+        <translation>No se pudieron calcular los desplazamientos Exif</translation>
+    </message>
+    <message>
+        <source>Exif section - calculate data length</source>
+        <translation>Sección Exif: cálculo de la longitud de los datos</translation>
+    </message>
+    <message>
+        <source>Temp file write failed</source>
+        <translation>No se pudo escribir el archivo temporal</translation>
+    </message>
+    <message>
+        <source>Temp file write integer</source>
+        <translation>Archivo temporal: no se pudo escribir el entero</translation>
+    </message>
+    <message>
+        <source>Temp file write long</source>
+        <translation>Archivo temporal: no se pudo escribir el valor largo</translation>
+    </message>
+    <message>
+        <source>Temp file write string</source>
+        <translation>Archivo temporal: no se pudo escribir el texto</translation>
+    </message>
+    <message>
+        <source>Write to</source>
+        <translation>Escritura en</translation>
+    </message>
+    <message>
+        <source>Create node failed</source>
+        <translation>No se pudo crear la propiedad:</translation>
+    </message>
+    <message>
+        <source>Checking file contents</source>
+        <translation>Comprobación del contenido de los archivos</translation>
+    </message>
+    <message>
+        <source>Transform XML</source>
+        <translation>Transformación XML</translation>
+    </message>
+    <message>
+        <source>Create file</source>
+        <translation>Creación del archivo</translation>
+    </message>
+    <message>
+        <source>Write file</source>
+        <translation>Escritura del archivo</translation>
     </message>
 </context>
 <context>

@@ -796,6 +796,21 @@ Le recharger et y appliquer de nouveau vos modifications, l’écraser avec ce q
     </message>
 </context>
 <context>
+    <name>tessaly::FilePropertiesPanel</name>
+    <message>
+        <source>The definitions file has no element %1</source>
+        <translation>Le fichier de définitions n’a pas d’élément %1</translation>
+    </message>
+    <message>
+        <source>The text holds a character that cannot be stored</source>
+        <translation>Le texte contient un caractère qui ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>Store failed %1</source>
+        <translation>Échec de l’enregistrement dans %1</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::FindFiles</name>
     <message>
         <source>Folder not found</source>
@@ -974,6 +989,18 @@ Cela supprime %2.</translation>
     <message>
         <source>Nothing was stored.</source>
         <translation>Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Unexpected error - Node &apos;%1&apos; not found. Please reload the file.</source>
+        <translation>Erreur inattendue&#xa0;: propriété «&#xa0;%1&#xa0;» introuvable. Veuillez recharger le fichier.</translation>
+    </message>
+    <message>
+        <source>The thumbnail&apos;s bytes are no picture that can be shown</source>
+        <translation>Les octets de la vignette ne forment pas une image affichable</translation>
+    </message>
+    <message>
+        <source>Invalid thumbnail</source>
+        <translation>Vignette non valide</translation>
     </message>
 </context>
 <context>
@@ -1156,10 +1183,40 @@ Cela supprime %2.</translation>
     </message>
 </context>
 <context>
+    <name>tessaly::Picture</name>
+    <message>
+        <source>File not found:</source>
+        <translation>Fichier introuvable&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Image non valide</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::ProgressForm</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::PropertyTree</name>
+    <message>
+        <source>Internal JpegXml document error</source>
+        <translation>Erreur dans le document JpegXml interne</translation>
+    </message>
+    <message>
+        <source>The tree has no node with the key %1</source>
+        <translation>L’arborescence n’a aucun nœud de clé %1</translation>
+    </message>
+    <message>
+        <source>The key %1 is not unique in the tree</source>
+        <translation>La clé %1 n’est pas unique dans l’arborescence</translation>
+    </message>
+    <message>
+        <source>Unexpected error - Load leaf %1 failed</source>
+        <translation>Erreur inattendue&#xa0;: impossible de charger %1 dans l’arborescence</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1285,61 @@ Valeur attendue&#xa0;: %3.</translation>
     <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::ReportContexts</name>
+    <message>
+        <source>Exif write failed</source>
+        <translation>Échec de l’écriture des données Exif</translation>
+    </message>
+    <message>
+        <source>Exif Offset Calculation failed</source>
+        <translation>Échec du calcul des décalages Exif</translation>
+    </message>
+    <message>
+        <source>Exif section - calculate data length</source>
+        <translation>Section Exif&#xa0;: calcul de la longueur des données</translation>
+    </message>
+    <message>
+        <source>Temp file write failed</source>
+        <translation>Échec de l’écriture du fichier temporaire</translation>
+    </message>
+    <message>
+        <source>Temp file write integer</source>
+        <translation>Fichier temporaire&#xa0;: impossible d’écrire l’entier</translation>
+    </message>
+    <message>
+        <source>Temp file write long</source>
+        <translation>Fichier temporaire&#xa0;: impossible d’écrire la valeur longue</translation>
+    </message>
+    <message>
+        <source>Temp file write string</source>
+        <translation>Fichier temporaire&#xa0;: impossible d’écrire le texte</translation>
+    </message>
+    <message>
+        <source>Write to</source>
+        <translation>Écriture dans</translation>
+    </message>
+    <message>
+        <source>Create node failed</source>
+        <translation>Échec de la création de la propriété&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Checking file contents</source>
+        <translation>Vérification du contenu des fichiers</translation>
+    </message>
+    <message>
+        <source>Transform XML</source>
+        <translation>Transformation XML</translation>
+    </message>
+    <message>
+        <source>Create file</source>
+        <translation>Création du fichier</translation>
+    </message>
+    <message>
+        <source>Write file</source>
+        <translation>Écriture du fichier</translation>
     </message>
 </context>
 <context>
