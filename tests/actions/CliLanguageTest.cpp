@@ -126,7 +126,8 @@ TEST_F(CliLanguage, everyVerbsHelpIsTranslatedAndKeepsEveryOption) {
     }
     return found;
   };
-  const std::map<std::string, std::string> usageWord = {{"de_DE.UTF-8", "Aufruf: "}};
+  const std::map<std::string, std::string> usageWord = {
+      {"de_DE.UTF-8", "Aufruf: "}, {"fr_FR.UTF-8", "Usage : "}, {"es_ES.UTF-8", "Uso: "}};
   for (const std::string& verb : verbs) {
     const CliRun english = Run("C.UTF-8", verb + " --help");
     ASSERT_EQ(english.status, 0) << verb;
