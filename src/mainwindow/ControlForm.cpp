@@ -386,7 +386,10 @@ void ControlForm::LayoutPass() {
   const QSize box(t.toPixels(layout.maxPicture.width()), t.toPixels(layout.maxPicture.height()));
   if (box != state_.MaxPicture) {
     state_.MaxPicture = box;
-    if (!state_.CurrentFileName.isEmpty() && controls_.FilesFoundList->currentIndex() >= 0) FitCurrentPicture();
+    // A file that could not be shown has no picture to fit again.
+    if (!state_.CurrentFileName.isEmpty() && state_.JpegDoc.documentElement() &&
+        controls_.FilesFoundList->currentIndex() >= 0)
+      FitCurrentPicture();
   }
 }
 

@@ -136,6 +136,9 @@ void ControlFormFileTest::fileThatCannotBeShownGetsOneMessageAndNothingToEdit() 
   w.dialogs().clear();
   c.menuFileSave->trigger();
   c.menuFileSaveXML->trigger();
+  // A new size of the window has no picture to fit either.
+  w.form().resize(w.form().width() + 200, w.form().height() + 150);
+  QCoreApplication::processEvents();
   QCOMPARE(w.dialogs().shown().size(), size_t(0));
   QCOMPARE(MainWindowFixture::fileBytes(path), bytes);
   QVERIFY(!QFile::exists(path + QStringLiteral(".XML")));
