@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
@@ -44,6 +45,8 @@ class StartArgumentsTest : public QObject {
   void namesAreSortedIntoFilesAFolderAndTheLeftOut();
   void optionsArePrintedOrRefused_data();
   void optionsArePrintedOrRefused();
+  void theUsageIsPrintedInTheDesktopsLanguage_data();
+  void theUsageIsPrintedInTheDesktopsLanguage();
 };
 
 void StartArgumentsTest::filesAreListedAndTheFirstShown() {
@@ -162,6 +165,35 @@ void StartArgumentsTest::optionsArePrintedOrRefused() {
   QFETCH(QStringList, names);
   QCOMPARE(PrintStartOptions(args, refuseOthers).value_or(-1), status);
   QCOMPARE(StartNames(args), names);
+}
+
+void StartArgumentsTest::theUsageIsPrintedInTheDesktopsLanguage_data() {
+  QTest::addColumn<QString>("lang");
+  QTest::addColumn<QString>("start");
+  QTest::newRow("English") << "C"
+                           << "Usage: tessaly [FILE...]";
+  QTest::newRow("German") << "de_DE.UTF-8"
+                          << "Aufruf: tessaly [DATEI...]";
+  QTest::newRow("French") << "fr_FR.UTF-8" << QStringLiteral("Usage\u00a0: tessaly [FICHIER...]");
+  QTest::newRow("Spanish") << "es_ES.UTF-8"
+                           << "Uso: tessaly [ARCHIVO...]";
+}
+
+// --help needs no display, and the translations are loaded before it prints.
+void StartArgumentsTest::theUsageIsPrintedInTheDesktopsLanguage() {
+  QFETCH(QString, lang);
+  QFETCH(QString, start);
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    env.remove(QString::fromLatin1(name));
+  env.insert(QStringLiteral("LANG"), lang);
+  program.setProcessEnvironment(env);
+  program.start(QString::fromStdString((test::binDir() / "tessaly").string()), {QStringLiteral("--help")});
+  QVERIFY(program.waitForFinished(20000));
+  QCOMPARE(program.exitCode(), 0);
+  const QString out = QString::fromUtf8(program.readAllStandardOutput());
+  QVERIFY2(out.startsWith(start), qPrintable(out));
 }
 
 QTEST_MAIN(StartArgumentsTest)
