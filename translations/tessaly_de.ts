@@ -604,7 +604,7 @@ gibt, wird gemeldet und übergangen.
     </message>
     <message>
         <source>%1 is not a JPEG file: it does not start with the JPEG start marker.</source>
-        <translation>%1 ist keine JPEG-Datei: Sie beginnt nicht mit der JPEG-Startmarke.</translation>
+        <translation>%1 ist keine JPEG-Datei, denn sie beginnt nicht mit der JPEG-Startmarke.</translation>
     </message>
     <message>
         <source>%1 has no image data: the file ends, or its header is damaged, before the picture begins. It can be neither shown nor saved.</source>
