@@ -11,6 +11,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -20,6 +22,7 @@
 #include "common/desktop/Language.h"
 #include "common/desktop/ReportContexts.h"
 #include "dialogs/BatchForm.h"
+#include "mainwindow/BrowserCapForm.h"
 #include "support/CliRun.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestPaths.h"
@@ -83,6 +86,22 @@ const std::map<QString, Scenario>& Scenarios() {
          writeFileBytes(picture.toStdString(), std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
          w.controls().FilesFoundList->addItem(picture);
          w.controls().FilesFoundList->setCurrentIndex(w.controls().FilesFoundList->count() - 1);
+       }},
+      {QStringLiteral("find files finds nothing, then no folder"),
+       [](MainWindowFixture& w) {
+         w.listCopies({"Canon_40D.jpg"});
+         auto* dialog = w.form().findChild<BrowserCapForm*>();
+         QVERIFY(dialog);
+         QTimer::singleShot(0, dialog, [dialog] {
+           dialog->FilePattern->setText(QStringLiteral("*.none"));
+           QTest::mouseClick(dialog->FolderSelector, Qt::LeftButton);
+         });
+         w.form().FindFiles();
+         QTimer::singleShot(0, dialog, [dialog] {
+           dialog->folderTree()->setCurrentIndex(QModelIndex());
+           QTest::mouseClick(dialog->FolderSelector, Qt::LeftButton);
+         });
+         w.form().FindFiles();
        }},
       {QStringLiteral("delete questions"),
        [](MainWindowFixture& w) {
