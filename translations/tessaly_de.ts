@@ -1377,7 +1377,7 @@ Erwartet wird %3.</translation>
     </message>
     <message>
         <source>There are no pictures to show.</source>
-        <translation>Es gibt keine Bilder, die sich zeigen ließen.</translation>
+        <translation>Keine Bilder zum Anzeigen vorhanden.</translation>
     </message>
     <message>
         <source>(paused)</source>
