@@ -46,9 +46,13 @@ MenuCommands::MenuCommands(const MenuCommandWidgets& widgets, QWidget& window, c
   connect(w_.Image1, &PictureBox::released, this, &MenuCommands::PictureReleased);
   if (w_.menuImageMap) {
     connect(w_.menuImageMap, &QAction::triggered, this, &MenuCommands::ShowOnMap);
-    // The menu tells before it opens whether the photo has a position.
-    if (QMenu* menu = qobject_cast<QMenu*>(w_.menuImageMap->parent()))
+    // The open menu greys the item for a photo without a position; once it
+    // closes the item is enabled again, so Ctrl+M keeps working on the next
+    // photo (and tells when that one has no position).
+    if (QMenu* menu = qobject_cast<QMenu*>(w_.menuImageMap->parent())) {
       connect(menu, &QMenu::aboutToShow, this, &MenuCommands::UpdateMapItem);
+      connect(menu, &QMenu::aboutToHide, this, [this] { w_.menuImageMap->setEnabled(true); });
+    }
   }
 }
 

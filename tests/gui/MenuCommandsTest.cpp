@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -28,11 +29,13 @@ struct Commands {
     Image1 = new tessaly::PictureBox(&window);
     Image1->resize(100, 100);
     FileFinder = new QPushButton(&window);
-    for (QAction** item :
-         {&menuImageOpen, &menuImageProps, &menuHelpContents, &menuHelpAbout, &menuFileExit, &menuImageMap}) {
+    for (QAction** item : {&menuImageOpen, &menuImageProps, &menuHelpContents, &menuHelpAbout, &menuFileExit}) {
       *item = new QAction(&window);
       window.addAction(*item);
     }
+    menuImage = new QMenu(&window);
+    menuImageMap = menuImage->addAction(QStringLiteral("Show on &Map"));
+    window.addAction(menuImageMap);
     commands = std::make_unique<MenuCommands>(
         tessaly::MenuCommandWidgets{menuImageOpen, menuImageProps, menuHelpContents, menuHelpAbout, menuFileExit,
                                     Image1, FileFinder, menuImageMap},
@@ -65,6 +68,7 @@ struct Commands {
   QAction* menuHelpContents;
   QAction* menuHelpAbout;
   QAction* menuFileExit;
+  QMenu* menuImage;  // the Image menu, which holds Show on Map
   QAction* menuImageMap;
   QString CurrentFileName = QStringLiteral("/pictures/a.jpg");
   QTemporaryDir help;  // a program folder without help book
@@ -164,6 +168,22 @@ class MenuCommandsTest : public QObject {
     c.commands->ShowOnMap();
     QVERIFY(c.calls.isEmpty());
     QCOMPARE(c.dialogs.messages().size(), 1);
+  }
+
+  // The Image menu opened on a photo without a position greys the item only
+  // while it is open: Ctrl+M still works on the next photo.
+  void theShortcutWorksAfterTheMenuWasOpenedOnAPhotoWithoutAPosition() {
+    Commands c;
+    c.position.reset();
+    emit c.menuImage->aboutToShow();
+    QVERIFY(!c.menuImageMap->isEnabled());
+    emit c.menuImage->aboutToHide();
+    QVERIFY(c.menuImageMap->isEnabled());
+    c.menuImageMap->trigger();  // still no position: it says so
+    QCOMPARE(c.dialogs.messages().size(), 1);
+    c.position = tessaly::GpsPosition{43.467448, -11.885127};
+    c.menuImageMap->trigger();
+    QCOMPARE(c.calls, QStringList{QStringLiteral("geo:43.467448,-11.885127")});
   }
 
   void helpWithoutTheBookSaysSoInAnInformationBox() {
