@@ -10,6 +10,7 @@
 
 #include "common/Cp1252.h"
 #include "common/TextEncoding.h"
+#include "properties/FileProperty.h"
 #include "writer/ValueText.h"
 
 namespace tessaly {
@@ -222,6 +223,19 @@ std::optional<std::string> StarsText(std::string_view stored) {
   return std::string(stored) + (stored[0] == '1' ? " star" : " stars");
 }
 
+// A star rating as the percentage Windows writes: "3 stars" for 50; a
+// percentage Windows would not write shows itself after the stars it reads
+// as ("3 stars (60%)").
+std::optional<std::string> PercentStarsText(std::string_view stored) {
+  if (!AllDigits(stored) || stored.size() > 3) return std::nullopt;
+  const int percent = std::stoi(std::string(stored));
+  const std::optional<int> stars = RatingOfPercent(percent);
+  if (!stars) return std::nullopt;
+  std::string text = *StarsText(std::to_string(*stars));
+  if (RatingPercentOf(*stars) != percent) text += " (" + std::to_string(percent) + "%)";
+  return text;
+}
+
 std::string ByteCount(std::uint64_t bytes) { return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes"); }
 
 // The text of the values table for stored, or empty: "1=Inches|2=..." (keys
@@ -326,6 +340,7 @@ const std::vector<std::pair<std::string_view, Format>>& Formats() {
        }},
       {"comment", [](const Rule& r) { return Plain(CommentText(r.element, r.stored, r.isHex())); }},
       {"stars", [](const Rule& r) { return Plain(StarsText(r.stored)); }},
+      {"stars-percent", [](const Rule& r) { return Plain(PercentStarsText(r.stored)); }},
       {"text", [](const Rule& r) { return Plain(r.isHex() ? TrimmedText(HexTextBytes(r.stored)) : r.stored); }},
       {"size",
        [](const Rule& r) -> std::optional<ReadableValue> {

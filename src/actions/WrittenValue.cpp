@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "properties/FileProperty.h"
 #include "writer/ValueText.h"
 
 namespace tessaly {
@@ -104,6 +105,34 @@ std::optional<double> StoredNumber(std::string_view item) {
   const std::optional<std::uint64_t> d = Whole(Trimmed(item.substr(slash + 1)));
   if (!n || !d || *d == 0) return std::nullopt;
   return static_cast<double>(*n) / static_cast<double>(*d);
+}
+
+// An APEX value as a rational of the file's kind (see ApexExposureStored);
+// a negative one only where the field is signed, its numerator in unsigned
+// 32-bit form.
+std::optional<std::string> ApexRational(double value, std::string_view current, bool isSigned) {
+  if (!std::isfinite(value) || (value < 0 && !isSigned) || std::fabs(value) > 32767) return std::nullopt;
+  std::uint64_t denominator = 0;
+  if (const std::size_t slash = current.find('/'); slash != std::string_view::npos) {
+    const std::optional<std::uint64_t> d = Whole(Trimmed(current.substr(slash + 1)));
+    if (d && *d > 0 && *d <= 1000000) {
+      const double scaled = std::round(value * static_cast<double>(*d));
+      if (std::fabs(scaled / static_cast<double>(*d) - value) <= 0.0005) denominator = *d;
+    }
+  }
+  std::string magnitude;
+  if (denominator > 0) {
+    magnitude = std::to_string(static_cast<std::uint64_t>(std::round(std::fabs(value) * static_cast<double>(denominator)))) +
+                "/" + std::to_string(denominator);
+  } else if (std::optional<std::string> fewest = DecimalRational(std::fabs(value), 6)) {
+    magnitude = *fewest;
+  } else {
+    return std::nullopt;
+  }
+  if (value >= 0 || magnitude.starts_with("0/")) return magnitude;
+  const std::size_t slash = magnitude.find('/');
+  const std::uint64_t numerator = std::stoull(magnitude.substr(0, slash));
+  return std::to_string((1ULL << 32) - numerator) + magnitude.substr(slash);
 }
 
 bool Digits(std::string_view text, std::size_t count) {
@@ -213,6 +242,53 @@ std::optional<std::string> StarsStored(std::string_view written) {
   return std::string(text);
 }
 
+std::optional<std::string> PercentStarsStored(std::string_view written) {
+  const std::string_view text = Trimmed(written);
+  if (const std::optional<std::uint64_t> percent = Whole(text)) {
+    if (*percent > 100) return std::nullopt;
+    return std::to_string(*percent);
+  }
+  const std::optional<std::string> stars = StarsStored(text);
+  if (!stars) return std::nullopt;
+  const std::optional<int> percent = RatingPercentOf(std::stoi(*stars));
+  return percent ? std::optional(std::to_string(*percent)) : std::nullopt;
+}
+
+std::optional<int> StarsOfStored(std::string_view stored, XmlNode definition) {
+  const std::string format = definition ? definition.getAttribute("format") : std::string();
+  const std::optional<std::uint64_t> number = Whole(Trimmed(stored));
+  if (!number || *number > 100) return std::nullopt;
+  if (format == "stars-percent") return RatingOfPercent(static_cast<int>(*number));
+  if (format == "stars" && *number <= 5) return static_cast<int>(*number);
+  return std::nullopt;
+}
+
+std::optional<std::string> ApexExposureStored(std::string_view written, std::string_view current) {
+  std::string_view text = Trimmed(written);
+  std::string_view bare = text;
+  const bool unit = DropSuffix(bare, "\"") || DropSuffix(bare, "sec") || DropSuffix(bare, "s");
+  // 1/N without a unit is an exposure time, as photographers write it.
+  if (!unit && text.find('/') != std::string_view::npos && Trimmed(text.substr(0, text.find('/'))) != "1")
+    return WholeRational(text);
+  const std::optional<std::string> time = ExposureStored(text);
+  if (!time) return std::nullopt;
+  const std::optional<double> seconds = StoredNumber(*time);
+  if (!seconds || *seconds <= 0) return std::nullopt;
+  return ApexRational(-std::log2(*seconds), current, true);
+}
+
+std::optional<std::string> ApexFNumberStored(std::string_view written, std::string_view current) {
+  std::string_view text = Trimmed(written);
+  std::string_view bare = text;
+  const bool marked = DropPrefix(bare, "f/") || DropPrefix(bare, "f");
+  if (!marked && text.find('/') != std::string_view::npos) return WholeRational(text);
+  const std::optional<std::string> fnumber = FNumberStored(text);
+  if (!fnumber) return std::nullopt;
+  const std::optional<double> value = StoredNumber(*fnumber);
+  if (!value || *value <= 0) return std::nullopt;
+  return ApexRational(2 * std::log2(*value), current, false);
+}
+
 std::optional<double> DegreesOfStored(std::string_view stored) {
   const std::vector<std::string_view> items = SplitItems(stored);
   if (items.size() != 3) return std::nullopt;
@@ -271,7 +347,7 @@ std::optional<std::string> DmsStored(std::string_view written) {
   return StoredOfDegrees(parts[0] + parts[1] / 60 + parts[2] / 3600);
 }
 
-std::optional<std::string> StoredOf(std::string_view written, XmlNode definition) {
+std::optional<std::string> StoredOf(std::string_view written, XmlNode definition, std::string_view current) {
   const std::string_view text = Trimmed(written);
   if (!definition) return std::string(written);
   const std::string format = definition.getAttribute("format");
@@ -285,7 +361,10 @@ std::optional<std::string> StoredOf(std::string_view written, XmlNode definition
   if (format == "fnumber") return FNumberStored(text);
   if (format == "date-time") return DateTimeStored(text);
   if (format == "date") return DateStored(text);
+  if (format == "apex-exposure") return ApexExposureStored(text, current);
+  if (format == "apex-fnumber") return ApexFNumberStored(text, current);
   if (format == "stars") return StarsStored(text);
+  if (format == "stars-percent") return PercentStarsStored(text);
   if (format == "dms") {
     // Three rationals are the stored form; one number is decimal degrees.
     if (text.find(',') != std::string_view::npos)

@@ -280,7 +280,8 @@ bool NodePanel::StoreValue(const std::string& value, const std::string& asWritte
 bool NodePanel::StoreWritten(const std::string& written) {
   if (DisplayBusy_ || !CurrentNode) return false;
   const XmlNode definition = RozeRiri_.selectSingleNode(tree_.SelectedPath);
-  const std::optional<std::string> stored = StoredOf(written, definition);
+  // An APEX value keeps the denominator the file gives it.
+  const std::optional<std::string> stored = StoredOf(written, definition, CurrentNode.text());
   if (!stored) {
     dialogs_.message(Text(ValueRefusal(PropertyName(definition), written,
                                        WrittenForm(EditorKindFor(CurrentNode, definition)).toStdString())) +

@@ -46,12 +46,14 @@ const QDateTime kNotSet(QDate(1800, 1, 1), QTime(0, 0));
 EditorKind EditorKindFor(XmlNode element, XmlNode definition) {
   if (!element || !definition || HasChildElement(element)) return EditorKind::None;
   const std::string format = definition.getAttribute("format");
-  if (format == "stars") return EditorKind::Stars;
+  // A rating, an exposure time and an F-number are edited the same way
+  // whatever form the file stores them in; StoredOf writes that form.
+  if (format == "stars" || format == "stars-percent") return EditorKind::Stars;
   if (format == "date-time") return EditorKind::DateTime;
   if (format == "date") return EditorKind::Date;
   if (format == "dms") return EditorKind::Degrees;
-  if (format == "exposure") return EditorKind::Exposure;
-  if (format == "fnumber") return EditorKind::FNumber;
+  if (format == "exposure" || format == "apex-exposure") return EditorKind::Exposure;
+  if (format == "fnumber" || format == "apex-fnumber") return EditorKind::FNumber;
   if (format != "each" && !ValueTableRows(definition.getAttribute("values")).empty()) return EditorKind::Choice;
   return EditorKind::None;
 }
@@ -179,8 +181,7 @@ bool ValueEditor::Show(XmlNode element, XmlNode definition, bool editable) {
       stack_->setCurrentWidget(NodeMeasure);
       break;
     case EditorKind::Stars: {
-      const std::optional<std::string> stars = StarsStored(element.text());
-      NodeStars->setStars(stars ? std::stoi(*stars) : 0);
+      NodeStars->setStars(StarsOfStored(element.text(), definition).value_or(0));
       stack_->setCurrentWidget(NodeStars);
       break;
     }
@@ -219,7 +220,8 @@ QString ValueEditor::writtenText() const {
     case EditorKind::FNumber:
       return NodeMeasure->currentText().trimmed();
     case EditorKind::Stars:
-      return QString::number(NodeStars->stars());
+      // In words, so that a percentage rating takes it as stars too.
+      return NodeStars->stars() == 0 ? QStringLiteral("Not rated") : QStringLiteral("%1 stars").arg(NodeStars->stars());
   }
   return {};
 }

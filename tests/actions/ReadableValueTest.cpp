@@ -61,6 +61,9 @@ TEST(ReadableValue, readsTheCommonTagsAsAPhotographerDoes) {
       {"IFDE", "9204", "10", "0/1", "0 EV"},
       {"IFDE", "9201", "10", "8/1", "1/256 s"},
       {"IFDE", "9202", "5", "6/1", "f/8"},
+      {"", "4749", "3", "50", "3 stars"},
+      {"", "4749", "3", "0", "Not rated"},
+      {"", "4749", "3", "60", "3 stars (60%)"},
       {"IFDE", "9000", "7", "0232", "2.32"},
       {"IFDE", "9000", "7", "0220", "2.2"},
       {"IFDE", "A000", "7", "0100", "1.0"},
@@ -97,6 +100,7 @@ TEST(ReadableValue, givesTheStoredTextWhereTheRuleDoesNotFit) {
       {"IFDE", "9003", "2", "2005:09:25", "2005:09:25"},  // a date without its time
       {"", "010F", "2", "Canon", "Canon"},                // no rule at all
       {"IFDE", "9000", "7", "2.2", "2.2"},
+      {"", "4749", "3", "101", "101"},  // no percentage
   };
   for (const Row& row : rows) {
     ReadableValue value = ReadableOfRow(row);

@@ -79,6 +79,26 @@ TEST(WrittenValue, turnsWhatPeopleWriteIntoTheStoredForm) {
       {kIfd0, "4746", "Not rated", "0"},
       {kIfd0, "4746", "\u2605\u2605\u2605\u2606\u2606", "3"},
       {kIfd0, "4746", "6", nullptr},
+      // The same as the percentage Windows writes; a number is the percentage.
+      {kIfd0, "4749", "3 stars", "50"},
+      {kIfd0, "4749", "1 star", "1"},
+      {kIfd0, "4749", "Not rated", "0"},
+      {kIfd0, "4749", "60", "60"},
+      {kIfd0, "4749", "101", nullptr},
+      // APEX values from an exposure time and an F-number; two other whole
+      // numbers are the stored value. A long exposure is a negative value.
+      {kExif, "9201", "1/250 s", "7965784/1000000"},
+      {kExif, "9201", "1/250", "7965784/1000000"},
+      {kExif, "9201", "0.5", "1/1"},
+      {kExif, "9201", "2 s", "4294967295/1"},
+      {kExif, "9201", "1 s", "0/1"},
+      {kExif, "9201", "253/32", "253/32"},
+      {kExif, "9201", "fast", nullptr},
+      {kExif, "9202", "f/8", "6/1"},
+      {kExif, "9202", "f/7.1", "5655638/1000000"},
+      {kExif, "9202", "5.6", "4970854/1000000"},
+      {kExif, "9202", "4/1", "4/1"},
+      {kExif, "9202", "f/0.5", nullptr},
       // A property without such rules keeps the text as written.
       {kIfd0, "010F", " Canon ", " Canon "},
   };
@@ -103,7 +123,8 @@ TEST(WrittenValue, givesBackTheStoredValueOfEveryReadableTextShown) {
       {kIfd0, "0112", "3", "8"},         {kExif, "9209", "3", "25"},    {kExif, "829A", "5", "1/250"},
       {kExif, "829A", "5", "1/4"},       {kExif, "829D", "5", "71/10"}, {kExif, "9003", "2", "2019:12:31 23:59:58"},
       {kIfd0, "4746", "3", "5"},         {kIfd0, "4746", "3", "0"},     {kGps, "0001", "2", "N"},
-      {kGps, "001D", "2", "2020:02:29"},
+      {kGps, "001D", "2", "2020:02:29"},      {kIfd0, "4749", "3", "75"},   {kIfd0, "4749", "3", "0"},
+      {kExif, "9202", "5", "6/1"},
   };
   for (const Shown& s : shown) {
     XmlDocument doc;
@@ -111,6 +132,25 @@ TEST(WrittenValue, givesBackTheStoredValueOfEveryReadableTextShown) {
     const XmlNode definition = Definition(s.directory, s.id);
     const ReadableValue readable = ReadableOf(doc.documentElement(), definition);
     EXPECT_EQ(StoredOf(readable.text, definition), std::optional<std::string>(s.stored)) << readable.text;
+  }
+}
+
+// A camera's own denominator stays where it holds the value closely; a
+// coarse one would move the value and gives way to decimal places.
+TEST(WrittenValue, anApexValueKeepsTheDenominatorTheFileGivesIt) {
+  const XmlNode shutter = Definition(kExif, "9201");
+  const XmlNode aperture = Definition(kExif, "9202");
+  EXPECT_EQ(StoredOf("1/250 s", shutter, "483328/65536"), std::optional<std::string>("522046/65536"));
+  EXPECT_EQ(StoredOf("f/7.1", aperture, "368640/65536"), std::optional<std::string>("370648/65536"));
+  EXPECT_EQ(StoredOf("1/250 s", shutter, "8/1"), std::optional<std::string>("7965784/1000000"));
+  EXPECT_EQ(StoredOf("f/8", aperture, "633985/100000"), std::optional<std::string>("600000/100000"));
+  EXPECT_EQ(StoredOf("4 s", shutter, "7643856/1000000"), std::optional<std::string>("4292967296/1000000"));
+  // What the file now holds reads back as what was written.
+  for (const char* written : {"1/250 s", "1/8000 s", "30 s"}) {
+    XmlDocument doc;
+    const std::string stored = StoredOf(written, shutter, "483328/65536").value_or("");
+    ASSERT_TRUE(doc.loadXML("<IFD id=\"9201\" d=\"10\">" + stored + "</IFD>"));
+    EXPECT_EQ(ReadableOf(doc.documentElement(), shutter).text, written) << stored;
   }
 }
 

@@ -93,70 +93,81 @@ class ValueEditorTest : public QObject {
 };
 
 void ValueEditorTest::eachPropertyGetsItsEditorAndWritesTheStoredForm_data() {
+  QTest::addColumn<QString>("file");
   QTest::addColumn<QString>("path");
   QTest::addColumn<QString>("editor");  // objectName of the editor shown, empty for the raw box only
   QTest::addColumn<QString>("before");  // the stored value of the camera's file
   QTest::addColumn<QString>("action");
   QTest::addColumn<QString>("written");  // the raw text stored afterwards
 
-  QTest::newRow("orientation") << kIfd0.arg("0112") << "NodeChoice"
+  QTest::newRow("orientation") << "gps/DSCN0010.jpg" << kIfd0.arg("0112") << "NodeChoice"
                                << "1"
                                << "pick:Rotate 90 CW"
                                << "6";
-  QTest::newRow("flash") << kExif.arg("9209") << "NodeChoice"
+  QTest::newRow("flash") << "gps/DSCN0010.jpg" << kExif.arg("9209") << "NodeChoice"
                          << "16"
                          << "pick:Fired, return detected"
                          << "7";
-  QTest::newRow("metering mode") << kExif.arg("9207") << "NodeChoice"
+  QTest::newRow("metering mode") << "gps/DSCN0010.jpg" << kExif.arg("9207") << "NodeChoice"
                                  << "5"
                                  << "pick:Spot"
                                  << "3";
-  QTest::newRow("exposure program") << kExif.arg("8822") << "NodeChoice"
+  QTest::newRow("exposure program") << "gps/DSCN0010.jpg" << kExif.arg("8822") << "NodeChoice"
                                     << "2"
                                     << "pick:Manual"
                                     << "1";
-  QTest::newRow("latitude reference") << kGps.arg("0001") << "NodeChoice"
+  QTest::newRow("latitude reference") << "gps/DSCN0010.jpg" << kGps.arg("0001") << "NodeChoice"
                                       << "N"
                                       << "pick:South"
                                       << "S";
-  QTest::newRow("date taken") << kExif.arg("9003") << "NodeDateTime"
+  QTest::newRow("date taken") << "gps/DSCN0010.jpg" << kExif.arg("9003") << "NodeDateTime"
                               << "2008:10:22 16:28:39"
                               << "date:2024-07-31 18:05:00"
                               << "2024:07:31 18:05:00";
-  QTest::newRow("GPS date") << kGps.arg("001D") << "NodeDateTime"
+  QTest::newRow("GPS date") << "gps/DSCN0010.jpg" << kGps.arg("001D") << "NodeDateTime"
                             << "2008:10:23"
                             << "date:2024-07-31 00:00:00"
                             << "2024:07:31";
-  QTest::newRow("latitude") << kGps.arg("0002") << "NodeDegrees"
+  QTest::newRow("latitude") << "gps/DSCN0010.jpg" << kGps.arg("0002") << "NodeDegrees"
                             << "43/1,28/1,281400000/100000000"
                             << "degrees:51.507369"
                             << "51/1,30/1,265284/10000";
-  QTest::newRow("exposure time") << kExif.arg("829A") << "NodeMeasure"
+  QTest::newRow("exposure time") << "gps/DSCN0010.jpg" << kExif.arg("829A") << "NodeMeasure"
                                  << "4/300"
                                  << "type:1/250 s"
                                  << "1/250";
-  QTest::newRow("exposure time in seconds") << kExif.arg("829A") << "NodeMeasure"
+  QTest::newRow("exposure time in seconds") << "gps/DSCN0010.jpg" << kExif.arg("829A") << "NodeMeasure"
                                             << "4/300"
                                             << "type:0.5"
                                             << "1/2";
-  QTest::newRow("F-number") << kExif.arg("829D") << "NodeMeasure"
+  QTest::newRow("F-number") << "gps/DSCN0010.jpg" << kExif.arg("829D") << "NodeMeasure"
                             << "59/10"
                             << "type:f/7.1"
                             << "71/10";
-  QTest::newRow("camera make") << kIfd0.arg("010F") << ""
+  // The APEX values of a Canon, over the camera's own denominator.
+  QTest::newRow("shutter speed value") << "Canon_40D.jpg" << kExif.arg("9201") << "NodeMeasure"
+                                       << "483328/65536"
+                                       << "type:1/250 s"
+                                       << "522046/65536";
+  QTest::newRow("aperture value") << "Canon_40D.jpg" << kExif.arg("9202") << "NodeMeasure"
+                                  << "368640/65536"
+                                  << "type:f/8"
+                                  << "393216/65536";
+  QTest::newRow("camera make") << "gps/DSCN0010.jpg" << kIfd0.arg("010F") << ""
                                << "NIKON"
                                << ""
                                << "NIKON";
 }
 
 void ValueEditorTest::eachPropertyGetsItsEditorAndWritesTheStoredForm() {
+  QFETCH(QString, file);
   QFETCH(QString, path);
   QFETCH(QString, editor);
   QFETCH(QString, before);
   QFETCH(QString, action);
   QFETCH(QString, written);
   MainWindowFixture w;
-  w.listCopies({"gps/DSCN0010.jpg"});
+  w.listCopies({file});
   QVERIFY(w.clickNode(path));
   QCOMPARE(storedAt(w, path), before);
   QWidget* shown = shownEditor(w);
@@ -245,22 +256,32 @@ void ValueEditorTest::theEditorFollowsTheRawBoxAndUndo() {
 }
 
 // A property whose definition asks for stars (the file's own rating is in the
-// file-properties panel): clicking the fourth star rates it 4, the fourth
-// again clears it.
+// file-properties panel), as a number of stars or as the percentage Windows
+// writes: clicking the fourth star rates it 4, the fourth again clears it.
 void ValueEditorTest::aStarsPropertyGetsTheRowOfStars() {
-  test::TreePanelFixture f(R"(<JPEG><Exif id="FFE1"><IFD id="4747" d="3" format="stars"/></Exif></JPEG>)");
-  ValueEditor editor(&f.window);
-  UseEditor(f, editor);
-  QVERIFY(f.Load(R"(<JPEG d="1"><Exif id="FFE1" d="7"><IFD id="4747" d="3">2</IFD></Exif></JPEG>)"));
-  f.Click("/JPEG/Exif[@id='FFE1']/IFD[@id='4747']");
-  QCOMPARE(editor.kind(), EditorKind::Stars);
-  QCOMPARE(editor.Star[1]->text(), QStringLiteral("\u2605"));
-  QCOMPARE(editor.Star[2]->text(), QStringLiteral("\u2606"));
-  editor.Star[3]->click();
-  QCOMPARE(f.JpegDoc.selectSingleNode("//IFD[@id='4747']").text(), std::string("4"));
-  editor.Star[3]->click();
-  QCOMPARE(f.JpegDoc.selectSingleNode("//IFD[@id='4747']").text(), std::string("0"));
-  QCOMPARE(f.marks, 2);
+  const struct {
+    const char* format;
+    const char* before;
+    const char* four;
+  } ratings[] = {{"stars", "2", "4"}, {"stars-percent", "25", "75"}};
+  for (const auto& r : ratings) {
+    test::TreePanelFixture f(QStringLiteral(R"(<JPEG><Exif id="FFE1"><IFD id="4749" d="3" format="%1"/></Exif></JPEG>)")
+                                 .arg(QLatin1String(r.format))
+                                 .toStdString());
+    ValueEditor editor(&f.window);
+    UseEditor(f, editor);
+    QVERIFY(f.Load(std::string(R"(<JPEG d="1"><Exif id="FFE1" d="7"><IFD id="4749" d="3">)") + r.before +
+                   "</IFD></Exif></JPEG>"));
+    f.Click("/JPEG/Exif[@id='FFE1']/IFD[@id='4749']");
+    QCOMPARE(editor.kind(), EditorKind::Stars);
+    QCOMPARE(editor.Star[1]->text(), QStringLiteral("\u2605"));
+    QCOMPARE(editor.Star[2]->text(), QStringLiteral("\u2606"));
+    editor.Star[3]->click();
+    QCOMPARE(f.JpegDoc.selectSingleNode("//IFD[@id='4749']").text(), std::string(r.four));
+    editor.Star[3]->click();
+    QCOMPARE(f.JpegDoc.selectSingleNode("//IFD[@id='4749']").text(), std::string("0"));
+    QCOMPARE(f.marks, 2);
+  }
 }
 
 void ValueEditorTest::aProtectedPropertyShowsItsEditorDisabled() {
