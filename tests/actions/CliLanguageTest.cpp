@@ -77,6 +77,15 @@ TEST_F(CliLanguage, speaksGermanInItsMessagesItsHelpAndItsSummary) {
   const CliRun overview = Run("de_DE.UTF-8", "--help");
   EXPECT_TRUE(Holds(overview.out, "\nVerben:\n")) << overview.out;
 
+  // A failure of the engine keeps its number and the file's name inside the German sentence.
+  TempDir dir;
+  writeFileBytes(dir / "not.jpg", "no JPEG");
+  const CliRun notJpeg = Run("de_DE.UTF-8", "show '" + (dir / "not.jpg").string() + "'");
+  EXPECT_EQ(notJpeg.status, 1);
+  EXPECT_TRUE(Holds(notJpeg.err, " : Keine JPEG-Datei – hFFD8 am Anfang der Datei " + (dir / "not.jpg").string() +
+                                     " erwartet\n"))
+      << notJpeg.err;
+
   // A wrong command line, told by CLI11 and by the verb, in German.
   const CliRun missing = Run("de_DE.UTF-8", "show --tag");
   EXPECT_EQ(missing.status, 2);
