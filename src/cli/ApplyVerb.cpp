@@ -4,16 +4,16 @@
 #include <iterator>
 #include <optional>
 
-#include "cli/CliReporter.h"
 #include "cli/CliArgs.h"
+#include "cli/CliReporter.h"
 #include "cli/CliVerb.h"
 #include "cli/FileDocument.h"
 #include "cli/Translation.h"
 #include "common/ErrorReporter.h"
 #include "common/NodeAccess.h"
 #include "properties/PropertySync.h"
-#include "writer/ValueText.h"
 #include "writer/FileIdentity.h"
+#include "writer/ValueText.h"
 #include "writer/WriteJpeg.h"
 
 namespace tessaly::cli {
@@ -22,29 +22,29 @@ namespace {
 
 std::string Usage() {
   return Tr(
-    "Usage: tessaly-cli apply [--force] [--] DOC.xml FILE\n"
-    "       tessaly-cli apply [--force] - FILE\n"
-    "\n"
-    "Writes the document in DOC.xml (for example one exported with \"Save XML\" and\n"
-    "edited with any XML tool) into the JPEG file FILE: the segments and the Exif\n"
-    "block come from the document, the image data from FILE. The document must\n"
-    "have been made from FILE as it is now: the offset and length of its IMG\n"
-    "element must be those of FILE's image data, or nothing is written. A document\n"
-    "made by 'tessaly-cli xml' or \"Save XML\" records the state of the file it was\n"
-    "made from; when FILE has changed since (another program wrote it), nothing is\n"
-    "written either, so that change is not undone. A document without that record\n"
-    "is written with a warning.\n"
-    "A DOC.xml of - reads the document from standard input.\n"
-    "\n"
-    "  --force    write the document even into a file changed since it was made\n"
-    "  --help     show this text\n"
-    "  --version  show the program's version\n"
-    "  --         the arguments after it are the document and the file\n"
-    "\n"
-    "Exit status: 0 when the file was written; 1 when the document does not load,\n"
-    "the file does not read, the document was not made from it as it is now or the\n"
-    "write failed (the file then stays as it was; the reason is printed to standard\n"
-    "error); 2 for a wrong command line.\n");
+      "Usage: tessaly-cli apply [--force] [--] DOC.xml FILE\n"
+      "       tessaly-cli apply [--force] - FILE\n"
+      "\n"
+      "Writes the document in DOC.xml (for example one exported with \"Save XML\" and\n"
+      "edited with any XML tool) into the JPEG file FILE: the segments and the Exif\n"
+      "block come from the document, the image data from FILE. The document must\n"
+      "have been made from FILE as it is now: the offset and length of its IMG\n"
+      "element must be those of FILE's image data, or nothing is written. A document\n"
+      "made by 'tessaly-cli xml' or \"Save XML\" records the state of the file it was\n"
+      "made from; when FILE has changed since (another program wrote it), nothing is\n"
+      "written either, so that change is not undone. A document without that record\n"
+      "is written with a warning.\n"
+      "A DOC.xml of - reads the document from standard input.\n"
+      "\n"
+      "  --force    write the document even into a file changed since it was made\n"
+      "  --help     show this text\n"
+      "  --version  show the program's version\n"
+      "  --         the arguments after it are the document and the file\n"
+      "\n"
+      "Exit status: 0 when the file was written; 1 when the document does not load,\n"
+      "the file does not read, the document was not made from it as it is now or the\n"
+      "write failed (the file then stays as it was; the reason is printed to standard\n"
+      "error); 2 for a wrong command line.\n");
 }
 
 struct ImageSpan {
@@ -78,8 +78,8 @@ int runApply(const std::vector<std::string>& args) {
   XmlDocument doc;
   doc.setValidateOnParse(true);
   doc.setPreserveWhiteSpace(true);
-  const bool loaded = docPath == "-" ? doc.loadXML(std::string(std::istreambuf_iterator<char>(std::cin), {}))
-                                     : doc.load(docPath);
+  const bool loaded =
+      docPath == "-" ? doc.loadXML(std::string(std::istreambuf_iterator<char>(std::cin), {})) : doc.load(docPath);
   if (!loaded && docPath == "-") {
     const XmlParseError& e = doc.parseError();
     std::cerr << "-: " << Tr("the document does not load:") << " " << e.reason << " line:" << e.line

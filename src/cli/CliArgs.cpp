@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 
 #include "cli/FileList.h"
 #include "cli/Translation.h"

@@ -5,9 +5,9 @@
 
 #include "actions/DefinitionsCache.h"
 #include "actions/TagNames.h"
-#include "common/DataFolder.h"
 #include "cli/CliReporter.h"
 #include "cli/Translation.h"
+#include "common/DataFolder.h"
 #include "common/ErrorReporter.h"
 #include "common/NodeAccess.h"
 

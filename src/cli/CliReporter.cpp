@@ -52,7 +52,7 @@ std::optional<std::vector<std::string>> Match(std::string_view pattern, std::str
     p = mark + 2;
     const std::size_t next = pattern.find('%', p);
     const std::string_view follow = pattern.substr(p, next == std::string_view::npos ? next : next - p);
-    const std::size_t end = follow.empty() ? text.size()
+    const std::size_t end = follow.empty()                   ? text.size()
                             : next == std::string_view::npos ? text.rfind(follow)
                                                              : text.find(follow, t + 1);
     if (end == std::string_view::npos || end <= t || (follow.empty() && next != std::string_view::npos)) {

@@ -26,10 +26,9 @@ std::string EditSummary(const FileEditResult& result, bool dryRun) {
   const auto counted = [](const std::string& pattern, std::size_t count) {
     return Fill(pattern, {std::to_string(count)});
   };
-  std::string text =
-      counted(dryRun ? TrN("%1 file would be updated", "%1 files would be updated", result.updated)
-                     : TrN("%1 file updated", "%1 files updated", result.updated),
-              result.updated);
+  std::string text = counted(dryRun ? TrN("%1 file would be updated", "%1 files would be updated", result.updated)
+                                    : TrN("%1 file updated", "%1 files updated", result.updated),
+                             result.updated);
   // TRANSLATORS: the files that needed no change, after "3 files updated, ".
   text += ", " + counted(TrN("%1 unchanged", "%1 unchanged", result.unchanged), result.unchanged);
   if (result.failed > 0) text += ", " + counted(TrN("%1 failed", "%1 failed", result.failed), result.failed);
@@ -50,13 +49,14 @@ int RunEdits(const VerbCommand& command, const std::vector<std::string>& files, 
   TerminalProgress progress;
   BarClearingReporter reporter(progress);
   BufferStandardOutput();
-  const FileEditResult result =
-      RunFileEdits(files, edit, run, progress, reporter, [&](const std::string& file, const std::vector<ValueChange>& changes) {
+  const FileEditResult result = RunFileEdits(
+      files, edit, run, progress, reporter, [&](const std::string& file, const std::vector<ValueChange>& changes) {
         if (!run.dryRun) return;
         progress.clear();
         std::string text;
         for (const ValueChange& change : changes) text += file + ": " + DescribeChange(change) + "\n";
-        if (changes.empty()) text += file + ": " + (run.rewriteAlways ? Tr("would be rewritten") : Tr("nothing to change")) + "\n";
+        if (changes.empty())
+          text += file + ": " + (run.rewriteAlways ? Tr("would be rewritten") : Tr("nothing to change")) + "\n";
         std::fwrite(text.data(), 1, text.size(), stdout);
       });
   std::fflush(stdout);

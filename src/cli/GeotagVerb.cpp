@@ -14,32 +14,31 @@ namespace tessaly::cli {
 namespace {
 
 std::string Usage() {
-  return Tr(
-    "Usage: tessaly-cli geotag --gpx TRACK.gpx [--offset +HH:MM] [--max-gap SECONDS]\n"
-    "                          [OPTIONS] FILE...\n"
-    "\n"
-    "Gives every JPEG file the position a GPX track had when the photo was taken,\n"
-    "by its DateTimeOriginal: in universal time by its OffsetTimeOriginal, else by\n"
-    "--offset, the camera clock's offset from universal time. The position lies\n"
-    "between the two track points nearest in time, in proportion (the altitude too\n"
-    "when both points have one), the GPS directory written in full as set writes\n"
-    "a position. A photo taken before the track starts, after it ends or in a gap\n"
-    "of the track is named on standard error and left as it is.\n"
-    "\n"
-    "  --gpx TRACK.gpx     the track (trkpt and rtept points with a time)\n"
-    "  --offset +HH:MM     the camera clock's offset from universal time, for photos\n"
-    "                      without OffsetTimeOriginal (+02:00, -05:00)\n"
-    "  --max-gap SECONDS   the longest time between two track points a photo may be\n"
-    "                      placed in (default 1800)\n")
- + EditOptionsHelp() + Tr(
-    "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
-    "  --help              show this text\n"
-    "  --version           show the program's version\n"
-    "  --                  the arguments after it are files\n"
-    "\n"
-    "Exit status: 0 when every file was placed or left alone as said; 1 when the\n"
-    "track does not load, or a file failed (also one whose time zone is not known:\n"
-    "give --offset); 2 for a wrong command line; 130 when stopped with Ctrl+C.\n");
+  return Tr("Usage: tessaly-cli geotag --gpx TRACK.gpx [--offset +HH:MM] [--max-gap SECONDS]\n"
+            "                          [OPTIONS] FILE...\n"
+            "\n"
+            "Gives every JPEG file the position a GPX track had when the photo was taken,\n"
+            "by its DateTimeOriginal: in universal time by its OffsetTimeOriginal, else by\n"
+            "--offset, the camera clock's offset from universal time. The position lies\n"
+            "between the two track points nearest in time, in proportion (the altitude too\n"
+            "when both points have one), the GPS directory written in full as set writes\n"
+            "a position. A photo taken before the track starts, after it ends or in a gap\n"
+            "of the track is named on standard error and left as it is.\n"
+            "\n"
+            "  --gpx TRACK.gpx     the track (trkpt and rtept points with a time)\n"
+            "  --offset +HH:MM     the camera clock's offset from universal time, for photos\n"
+            "                      without OffsetTimeOriginal (+02:00, -05:00)\n"
+            "  --max-gap SECONDS   the longest time between two track points a photo may be\n"
+            "                      placed in (default 1800)\n") +
+         EditOptionsHelp() +
+         Tr("  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
+            "  --help              show this text\n"
+            "  --version           show the program's version\n"
+            "  --                  the arguments after it are files\n"
+            "\n"
+            "Exit status: 0 when every file was placed or left alone as said; 1 when the\n"
+            "track does not load, or a file failed (also one whose time zone is not known:\n"
+            "give --offset); 2 for a wrong command line; 130 when stopped with Ctrl+C.\n");
 }
 
 std::string Clock(std::int64_t utc) {
@@ -64,7 +63,8 @@ int runGeotag(const std::vector<std::string>& args) {
   std::optional<std::int64_t> offset;
   if (!offsetText.empty()) {
     offset = ParseUtcOffset(offsetText);
-    if (!offset) return command.usageError(Fill(Tr("\"%1\" is not an offset; expected +HH:MM or -HH:MM"), {offsetText}));
+    if (!offset)
+      return command.usageError(Fill(Tr("\"%1\" is not an offset; expected +HH:MM or -HH:MM"), {offsetText}));
   }
   XmlDocument definitions;
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
@@ -74,7 +74,8 @@ int runGeotag(const std::vector<std::string>& args) {
   std::string error;
   if (!LoadGpxTrack(gpx, track, error)) {
     std::cerr << "tessaly-cli geotag: " << VisibleText(gpx) << ": " << Tr("the track cannot be read:") << " "
-              << VisibleText(error) << "\n" << Tr("No file was changed.\n");
+              << VisibleText(error) << "\n"
+              << Tr("No file was changed.\n");
     return 1;
   }
   return RunEdits(

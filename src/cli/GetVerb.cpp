@@ -4,9 +4,9 @@
 #include <iostream>
 
 #include "actions/TagNames.h"
-#include "cli/CliReporter.h"
 #include "cli/CliArgs.h"
 #include "cli/CliDefinitions.h"
+#include "cli/CliReporter.h"
 #include "cli/CliVerb.h"
 #include "cli/FileDocument.h"
 #include "cli/JsonOutput.h"
@@ -21,44 +21,44 @@ namespace {
 
 std::string Usage() {
   return Tr(
-    "Usage: tessaly-cli get [OPTIONS] NAME... FILE...\n"
-    "       tessaly-cli get [OPTIONS] (--tag NAME... | --path XPATH) FILE...\n"
-    "\n"
-    "Prints the values of properties of each JPEG file as a person reads them\n"
-    "(\"f/7.1\", \"Inches\"; dates as YYYY-MM-DD HH:MM:SS), or with --raw as stored.\n"
-    "set takes either form back. The first arguments that are property names (and\n"
-    "no files) are the names; a plain NAME means the main image, IFD1:NAME the\n"
-    "thumbnail's copy ('tessaly-cli tags' lists the names).\n"
-    "\n"
-    "With one file and one name the value is the whole line; with one file and\n"
-    "several names each value is a line of its own, in the order of the names\n"
-    "(empty where the file lacks the property);\n"
-    "with several files each line is the file's path and its values, separated by\n"
-    "tabs (empty where the file lacks the property; no line when it lacks all).\n"
-    "\n"
-    "  --tag NAME          a property by name; may be given several times\n"
-    "  --path XPATH        the property by its definition's XPath\n"
-    "  --raw               the stored values\n"
-    "  --json              JSON instead of lines: an array of one object per file,\n"
-    "                      {\"SourceFile\": PATH, \"IFD0:Make\": \"Canon\"}, as show --json\n"
-    "                      writes it (without the keys the file lacks)\n"
-    "  --files-from LIST   also the files named in LIST, one a line (- for standard\n"
-    "                      input)\n"
-    "  -0, --null          the items of LIST are separated by NUL (find -print0)\n"
-    "  -r, --recursive     take the JPEG files of the folders given, and of their\n"
-    "                      subfolders\n"
-    "  --stop-on-error     stop at the first file that cannot be read or lacks a\n"
-    "                      property\n"
-    "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
-    "  --help              show this text\n"
-    "  --version           show the program's version\n"
-    "  --                  the arguments after it are files\n"
-    "\n"
-    "Exit status: 0 when every file has the properties; 1 when a file lacks one or\n"
-    "cannot be read (said on standard error, starting with the file's name; the\n"
-    "other files are printed); 2 for a wrong command line, an unknown or ambiguous\n"
-    "NAME (the close names are listed), an XPATH that selects no definition or a\n"
-    "directory, before any file is read.\n");
+      "Usage: tessaly-cli get [OPTIONS] NAME... FILE...\n"
+      "       tessaly-cli get [OPTIONS] (--tag NAME... | --path XPATH) FILE...\n"
+      "\n"
+      "Prints the values of properties of each JPEG file as a person reads them\n"
+      "(\"f/7.1\", \"Inches\"; dates as YYYY-MM-DD HH:MM:SS), or with --raw as stored.\n"
+      "set takes either form back. The first arguments that are property names (and\n"
+      "no files) are the names; a plain NAME means the main image, IFD1:NAME the\n"
+      "thumbnail's copy ('tessaly-cli tags' lists the names).\n"
+      "\n"
+      "With one file and one name the value is the whole line; with one file and\n"
+      "several names each value is a line of its own, in the order of the names\n"
+      "(empty where the file lacks the property);\n"
+      "with several files each line is the file's path and its values, separated by\n"
+      "tabs (empty where the file lacks the property; no line when it lacks all).\n"
+      "\n"
+      "  --tag NAME          a property by name; may be given several times\n"
+      "  --path XPATH        the property by its definition's XPath\n"
+      "  --raw               the stored values\n"
+      "  --json              JSON instead of lines: an array of one object per file,\n"
+      "                      {\"SourceFile\": PATH, \"IFD0:Make\": \"Canon\"}, as show --json\n"
+      "                      writes it (without the keys the file lacks)\n"
+      "  --files-from LIST   also the files named in LIST, one a line (- for standard\n"
+      "                      input)\n"
+      "  -0, --null          the items of LIST are separated by NUL (find -print0)\n"
+      "  -r, --recursive     take the JPEG files of the folders given, and of their\n"
+      "                      subfolders\n"
+      "  --stop-on-error     stop at the first file that cannot be read or lacks a\n"
+      "                      property\n"
+      "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
+      "  --help              show this text\n"
+      "  --version           show the program's version\n"
+      "  --                  the arguments after it are files\n"
+      "\n"
+      "Exit status: 0 when every file has the properties; 1 when a file lacks one or\n"
+      "cannot be read (said on standard error, starting with the file's name; the\n"
+      "other files are printed); 2 for a wrong command line, an unknown or ambiguous\n"
+      "NAME (the close names are listed), an XPATH that selects no definition or a\n"
+      "directory, before any file is read.\n");
 }
 
 struct Wanted {
@@ -105,7 +105,8 @@ int runGet(const std::vector<std::string>& args) {
   XmlDocument definitions;
   if (!LoadDefinitionsFor(definitionsFile, one, definitions)) return 2;
   if (tags.empty() && path.empty()) TakeNames(definitions, command.leadingOperands(), tags);
-  if (tags.empty() && path.empty()) return command.usageError(Tr("give the names of the properties, or --path or --tag"));
+  if (tags.empty() && path.empty())
+    return command.usageError(Tr("give the names of the properties, or --path or --tag"));
 
   std::vector<PropertyChoice> choices;
   if (!path.empty()) choices.push_back(PropertyChoice{path, ""});

@@ -15,50 +15,49 @@ namespace tessaly::cli {
 namespace {
 
 std::string Usage() {
-  return Tr(
-    "Usage: tessaly-cli set [OPTIONS] NAME=VALUE... FILE...\n"
-    "       tessaly-cli set [OPTIONS] --gps LAT,LON[,ALT] FILE...\n"
-    "       tessaly-cli set [OPTIONS] (--tag NAME | --path XPATH) --value TEXT FILE...\n"
-    "\n"
-    "Sets properties to values in every JPEG file, all of them in one save of each\n"
-    "file; NAME= with nothing after it deletes the property. NAME is the property's\n"
-    "name as 'tessaly-cli tags' lists it (Artist, DateTimeOriginal, or another\n"
-    "usual name such as Title), letter case ignored. A plain NAME means the main\n"
-    "image; IFD1:NAME the thumbnail's copy. Directory prefixes as other tools write\n"
-    "them work too (IFD0:, ExifIFD:, GPS:, IFD1:, XMP-dc:, IPTC:). An argument\n"
-    "NAME=VALUE is a change when NAME is a property's name, else a file.\n"
-    "XPATH selects the property's definition in the definitions file instead, for\n"
-    "example \"/JPEG/Exif/IFD[@id='9C9B']\" for the title.\n"
-    "\n"
-    "VALUE is taken as get and show print it: dates as 2008-05-30 15:56:01,\n"
-    "2008:05:30 15:56:01 or 2008-05-30T15:56:01; 1/250 or 0.004 for an exposure\n"
-    "time, 7.1 or f/7.1 for an F-number, a named value (Rotate 90 CW) or its number.\n"
-    "A file without the property gets it (with the entries that point to it); a\n"
-    "file where nothing changes is not rewritten.\n"
-    "\n"
-    "  --tag NAME          the property by name, with --value\n"
-    "  --path XPATH        the property by its definition's XPath, with --value\n"
-    "  --value TEXT        the value for --tag or --path\n"
-    "  --gps LAT,LON[,ALT] the position in decimal degrees (negative for south and\n"
-    "                      west) and metres: the GPS directory is written in full\n"
-    "                      (version, references, degrees, altitude and its\n"
-    "                      reference; an altitude not given is deleted)\n")
- + EditOptionsHelp() + Tr(
-    "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
-    "  --help              show this text\n"
-    "  --version           show the program's version\n"
-    "  --                  the arguments after it are files or changes\n"
-    "\n"
-    "Messages start with the file's name; a summary (\"3 files updated, 1 unchanged,\n"
-    "1 failed\") ends the run on standard error.\n"
-    "\n"
-    "Exit status: 0 when every file has the values; 1 when a file failed (the\n"
-    "others are done unless --stop-on-error); 2 for a wrong command line, an unknown\n"
-    "or ambiguous NAME (the close names are listed), an XPATH that selects no\n"
-    "definition, a definition that has no data type, holds other definitions or is\n"
-    "required, or a VALUE the property cannot hold (the form expected is named),\n"
-    "always before any file is touched; 130 when stopped with Ctrl+C, after the\n"
-    "file in hand.\n");
+  return Tr("Usage: tessaly-cli set [OPTIONS] NAME=VALUE... FILE...\n"
+            "       tessaly-cli set [OPTIONS] --gps LAT,LON[,ALT] FILE...\n"
+            "       tessaly-cli set [OPTIONS] (--tag NAME | --path XPATH) --value TEXT FILE...\n"
+            "\n"
+            "Sets properties to values in every JPEG file, all of them in one save of each\n"
+            "file; NAME= with nothing after it deletes the property. NAME is the property's\n"
+            "name as 'tessaly-cli tags' lists it (Artist, DateTimeOriginal, or another\n"
+            "usual name such as Title), letter case ignored. A plain NAME means the main\n"
+            "image; IFD1:NAME the thumbnail's copy. Directory prefixes as other tools write\n"
+            "them work too (IFD0:, ExifIFD:, GPS:, IFD1:, XMP-dc:, IPTC:). An argument\n"
+            "NAME=VALUE is a change when NAME is a property's name, else a file.\n"
+            "XPATH selects the property's definition in the definitions file instead, for\n"
+            "example \"/JPEG/Exif/IFD[@id='9C9B']\" for the title.\n"
+            "\n"
+            "VALUE is taken as get and show print it: dates as 2008-05-30 15:56:01,\n"
+            "2008:05:30 15:56:01 or 2008-05-30T15:56:01; 1/250 or 0.004 for an exposure\n"
+            "time, 7.1 or f/7.1 for an F-number, a named value (Rotate 90 CW) or its number.\n"
+            "A file without the property gets it (with the entries that point to it); a\n"
+            "file where nothing changes is not rewritten.\n"
+            "\n"
+            "  --tag NAME          the property by name, with --value\n"
+            "  --path XPATH        the property by its definition's XPath, with --value\n"
+            "  --value TEXT        the value for --tag or --path\n"
+            "  --gps LAT,LON[,ALT] the position in decimal degrees (negative for south and\n"
+            "                      west) and metres: the GPS directory is written in full\n"
+            "                      (version, references, degrees, altitude and its\n"
+            "                      reference; an altitude not given is deleted)\n") +
+         EditOptionsHelp() +
+         Tr("  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
+            "  --help              show this text\n"
+            "  --version           show the program's version\n"
+            "  --                  the arguments after it are files or changes\n"
+            "\n"
+            "Messages start with the file's name; a summary (\"3 files updated, 1 unchanged,\n"
+            "1 failed\") ends the run on standard error.\n"
+            "\n"
+            "Exit status: 0 when every file has the values; 1 when a file failed (the\n"
+            "others are done unless --stop-on-error); 2 for a wrong command line, an unknown\n"
+            "or ambiguous NAME (the close names are listed), an XPATH that selects no\n"
+            "definition, a definition that has no data type, holds other definitions or is\n"
+            "required, or a VALUE the property cannot hold (the form expected is named),\n"
+            "always before any file is touched; 130 when stopped with Ctrl+C, after the\n"
+            "file in hand.\n");
 }
 
 int runSet(const std::vector<std::string>& args) {
@@ -107,9 +106,12 @@ int runSet(const std::vector<std::string>& args) {
   std::vector<std::string> files;
   if (std::optional<int> status = command.files(files)) return *status;
 
-  return RunEdits(command, files, [&edits](const std::string&, XmlDocument& doc, ErrorReporter& reporter, PendingFailure& failure) {
-    return ApplyPropertyEdits(doc, edits, reporter, failure);
-  }, options);
+  return RunEdits(
+      command, files,
+      [&edits](const std::string&, XmlDocument& doc, ErrorReporter& reporter, PendingFailure& failure) {
+        return ApplyPropertyEdits(doc, edits, reporter, failure);
+      },
+      options);
 }
 
 const CliVerbRegistration registration{CliVerb{"set", N_("set properties to values in JPEG files"), runSet}};

@@ -14,26 +14,25 @@ namespace tessaly::cli {
 namespace {
 
 std::string Usage() {
-  return Tr(
-    "Usage: tessaly-cli shift-dates --by [+|-][DAYS ]H:MM[:SS] [OPTIONS] FILE...\n"
-    "\n"
-    "Shifts the dates of every JPEG file by the same amount: DateTimeOriginal,\n"
-    "DateTimeDigitized and DateTime, and their copies in the XMP packet\n"
-    "(exif:DateTimeOriginal, exif:DateTimeDigitized, xmp:CreateDate, xmp:ModifyDate,\n"
-    "photoshop:DateCreated). Sub-seconds and time offsets stay as they are. A\n"
-    "date the file does not hold, or holds empty, is left alone.\n"
-    "\n"
-    "  --by SHIFT          the amount: +1:00 one hour later, -0:30 half an hour\n"
-    "                      earlier, \"+1 2:00:00\" one day and two hours later\n")
- + EditOptionsHelp() + Tr(
-    "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
-    "  --help              show this text\n"
-    "  --version           show the program's version\n"
-    "  --                  the arguments after it are files\n"
-    "\n"
-    "Exit status: 0 when every file was shifted (or held no date); 1 when a file\n"
-    "failed; 2 for a wrong command line or a SHIFT that is none of the forms above;\n"
-    "130 when stopped with Ctrl+C.\n");
+  return Tr("Usage: tessaly-cli shift-dates --by [+|-][DAYS ]H:MM[:SS] [OPTIONS] FILE...\n"
+            "\n"
+            "Shifts the dates of every JPEG file by the same amount: DateTimeOriginal,\n"
+            "DateTimeDigitized and DateTime, and their copies in the XMP packet\n"
+            "(exif:DateTimeOriginal, exif:DateTimeDigitized, xmp:CreateDate, xmp:ModifyDate,\n"
+            "photoshop:DateCreated). Sub-seconds and time offsets stay as they are. A\n"
+            "date the file does not hold, or holds empty, is left alone.\n"
+            "\n"
+            "  --by SHIFT          the amount: +1:00 one hour later, -0:30 half an hour\n"
+            "                      earlier, \"+1 2:00:00\" one day and two hours later\n") +
+         EditOptionsHelp() +
+         Tr("  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
+            "  --help              show this text\n"
+            "  --version           show the program's version\n"
+            "  --                  the arguments after it are files\n"
+            "\n"
+            "Exit status: 0 when every file was shifted (or held no date); 1 when a file\n"
+            "failed; 2 for a wrong command line or a SHIFT that is none of the forms above;\n"
+            "130 when stopped with Ctrl+C.\n");
 }
 
 int runShiftDates(const std::vector<std::string>& args) {
@@ -57,7 +56,9 @@ int runShiftDates(const std::vector<std::string>& args) {
   if (std::optional<int> status = command.files(files)) return *status;
   return RunEdits(
       command, files,
-      [&](const std::string&, XmlDocument& doc, ErrorReporter&, PendingFailure& failure) { return ShiftDates(doc, dates, *seconds, failure); },
+      [&](const std::string&, XmlDocument& doc, ErrorReporter&, PendingFailure& failure) {
+        return ShiftDates(doc, dates, *seconds, failure);
+      },
       options);
 }
 

@@ -17,25 +17,25 @@ namespace {
 
 std::string Usage() {
   return Tr(
-    "Usage: tessaly-cli tags [--directory DIRECTORY] [--json] [--definitions FILE]\n"
-    "\n"
-    "Lists every property the definitions file names, one per line: the name as\n"
-    "DIRECTORY:NAME, the data type a new property gets, the label and the other\n"
-    "names it answers to. Where set, get, delete and show take a NAME, it may be\n"
-    "given with or without its directory, in any letter case. The directories are\n"
-    "JPEG (the file's segments), Exif (also IFD0: the main directory), IFDE\n"
-    "(ExifIFD), IFDI (InteropIFD), IFDG (GPS) and IFD1 (the thumbnail's).\n"
-    "\n"
-    "  --directory D       only the properties of directory D\n"
-    "  --json              a JSON array of {\"name\", \"directory\", \"group\", \"label\",\n"
-    "                      \"type\", \"aliases\"} instead of lines; the group is the\n"
-    "                      prefix of the property's key in show --json\n"
-    "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
-    "  --help              show this text\n"
-    "  --version           show the program's version\n"
-    "\n"
-    "Exit status: 0; 2 for a wrong command line, a definitions file that does not\n"
-    "load or a directory that holds no named property.\n");
+      "Usage: tessaly-cli tags [--directory DIRECTORY] [--json] [--definitions FILE]\n"
+      "\n"
+      "Lists every property the definitions file names, one per line: the name as\n"
+      "DIRECTORY:NAME, the data type a new property gets, the label and the other\n"
+      "names it answers to. Where set, get, delete and show take a NAME, it may be\n"
+      "given with or without its directory, in any letter case. The directories are\n"
+      "JPEG (the file's segments), Exif (also IFD0: the main directory), IFDE\n"
+      "(ExifIFD), IFDI (InteropIFD), IFDG (GPS) and IFD1 (the thumbnail's).\n"
+      "\n"
+      "  --directory D       only the properties of directory D\n"
+      "  --json              a JSON array of {\"name\", \"directory\", \"group\", \"label\",\n"
+      "                      \"type\", \"aliases\"} instead of lines; the group is the\n"
+      "                      prefix of the property's key in show --json\n"
+      "  --definitions FILE  another definitions file than the program's own RozeRiri.xml\n"
+      "  --help              show this text\n"
+      "  --version           show the program's version\n"
+      "\n"
+      "Exit status: 0; 2 for a wrong command line, a definitions file that does not\n"
+      "load or a directory that holds no named property.\n");
 }
 
 std::string Padded(std::string text, std::size_t width) {
@@ -91,7 +91,8 @@ int runTags(const std::vector<std::string>& args) {
   return 0;
 }
 
-const CliVerbRegistration registration{CliVerb{"tags", N_("list the property names with their labels and types"), runTags}};
+const CliVerbRegistration registration{
+    CliVerb{"tags", N_("list the property names with their labels and types"), runTags}};
 
 }  // namespace
 

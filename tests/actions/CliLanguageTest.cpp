@@ -82,8 +82,8 @@ TEST_F(CliLanguage, speaksGermanInItsMessagesItsHelpAndItsSummary) {
   writeFileBytes(dir / "not.jpg", "no JPEG");
   const CliRun notJpeg = Run("de_DE.UTF-8", "show '" + (dir / "not.jpg").string() + "'");
   EXPECT_EQ(notJpeg.status, 1);
-  EXPECT_TRUE(Holds(notJpeg.err, " : Keine JPEG-Datei – hFFD8 am Anfang der Datei " + (dir / "not.jpg").string() +
-                                     " erwartet\n"))
+  EXPECT_TRUE(Holds(notJpeg.err,
+                    " : Keine JPEG-Datei – hFFD8 am Anfang der Datei " + (dir / "not.jpg").string() + " erwartet\n"))
       << notJpeg.err;
 
   // A wrong command line, told by CLI11 and by the verb, in German.
@@ -102,10 +102,10 @@ TEST_F(CliLanguage, speaksGermanInItsMessagesItsHelpAndItsSummary) {
 TEST_F(CliLanguage, givesScriptsTheSameOutputAndStatusInEveryLanguage) {
   // JSON keys, property names, values with a decimal point ("f/7.1"), labels
   // and exit statuses are the same whatever the language.
-  for (const std::string arguments : {"show --json Canon_40D.jpg gps/DSCN0010.jpg", "show Canon_40D.jpg",
-                                      "get --json FNumber GPSLatitude gps/DSCN0010.jpg", "tags --json",
-                                      "find --json --where 'FNumber>5' --print FNumber .",
-                                      "xml Nikon_D70.jpg", "set -n FNumber=2.8 Canon_40D.jpg"}) {
+  for (const std::string arguments :
+       {"show --json Canon_40D.jpg gps/DSCN0010.jpg", "show Canon_40D.jpg",
+        "get --json FNumber GPSLatitude gps/DSCN0010.jpg", "tags --json",
+        "find --json --where 'FNumber>5' --print FNumber .", "xml Nikon_D70.jpg", "set -n FNumber=2.8 Canon_40D.jpg"}) {
     const CliRun english = Run("C.UTF-8", arguments);
     ASSERT_EQ(english.status, 0) << arguments << "\n" << english.err;
     for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"}) {

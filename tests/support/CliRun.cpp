@@ -13,8 +13,8 @@ CliRun RunCli(const std::string& arguments, const std::filesystem::path& folder,
   const auto out = dir / "out", err = dir / "err";
   std::string command = folder.empty() ? std::string() : "cd '" + folder.string() + "' && ";
   // A run that hangs (on a FIFO, say) ends after a minute with status 124.
-  command += "env " + environment + " timeout 60 '" + (binDir() / "tessaly-cli").string() + "' " + arguments + " > '" + out.string() +
-             "' 2> '" + err.string() + "'";
+  command += "env " + environment + " timeout 60 '" + (binDir() / "tessaly-cli").string() + "' " + arguments + " > '" +
+             out.string() + "' 2> '" + err.string() + "'";
   CliRun r;
   const int raw = std::system(command.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
