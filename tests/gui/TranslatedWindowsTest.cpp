@@ -1,8 +1,8 @@
 // The windows in German, French and Spanish, as a user of each language sees
 // them: every caption, title, menu item and tooltip of the main window and the
 // dialogs is translated (compared with the same window in English), no text is
-// cut off (German is the longest), and every control has a name a screen
-// reader can announce.
+// cut off (German is the longest), every control has a name a screen reader
+// can announce, and no entry of the translations is left unfinished.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include "support/DialogScene.h"
 #include "support/LayoutCheck.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestPaths.h"
 #include "support/Translation.h"
 
 using namespace tessaly;
@@ -158,6 +160,19 @@ class TranslatedWindowsTest : public QObject {
  private slots:
   // The windows in the program's own font, as the user sees them.
   void initTestCase() { UseDesignFont(); }
+
+  // What lupdate added is translated before it is committed: an unfinished
+  // entry would show in English.
+  void noEntryOfTheTranslationsIsLeftUnfinished() {
+    for (const QString& language : TranslatedLanguages()) {
+      QFile file(QString::fromStdString((sourceDir() / "translations").string()) + QStringLiteral("/tessaly_") +
+                 language + QStringLiteral(".ts"));
+      QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+      const QString ts = QString::fromUtf8(file.readAll());
+      for (const char* mark : {"type=\"unfinished\"", "<translation></translation>", "<numerusform></numerusform>"})
+        QVERIFY2(!ts.contains(QLatin1String(mark)), qPrintable(language + ": " + mark));
+    }
+  }
 
   void eachLanguageIsBuiltAndChosenFromTheLocale() {
     for (const QString& language : TranslatedLanguages()) {
