@@ -14,7 +14,6 @@ set -euo pipefail
 build=(
   g++ cmake ninja-build pkg-config
   libxml2-dev libxslt1-dev libpcre2-dev
-  nettle-dev          # the MD5 digest Photoshop keeps of an IPTC record
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libqt6svg6          # Qt's SVG icon engine: the icon stays sharp on a HiDPI screen
   qt6-tools-dev qt6-l10n-tools  # Qt Linguist's CMake functions and lrelease: the windows' translations

@@ -1,5 +1,5 @@
 #pragma once
-// MD5 (RFC 1321, computed by Nettle), for the digest Photoshop keeps of the IPTC record so that
+// MD5 (RFC 1321), for the digest Photoshop keeps of the IPTC record so that
 // readers can tell whether another program changed the record since.
 #include <string>
 #include <string_view>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "properties/IptcRecord.h"
@@ -93,6 +94,13 @@ TEST(IptcRecord, aDigestThatMatchedTheRecordIsKeptMatching) {
   EXPECT_EQ(Md5("abc"), test::hexBytes("900150983CD24FB0D6963F7D28E17F72"));
   EXPECT_EQ(Md5("12345678901234567890123456789012345678901234567890123456789012345678901234567890"),
             test::hexBytes("57EDF4A22BE3C955AC49DA2E2107B67A"));
+  // Lengths on both sides of where the padding needs a block of its own.
+  const std::pair<std::size_t, const char*> lengths[] = {
+      {55, "EF1772B6DFF9A122358552954AD0DF65"},  {56, "3B0C8AC703F828B04C6C197006D17218"},
+      {63, "B06521F39153D618550606BE297466D5"},  {64, "014842D480B571495A4A0363793F7367"},
+      {65, "C743A45E0D2E6A95CB859ADAE0248435"},  {119, "8A7BD0732ED6A28CE75F6DABC90E1613"},
+      {120, "5F61C0CCAD4CAC44C75FF505E1F1E537"}, {128, "E510683B3F5FFE4093D021808BC6FF70"}};
+  for (const auto& [length, digest] : lengths) EXPECT_EQ(Md5(std::string(length, 'a')), test::hexBytes(digest)) << length;
   IptcRecord matching;
   ASSERT_TRUE(matching.parse(Payload(before, "", Resource(0x0425, Md5(before)))));
   matching.setValues(25, {"b"});
