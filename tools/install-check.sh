@@ -54,6 +54,12 @@ export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
     fail "localedef cannot make the locale de_DE.UTF-8"
   [[ $(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LOCPATH="$work/locales" LANG=de_DE.UTF-8 "$cli" show --help) == Aufruf:* ]] ||
     fail "the installed tessaly-cli does not speak German"
+  # The stylesheet engine and the regular-expression engine are loaded when a
+  # job first needs them: a report and a word search show they are found.
+  "$cli" report --xsl "$prefix/share/tessaly/reports/PhotoTable.xsl" --out "$work/report.html" Canon_40D.jpg ||
+    fail "the installed tessaly-cli report failed"
+  grep -q 'Canon' "$work/report.html" || fail "the installed report does not name the camera"
+  [ "$("$cli" find --words 'nik.n' .)" = "$photos/Nikon_D70.jpg" ] || fail "the installed tessaly-cli find --words"
   [[ $("$gui" --version) =~ ^tessaly\ [0-9.]+$ ]] || fail "tessaly --version"
 
   # The windows on the screen once the desktop program, started with two
@@ -132,5 +138,8 @@ for path in usr/bin/tessaly usr/bin/tessaly-cli usr/share/tessaly/RozeRiri.xml u
   grep -qx "\./$path" <<<"$contents" || fail "the package lacks /$path"
 done
 if grep -v '^\./$' <<<"$contents" | grep -qv '^\./usr/'; then fail "the package puts files outside /usr"; fi
-[[ $(dpkg-deb -f "$deb" Depends) == *libqt6widgets6* ]] || fail "the package does not depend on Qt's widgets"
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 libxslt1.1 libpcre2-8-0; do
+  [[ $depends == *"$package "* ]] || fail "the package does not depend on $package"
+done
 echo "install-check: the installed tree, its desktop files, manual pages, completion and package are fine"

@@ -55,6 +55,24 @@ mkdir -p "$work/debian"
 printf 'Source: tessaly\n\nPackage: tessaly\nArchitecture: any\n' >"$work/debian/control"
 depends=$(cd "$work" && dpkg-shlibdeps -O -e"$stage/usr/bin/tessaly" -e"$stage/usr/bin/tessaly-cli" 2>/dev/null |
   sed -n 's/^shlibs:Depends=//p')
+# The libraries the programs load when a job first needs them (libxslt, PCRE2)
+# are no entry of theirs that dpkg-shlibdeps sees: their packages come from the
+# shlibs files of the packages installed here ("libxslt 1 libxslt1.1 (>= 1.1.26)").
+[ -f "$build/loaded-libraries.txt" ] || {
+  echo "package: $build holds no loaded-libraries.txt" >&2
+  exit 1
+}
+while read -r soname; do
+  [ -n "$soname" ] || continue
+  library=${soname%%.so.*} soversion=${soname#*.so.}
+  dependency=$(awk -v n="$library" -v v="$soversion" '$1 == n && $2 == v { $1 = ""; $2 = ""; sub(/^ +/, ""); print; exit }' \
+    /var/lib/dpkg/info/*.shlibs)
+  [ -n "$dependency" ] || {
+    echo "package: no installed package says it holds $soname" >&2
+    exit 1
+  }
+  depends="$depends, $dependency"
+done <"$build/loaded-libraries.txt"
 
 install -d "$stage/DEBIAN"
 (cd "$stage" && find usr -type f -exec md5sum {} + | sort -k2) >"$stage/DEBIAN/md5sums"

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "common/LoadedLibrary.h"
 #include "document/JpegXml.h"
 
 namespace tessaly {
@@ -15,9 +16,56 @@ namespace {
 // The number of a pattern the regular-expression engine rejects or cannot run.
 constexpr std::int32_t kFailureRegExp = 5017;
 
+// PCRE2's functions, bound when the first pattern is compiled.
+struct Pcre2 {
+  decltype(&pcre2_compile) compile = nullptr;
+  decltype(&pcre2_code_free) codeFree = nullptr;
+  decltype(&pcre2_jit_compile) jitCompile = nullptr;
+  decltype(&pcre2_compile_context_create) compileContextCreate = nullptr;
+  decltype(&pcre2_compile_context_free) compileContextFree = nullptr;
+  decltype(&pcre2_set_newline) setNewline = nullptr;
+  decltype(&pcre2_match_context_create) matchContextCreate = nullptr;
+  decltype(&pcre2_match_context_free) matchContextFree = nullptr;
+  decltype(&pcre2_jit_stack_create) jitStackCreate = nullptr;
+  decltype(&pcre2_jit_stack_assign) jitStackAssign = nullptr;
+  decltype(&pcre2_jit_stack_free) jitStackFree = nullptr;
+  decltype(&pcre2_match_data_create_from_pattern) matchDataCreateFromPattern = nullptr;
+  decltype(&pcre2_match_data_free) matchDataFree = nullptr;
+  decltype(&pcre2_match) match = nullptr;
+  decltype(&pcre2_get_error_message) getErrorMessage = nullptr;
+  std::string reason;  // why the library cannot be used; empty when it can
+};
+
+Pcre2 loadPcre2() {
+  Pcre2 f;
+  LoadedLibrary library(TESSALY_PCRE2_SONAME);
+  TESSALY_BIND(library, f, compile, pcre2_compile);
+  TESSALY_BIND(library, f, codeFree, pcre2_code_free);
+  TESSALY_BIND(library, f, jitCompile, pcre2_jit_compile);
+  TESSALY_BIND(library, f, compileContextCreate, pcre2_compile_context_create);
+  TESSALY_BIND(library, f, compileContextFree, pcre2_compile_context_free);
+  TESSALY_BIND(library, f, setNewline, pcre2_set_newline);
+  TESSALY_BIND(library, f, matchContextCreate, pcre2_match_context_create);
+  TESSALY_BIND(library, f, matchContextFree, pcre2_match_context_free);
+  TESSALY_BIND(library, f, jitStackCreate, pcre2_jit_stack_create);
+  TESSALY_BIND(library, f, jitStackAssign, pcre2_jit_stack_assign);
+  TESSALY_BIND(library, f, jitStackFree, pcre2_jit_stack_free);
+  TESSALY_BIND(library, f, matchDataCreateFromPattern, pcre2_match_data_create_from_pattern);
+  TESSALY_BIND(library, f, matchDataFree, pcre2_match_data_free);
+  TESSALY_BIND(library, f, match, pcre2_match);
+  TESSALY_BIND(library, f, getErrorMessage, pcre2_get_error_message);
+  f.reason = library.reason();
+  return f;
+}
+
+const Pcre2& pcre2() {
+  static const Pcre2 loaded = loadPcre2();
+  return loaded;
+}
+
 std::string pcre2Message(int code) {
   PCRE2_UCHAR buffer[256];
-  int length = pcre2_get_error_message(code, buffer, sizeof buffer);
+  int length = pcre2().getErrorMessage(code, buffer, sizeof buffer);
   if (length < 0) return "error " + std::to_string(code);
   return std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
 }
@@ -28,13 +76,13 @@ struct MatchResources {
   pcre2_match_context* context = nullptr;
   pcre2_jit_stack* jitStack = nullptr;
   MatchResources() {
-    context = pcre2_match_context_create(nullptr);
-    jitStack = pcre2_jit_stack_create(32 * 1024, 4 * 1024 * 1024, nullptr);
-    if (context && jitStack) pcre2_jit_stack_assign(context, nullptr, jitStack);
+    context = pcre2().matchContextCreate(nullptr);
+    jitStack = pcre2().jitStackCreate(32 * 1024, 4 * 1024 * 1024, nullptr);
+    if (context && jitStack) pcre2().jitStackAssign(context, nullptr, jitStack);
   }
   ~MatchResources() {
-    pcre2_jit_stack_free(jitStack);
-    pcre2_match_context_free(context);
+    pcre2().jitStackFree(jitStack);
+    pcre2().matchContextFree(context);
   }
   MatchResources(const MatchResources&) = delete;
   MatchResources& operator=(const MatchResources&) = delete;
@@ -53,24 +101,31 @@ MatchResources& threadMatchResources() {
 class ContentFilter::Pattern {
  public:
   explicit Pattern(const std::string& text) {
-    pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
-    pcre2_set_newline(context, PCRE2_NEWLINE_ANYCRLF);
+    const Pcre2& f = pcre2();
+    if (!f.reason.empty()) {
+      compileFailure_ = Failure{kFailureRegExp, "The regular-expression engine cannot be loaded: " + f.reason};
+      return;
+    }
+    pcre2_compile_context* context = f.compileContextCreate(nullptr);
+    f.setNewline(context, PCRE2_NEWLINE_ANYCRLF);
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
-    code_ = pcre2_compile(
+    code_ = f.compile(
         reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(),
         PCRE2_CASELESS | PCRE2_MULTILINE | PCRE2_UTF | PCRE2_UCP | PCRE2_ALT_BSUX | PCRE2_MATCH_INVALID_UTF, &errorCode,
         &errorOffset, context);
-    pcre2_compile_context_free(context);
+    f.compileContextFree(context);
     if (!code_) {
       compileFailure_ = Failure{kFailureRegExp, "Syntax error in regular expression: " + pcre2Message(errorCode) +
                                                     " at offset " + std::to_string(errorOffset)};
       return;
     }
     // Without JIT the interpreter gives the same answers, only slower.
-    pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE);
+    f.jitCompile(code_, PCRE2_JIT_COMPLETE);
   }
-  ~Pattern() { pcre2_code_free(code_); }
+  ~Pattern() {
+    if (code_) pcre2().codeFree(code_);
+  }
   Pattern(const Pattern&) = delete;
   Pattern& operator=(const Pattern&) = delete;
 
@@ -81,14 +136,15 @@ class ContentFilter::Pattern {
       failure.raise(compileFailure_);
       return false;
     }
-    pcre2_match_data* data = pcre2_match_data_create_from_pattern(code_, nullptr);
+    const Pcre2& f = pcre2();
+    pcre2_match_data* data = f.matchDataCreateFromPattern(code_, nullptr);
     if (!data) {
       failure.raise(kFailureRegExp, "Out of memory for the regular expression");
       return false;
     }
-    int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0, data,
+    int rc = f.match(code_, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0, data,
                          threadMatchResources().context);
-    pcre2_match_data_free(data);
+    f.matchDataFree(data);
     if (rc >= 0) return true;
     if (rc != PCRE2_ERROR_NOMATCH) failure.raise(kFailureRegExp, "Regular expression failed: " + pcre2Message(rc));
     return false;

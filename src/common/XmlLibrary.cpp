@@ -1,6 +1,9 @@
 #include "common/XmlLibrary.h"
 
+#include "common/Dom.h"
+#include "common/LoadedLibrary.h"
 #include "common/RegularFile.h"
+#include "common/XsltFunctions.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,8 +19,6 @@
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
-#include <libxslt/documents.h>
-#include <libxslt/xsltutils.h>
 
 namespace tessaly::xmllib {
 namespace {
@@ -152,10 +153,57 @@ void ensureInitialized() {
     xmlThrDefSetGenericErrorFunc(nullptr, onGenericError);
     xmlSetStructuredErrorFunc(nullptr, onStructuredError);
     xmlSetGenericErrorFunc(nullptr, onGenericError);
-    xsltSetGenericErrorFunc(nullptr, onGenericError);
     xmlSetExternalEntityLoader(refusingEntityLoader);
-    xsltSetLoaderFunc(guardedXsltLoader);
   });
+}
+
+namespace {
+
+// libxslt's functions, or the reason the library cannot be used.
+struct LoadedXslt {
+  XsltFunctions functions{};
+  std::string reason;
+};
+
+LoadedXslt loadXslt() {
+  LoadedXslt loaded;
+  LoadedLibrary library(TESSALY_XSLT_SONAME);
+  XsltFunctions& f = loaded.functions;
+  TESSALY_BIND(library, f, parseStylesheetDoc, xsltParseStylesheetDoc);
+  TESSALY_BIND(library, f, freeStylesheet, xsltFreeStylesheet);
+  TESSALY_BIND(library, f, nextImport, xsltNextImport);
+  TESSALY_BIND(library, f, newTransformContext, xsltNewTransformContext);
+  TESSALY_BIND(library, f, freeTransformContext, xsltFreeTransformContext);
+  TESSALY_BIND(library, f, newSecurityPrefs, xsltNewSecurityPrefs);
+  TESSALY_BIND(library, f, freeSecurityPrefs, xsltFreeSecurityPrefs);
+  TESSALY_BIND(library, f, setSecurityPrefs, xsltSetSecurityPrefs);
+  TESSALY_BIND(library, f, securityForbid, xsltSecurityForbid);
+  TESSALY_BIND(library, f, setCtxtSecurityPrefs, xsltSetCtxtSecurityPrefs);
+  TESSALY_BIND(library, f, applyStylesheetUser, xsltApplyStylesheetUser);
+  TESSALY_BIND(library, f, saveResultTo, xsltSaveResultTo);
+  TESSALY_BIND(library, f, setGenericErrorFunc, xsltSetGenericErrorFunc);
+  TESSALY_BIND(library, f, setLoaderFunc, xsltSetLoaderFunc);
+  if (!library.usable()) {
+    loaded.reason = library.reason();
+    return loaded;
+  }
+  // The same guards as libxml2's: messages collected, documents read from
+  // local files only.
+  ensureInitialized();
+  f.setGenericErrorFunc(nullptr, onGenericError);
+  f.setLoaderFunc(guardedXsltLoader);
+  return loaded;
+}
+
+}  // namespace
+
+const XsltFunctions* xslt(PendingFailure& failure) {
+  static const LoadedXslt loaded = loadXslt();
+  if (!loaded.reason.empty()) {
+    failure.raise(kFailureXml, "The stylesheet engine cannot be loaded: " + loaded.reason);
+    return nullptr;
+  }
+  return &loaded.functions;
 }
 
 ErrorScope::ErrorScope() : previous_(g_scope) {

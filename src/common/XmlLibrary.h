@@ -9,10 +9,17 @@
 
 #include <libxml/tree.h>
 
+#include "common/Failure.h"
+
 namespace tessaly::xmllib {
 
-// Sets the libraries up once per process; every DOM entry point calls it.
+// Sets libxml2 up once per process; every DOM entry point calls it.
 void ensureInitialized();
+
+// libxslt's functions, the library loaded and set up like libxml2 on the first
+// call; null, with the reason raised, when it cannot be loaded.
+struct XsltFunctions;
+const XsltFunctions* xslt(PendingFailure& failure);
 
 // One error or warning reported by libxml2 or libxslt.
 struct CollectedError {

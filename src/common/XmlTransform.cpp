@@ -1,21 +1,17 @@
 // XSL transformation of a node with a loaded stylesheet document.
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <libxslt/imports.h>
-#include <libxslt/security.h>
-#include <libxslt/transform.h>
-#include <libxslt/xslt.h>
-#include <libxslt/xsltInternals.h>
-#include <libxslt/xsltutils.h>
 
 #include "common/Dom.h"
 #include "common/XmlLibrary.h"
+#include "common/XsltFunctions.h"
 
 namespace tessaly {
 namespace {
 
 // Frees what one transformation allocated, whatever step it reached.
 struct TransformResources {
+  const xmllib::XsltFunctions& xslt;
   xsltStylesheetPtr style = nullptr;
   xmlDocPtr styleDoc = nullptr;  // owned here only until the stylesheet took it
   xmlDocPtr sourceCopy = nullptr;
@@ -27,24 +23,33 @@ struct TransformResources {
   ~TransformResources() {
     if (output != nullptr) xmlOutputBufferClose(output);
     if (result != nullptr) xmlFreeDoc(result);
-    if (context != nullptr) xsltFreeTransformContext(context);
-    if (security != nullptr) xsltFreeSecurityPrefs(security);
+    if (context != nullptr) xslt.freeTransformContext(context);
+    if (security != nullptr) xslt.freeSecurityPrefs(security);
     if (sourceCopy != nullptr) xmlFreeDoc(sourceCopy);
-    if (style != nullptr) xsltFreeStylesheet(style);
+    if (style != nullptr) xslt.freeStylesheet(style);
     if (styleDoc != nullptr) xmlFreeDoc(styleDoc);
   }
 };
 
 // A stylesheet may read local files (document(), xsl:include) but never write
 // files, create folders or use the network.
-xsltSecurityPrefsPtr restrictedPrefs() {
-  xsltSecurityPrefsPtr prefs = xsltNewSecurityPrefs();
+xsltSecurityPrefsPtr restrictedPrefs(const xmllib::XsltFunctions& xslt) {
+  xsltSecurityPrefsPtr prefs = xslt.newSecurityPrefs();
   if (prefs == nullptr) return nullptr;
-  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_FILE, xsltSecurityForbid);
-  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_CREATE_DIRECTORY, xsltSecurityForbid);
-  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_NETWORK, xsltSecurityForbid);
-  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_NETWORK, xsltSecurityForbid);
+  for (xsltSecurityOption option : {XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY, XSLT_SECPREF_READ_NETWORK,
+                                    XSLT_SECPREF_WRITE_NETWORK}) {
+    xslt.setSecurityPrefs(prefs, option, xslt.securityForbid);
+  }
   return prefs;
+}
+
+// The value a stylesheet or the first of its imports that sets it gives.
+template <class Value>
+Value* importedValue(const xmllib::XsltFunctions& xslt, xsltStylesheetPtr style, Value* xsltStylesheet::*field) {
+  for (; style != nullptr; style = xslt.nextImport(style)) {
+    if (style->*field != nullptr) return style->*field;
+  }
+  return nullptr;
 }
 
 // A copy of the stylesheet document for the engine, which changes the tree it
@@ -80,11 +85,13 @@ bool runTransform(xmlNodePtr node, const XmlDocument& stylesheet, XsltOutput& ou
     failure.raise(kFailureXml, "The stylesheet document is empty");
     return false;
   }
-  TransformResources r;
+  const xmllib::XsltFunctions* xslt = xmllib::xslt(failure);
+  if (xslt == nullptr) return false;
+  TransformResources r{*xslt};
   // The engine takes over and changes the stylesheet's tree, so it gets a copy.
   r.styleDoc = stylesheetCopy(stylesheet.raw());
   if (r.styleDoc == nullptr) return fail(failure, scope, "The stylesheet cannot be copied");
-  r.style = xsltParseStylesheetDoc(r.styleDoc);
+  r.style = xslt->parseStylesheetDoc(r.styleDoc);
   if (r.style == nullptr) return fail(failure, scope, "The document is no valid XSL stylesheet");
   r.styleDoc = nullptr;  // the stylesheet frees it now
 
@@ -103,18 +110,16 @@ bool runTransform(xmlNodePtr node, const XmlDocument& stylesheet, XsltOutput& ou
     source = r.sourceCopy;
   }
 
-  r.context = xsltNewTransformContext(r.style, source);
-  r.security = restrictedPrefs();
+  r.context = xslt->newTransformContext(r.style, source);
+  r.security = restrictedPrefs(*xslt);
   if (r.context == nullptr || r.security == nullptr) return fail(failure, scope, "The transformation cannot start");
-  xsltSetCtxtSecurityPrefs(r.security, r.context);
-  r.result = xsltApplyStylesheetUser(r.style, source, nullptr, nullptr, nullptr, r.context);
+  xslt->setCtxtSecurityPrefs(r.security, r.context);
+  r.result = xslt->applyStylesheetUser(r.style, source, nullptr, nullptr, nullptr, r.context);
   if (r.result == nullptr || r.context->state == XSLT_STATE_ERROR || r.context->state == XSLT_STATE_STOPPED)
     return fail(failure, scope, "The transformation failed");
 
-  const xmlChar* method = nullptr;
-  const xmlChar* encoding = nullptr;
-  XSLT_GET_IMPORT_PTR(method, r.style, method)
-  XSLT_GET_IMPORT_PTR(encoding, r.style, encoding)
+  const xmlChar* method = importedValue(*xslt, r.style, &xsltStylesheet::method);
+  const xmlChar* encoding = importedValue(*xslt, r.style, &xsltStylesheet::encoding);
   out.method = r.result->type == XML_HTML_DOCUMENT_NODE ? "html" : (method ? xmllib::toString(method) : "xml");
   out.encoding = xmllib::toString(encoding);
   // An output buffer without encoder receives UTF-8, so the XML declaration
@@ -129,7 +134,7 @@ bool runTransform(xmlNodePtr node, const XmlDocument& stylesheet, XsltOutput& ou
   r.result->encoding = xmlStrdup(BAD_CAST "UTF-8");
 
   r.output = xmlAllocOutputBuffer(nullptr);
-  if (r.output == nullptr || xsltSaveResultTo(r.output, r.result, r.style) < 0)
+  if (r.output == nullptr || xslt->saveResultTo(r.output, r.result, r.style) < 0)
     return fail(failure, scope, "The transformation's output cannot be written");
   const xmlChar* content = xmlOutputBufferGetContent(r.output);
   out.text.assign(reinterpret_cast<const char*>(content), xmlOutputBufferGetSize(r.output));
