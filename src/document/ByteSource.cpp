@@ -19,7 +19,7 @@ constexpr std::size_t kBlockSize = 32 * 1024;
 constexpr std::size_t kBlockCount = 8;
 }  // namespace
 
-std::size_t ByteSource::read(std::uint64_t pos, std::size_t n, std::uint8_t* out) {
+std::size_t ByteSource::readThroughViews(std::uint64_t pos, std::size_t n, std::uint8_t* out) {
   std::size_t done = 0;
   while (done < n) {
     const std::span<const std::uint8_t> run = view(pos, n - done);
@@ -33,8 +33,10 @@ std::size_t ByteSource::read(std::uint64_t pos, std::size_t n, std::uint8_t* out
 
 std::span<const std::uint8_t> MemoryByteSource::view(std::uint64_t pos, std::size_t n) {
   if (pos >= bytes_.size()) return {};
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
+  remember(0, data, bytes_.size());
   const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(n, bytes_.size() - pos));
-  return {reinterpret_cast<const std::uint8_t*>(bytes_.data()) + pos, count};
+  return {data + pos, count};
 }
 
 FileByteSource::~FileByteSource() { close(); }
@@ -59,6 +61,7 @@ void FileByteSource::close() {
   fd_ = -1;
   size_ = 0;
   blocks_.clear();
+  forget();
 }
 
 const FileByteSource::Block* FileByteSource::blockAt(std::uint64_t start) {
@@ -80,11 +83,11 @@ const FileByteSource::Block* FileByteSource::blockAt(std::uint64_t start) {
   slot->start = start;
   slot->lastUse = clock_;
   slot->length = 0;
-  slot->data.resize(kBlockSize);
+  if (!slot->data) slot->data.reset(new std::uint8_t[kBlockSize]);
   const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, size_ - start));
   while (slot->length < want) {
     ssize_t got =
-        ::pread(fd_, slot->data.data() + slot->length, want - slot->length, static_cast<off_t>(start + slot->length));
+        ::pread(fd_, slot->data.get() + slot->length, want - slot->length, static_cast<off_t>(start + slot->length));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       failed_ = true;
@@ -101,8 +104,9 @@ std::span<const std::uint8_t> FileByteSource::view(std::uint64_t pos, std::size_
   const std::uint64_t start = pos - pos % kBlockSize;
   const Block* b = blockAt(start);
   const std::size_t inBlock = static_cast<std::size_t>(pos - start);
+  remember(b->start, b->data.get(), b->length);
   if (inBlock >= b->length) return {};  // a file truncated under us ends early
-  return {b->data.data() + inBlock, std::min(n, b->length - inBlock)};
+  return {b->data.get() + inBlock, std::min(n, b->length - inBlock)};
 }
 
 }  // namespace tessaly

@@ -4,6 +4,8 @@
 // translated at its read primitives.
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,11 +21,36 @@ class ByteSource {
   // copying them; empty at the end. Valid until the next call.
   virtual std::span<const std::uint8_t> view(std::uint64_t pos, std::size_t n) = 0;
   // Copies up to n bytes from pos into out and returns how many exist there.
-  std::size_t read(std::uint64_t pos, std::size_t n, std::uint8_t* out);
+  // The reader's many small reads (a count, an offset, a tag) mostly fall in
+  // the run the last view lay in, and are copied from it directly.
+  std::size_t read(std::uint64_t pos, std::size_t n, std::uint8_t* out) {
+    if (pos >= lastStart_ && pos - lastStart_ <= lastLength_ && n <= lastLength_ - (pos - lastStart_)) {
+      if (n != 0) std::memcpy(out, lastData_ + (pos - lastStart_), n);
+      return n;
+    }
+    return readThroughViews(pos, n, out);
+  }
   // Whether reading failed for a reason other than the end of the source.
   virtual bool failed() const { return false; }
   // The errno of that failure.
   virtual int errorNumber() const { return 0; }
+
+ protected:
+  // Records the whole run a view came from (its bytes from start on), which
+  // stays as it is until the next view; forget() when it may not.
+  void remember(std::uint64_t start, const std::uint8_t* data, std::size_t length) {
+    lastStart_ = start;
+    lastData_ = data;
+    lastLength_ = length;
+  }
+  void forget() { remember(0, nullptr, 0); }
+
+ private:
+  std::size_t readThroughViews(std::uint64_t pos, std::size_t n, std::uint8_t* out);
+
+  std::uint64_t lastStart_ = 0;
+  const std::uint8_t* lastData_ = nullptr;
+  std::size_t lastLength_ = 0;
 };
 
 class MemoryByteSource final : public ByteSource {
@@ -60,7 +87,7 @@ class FileByteSource final : public ByteSource {
     std::uint64_t start = UINT64_MAX;
     std::size_t length = 0;
     std::uint64_t lastUse = 0;
-    std::vector<std::uint8_t> data;
+    std::unique_ptr<std::uint8_t[]> data;  // kBlockSize bytes, left as they are until read into
   };
   const Block* blockAt(std::uint64_t start);
 
