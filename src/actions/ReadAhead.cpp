@@ -1,13 +1,15 @@
 #include "actions/ReadAhead.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace tessaly {
 
 ReadAhead::ReadAhead(FolderWalk walk, const ContentFilter& filter, unsigned threads, std::size_t window)
-    : walk_(std::move(walk)), filter_(filter), window_(window < 1 ? 1 : window) {
+    : walk_(std::move(walk)), filter_(filter), window_(window < 1 ? 1 : window), threads_(threads < 1 ? 1 : threads) {
   walker_ = std::thread([this] { this->walk(); });
-  for (unsigned i = 0; i < (threads < 1 ? 1 : threads); ++i) workers_.emplace_back([this] { work(); });
+  for (unsigned i = 0; i < threads_; ++i) workers_.emplace_back([this] { work(); });
 }
 
 ReadAhead::~ReadAhead() {
@@ -39,11 +41,18 @@ void ReadAhead::walk() {
     std::vector<std::string> files = listing->files;
     listings_.push_back(std::move(*listing));
     resultReady_.notify_all();
-    for (auto& path : files) {
+    // The files go in as the window has room, each run of them with one
+    // wake-up of the workers rather than one a file.
+    for (std::size_t next = 0; next < files.size();) {
       roomFree_.wait(lock, [&] { return stopping_ || jobs_.size() < window_; });
       if (stopping_) return;
-      jobs_.push_back(Job{std::move(path), false, {}});
-      workReady_.notify_one();
+      const std::size_t room = std::min(window_ - jobs_.size(), files.size() - next);
+      for (std::size_t end = next + room; next < end; ++next) jobs_.push_back(Job{std::move(files[next]), false, {}});
+      if (room == 1) {
+        workReady_.notify_one();
+      } else {
+        workReady_.notify_all();
+      }
     }
   }
 }
@@ -57,18 +66,28 @@ void ReadAhead::work() {
       if (walkDone_) return;
       continue;
     }
+    // A few files at a time, so that the lock is taken once for them all;
+    // few enough that every worker has its share of what is listed.
+    const std::uint64_t unclaimed = firstJob_ + jobs_.size() - nextClaim_;
+    const std::size_t count = static_cast<std::size_t>(
+        std::clamp<std::uint64_t>(unclaimed / (2 * threads_), 1, kMostClaimed));
+    const std::uint64_t first = nextClaim_;
+    nextClaim_ += count;
     // A job stays in the queue until the loop has taken its verdict, and the
-    // loop takes it only when it is done, so this reference outlives the read.
-    Job& job = jobs_[nextClaim_ - firstJob_];
-    const std::uint64_t number = nextClaim_++;
-    std::string path = job.path;
+    // loop takes it only when it is done, so the paths outlive the reads.
+    std::array<const std::string*, kMostClaimed> paths;
+    for (std::size_t i = 0; i < count; ++i) paths[i] = &jobs_[first - firstJob_ + i].path;
     lock.unlock();
-    ContentFilter::Verdict verdict = filter_.check(path);
+    std::array<ContentFilter::Verdict, kMostClaimed> verdicts;
+    for (std::size_t i = 0; i < count; ++i) verdicts[i] = filter_.check(*paths[i]);
     lock.lock();
-    job.verdict = std::move(verdict);
-    job.done = true;
+    for (std::size_t i = 0; i < count; ++i) {
+      Job& job = jobs_[first - firstJob_ + i];
+      job.verdict = std::move(verdicts[i]);
+      job.done = true;
+    }
     // The loop takes verdicts in order: only the front one can end its wait.
-    if (number == firstJob_) resultReady_.notify_all();
+    if (first == firstJob_) resultReady_.notify_all();
   }
 }
 

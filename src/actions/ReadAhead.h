@@ -42,9 +42,13 @@ class ReadAhead {
   void walk();
   void work();
 
+  // The most files a worker takes up at once.
+  static constexpr std::size_t kMostClaimed = 8;
+
   FolderWalk walk_;
   const ContentFilter& filter_;
   const std::size_t window_;
+  const unsigned threads_;
 
   // One lock; each kind of waiter has its own condition, so that a finished
   // read wakes the loop only when it is the one the loop waits for, and a new

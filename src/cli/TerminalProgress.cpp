@@ -53,7 +53,8 @@ TerminalProgress::~TerminalProgress() {
   std::signal(SIGINT, previousHandler_ == SIG_ERR ? SIG_DFL : previousHandler_);
 }
 
-void TerminalProgress::setLabel(const std::string& text) { label_ = VisibleText(text); }
+// Made visible only when drawn: a search sets a label for every file it reads.
+void TerminalProgress::setLabel(const std::string& text) { label_ = text; }
 
 void TerminalProgress::setRange(std::int64_t minimum, std::int64_t maximum) {
   minimum_ = minimum;
@@ -95,7 +96,7 @@ std::string TerminalProgress::render(const std::string& label, std::int64_t mini
 }
 
 void TerminalProgress::draw() {
-  std::string line = render(label_, minimum_, maximum_, value_, terminalWidth());
+  std::string line = render(VisibleText(label_), minimum_, maximum_, value_, terminalWidth());
   std::fputs(("\r\033[K" + line).c_str(), stderr);
   std::fflush(stderr);
   shown_ = true;

@@ -39,7 +39,10 @@ RegularFile OpenRegularFile(const std::string& path) {
     return file;
   }
   // Reads of a regular file never wait anyway; the flag goes for clarity.
-  ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  // Of the flags F_SETFL changes the file was opened with O_NONBLOCK alone,
+  // so setting none clears it without asking for them first (one system call
+  // less for every photo a search reads).
+  ::fcntl(fd.get(), F_SETFL, 0);
   file.fd = std::move(fd);
   return file;
 }
