@@ -1,6 +1,5 @@
 #include "cli/CliReporter.h"
 
-#include <array>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -19,7 +18,7 @@ struct EngineSentence {
   const char* many = nullptr;
 };
 
-constexpr std::array<EngineSentence, 12> kSentences = {{
+constexpr EngineSentence kSentences[] = {
     {N_("Not a JPEG file - hFFD8 expected at start of file %1")},
     {N_("%1 is read-only")},
     {NN_("The photo is busy: another save of it has not finished after %1 second",
@@ -36,7 +35,20 @@ constexpr std::array<EngineSentence, 12> kSentences = {{
     {N_("a character device")},
     {N_("a block device")},
     {N_("a socket")},
-}};
+    {N_("The file ended before its image data")},
+    // Why a property cannot be deleted or set, and the forms a value must have.
+    {N_("This node is Required - it can't be deleted.")},
+    {N_("This node is Required - its value can't be set.")},
+    {N_("I don't know what type of data this node requires - can't set its value.")},
+    {N_("This node holds other nodes - its value can't be set, only the values of the nodes inside it.")},
+    {N_("an even number of hexadecimal digits (0-9, A-F), two for each byte")},
+    {N_("text without zero characters")},
+    {N_("a whole number from 0 to 65535 (several separated by commas)")},
+    {N_("a whole number from 0 to 4294967295 (several separated by commas)")},
+    {N_("a fraction n/d of two whole numbers from 0 to 4294967295, such as 1/250 (several separated by commas)")},
+    {N_("a date and time \"YYYY:MM:DD HH:MM:SS\", such as 2024:06:30 14:05:09")},
+    {N_("a date \"YYYY:MM:DD\", such as 2024:06:30")},
+};
 
 // The variable parts of text when it has the shape of pattern ("%1 is
 // read-only"); each part is at least one character, the last one as long as it can be.

@@ -6,6 +6,7 @@
 #include "actions/BatchAction.h"
 #include "actions/TagNames.h"
 #include "actions/WrittenValue.h"
+#include "cli/CliReporter.h"
 #include "cli/Translation.h"
 #include "common/NodeAccess.h"
 #include "writer/ValueCheck.h"
@@ -21,7 +22,7 @@ std::optional<PropertyEdit> ChosenEdit(const std::string& verb, const XmlDocumen
   }
   const BatchKind kind = value ? BatchKind::Set : BatchKind::Delete;
   if (std::string refusal = BatchRefusal(kind, definition); !refusal.empty()) {
-    std::cerr << "tessaly-cli " << verb << ": " << NodePath(definition) << ": " << refusal << "\n"
+    std::cerr << "tessaly-cli " << verb << ": " << NodePath(definition) << ": " << TranslatedEngineText(refusal) << "\n"
               << Tr("No file was changed.\n");
     return std::nullopt;
   }
@@ -37,7 +38,8 @@ std::optional<PropertyEdit> ChosenEdit(const std::string& verb, const XmlDocumen
     const std::string expected = ExpectedValueForm(definition, stored);
     if (!expected.empty()) {
       std::cerr << "tessaly-cli " << verb << ": " << NodePath(definition) << ": "
-                << Fill(Tr("\"%1\" is not a value this property can hold; expected %2.\n"), {*value, expected})
+                << Fill(Tr("\"%1\" is not a value this property can hold; expected %2.\n"),
+                        {*value, TranslatedEngineText(expected)})
                 << Tr("No file was changed.\n");
       return std::nullopt;
     }

@@ -86,6 +86,14 @@ TEST_F(CliLanguage, speaksGermanInItsMessagesItsHelpAndItsSummary) {
                     " : Keine JPEG-Datei – hFFD8 am Anfang der Datei " + (dir / "not.jpg").string() + " erwartet\n"))
       << notJpeg.err;
 
+  // So does the engine's form of a value a property cannot hold.
+  const CliRun refused = Run("de_DE.UTF-8", "set -n FNumber=abc Canon_40D.jpg");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_TRUE(Holds(refused.err,
+                    ": „abc“ ist kein Wert, den diese Eigenschaft aufnehmen kann; erwartet wird ein "
+                    "Bruch n/d aus zwei ganzen Zahlen"))
+      << refused.err;
+
   // A wrong command line, told by CLI11 and by the verb, in German.
   const CliRun missing = Run("de_DE.UTF-8", "show --tag");
   EXPECT_EQ(missing.status, 2);
