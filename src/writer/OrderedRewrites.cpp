@@ -1,6 +1,12 @@
 #include "writer/OrderedRewrites.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 
 #include "common/WorkerThreads.h"
@@ -10,13 +16,25 @@ namespace tessaly {
 
 namespace {
 
-// Most of a file's time goes to waiting for its flush to disk.
+// The work on a file is mostly the disk's: reading, writing and syncing.
 std::size_t ThreadsFor(std::size_t wanted) { return wanted > 0 ? wanted : WorkerThreads(WorkKind::Flushing); }
 
 // The temporary files of the files ahead take this much room on the disk at
 // most (apart from the first one ahead, however large): many large photos
 // ahead must not fill a disk that one after the other would not.
 constexpr std::int64_t kBytesAhead = std::int64_t{256} << 20;
+
+// Two groups, or two files for each thread when there are more threads. A
+// file started holds its photo and its temporary file open: the files
+// started stay within an eighth of the files the process may open.
+std::size_t WindowFor(std::size_t threads) {
+  std::size_t window = std::max(2 * threads, 2 * OrderedRewrites::kGroupFiles);
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    window = std::min<std::size_t>(window, std::max<rlim_t>(2, limit.rlim_cur / 8));
+  }
+  return window;
+}
 
 // The work on a file threw: whatever it prepared goes (its temporary file with
 // it), and the reason waits for the file's turn.
@@ -26,17 +44,25 @@ void Stop(FileWork& work, const std::string& reason) {
   work.stopped = true;
 }
 
+FileDescriptor OpenFolder(const std::string& folder) {
+  return FileDescriptor(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
 }  // namespace
 
 OrderedRewrites::OrderedRewrites(std::vector<std::string> files, Prepare prepare, std::size_t threads,
-                                 std::int64_t bytesAhead)
+                                 std::int64_t bytesAhead, DiskSync& disk)
     : files_(std::move(files)),
       prepare_(std::move(prepare)),
       maxThreads_(ThreadsFor(threads)),
-      window_(2 * maxThreads_),
-      bytesAhead_(bytesAhead > 0 ? bytesAhead : kBytesAhead) {}
+      window_(WindowFor(maxThreads_)),
+      groupFiles_(std::clamp<std::size_t>(window_ / 2, 1, kGroupFiles)),
+      bytesAhead_(bytesAhead > 0 ? bytesAhead : kBytesAhead),
+      disk_(disk) {}
 
 OrderedRewrites::~OrderedRewrites() {
+  // Names given by a group the caller left before its end.
+  syncFolders(nullptr);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
@@ -64,6 +90,15 @@ void OrderedRewrites::startAhead() {
       return SameFile(mine, theirs) || IsTemporaryOf(mine, theirs) || IsTemporaryOf(theirs, mine);
     });
     if (meets) return;
+    // The file system's folder is opened before anything is written there.
+    const dev_t device = slot->target.folderFound ? slot->target.folderDevice : slot->target.device;
+    if (fileSystems_.count(device) == 0) {
+      FileDescriptor folder = OpenFolder(FolderPart(target));
+      struct stat info {};
+      if (folder.get() >= 0 && ::fstat(folder.get(), &info) == 0 && info.st_dev == device) {
+        fileSystems_.emplace(device, std::move(folder));
+      }
+    }
     {
       std::lock_guard<std::mutex> lock(mutex_);
       queue_.push_back(slot.get());
@@ -88,14 +123,111 @@ FileWork* OrderedRewrites::next() {
     holding_ = false;
   }
   startAhead();
-  if (slots_.empty()) return nullptr;
+  if (slots_.empty()) {
+    syncFolders(nullptr);
+    return nullptr;
+  }
   Slot& slot = *slots_.front();
   {
     std::unique_lock<std::mutex> lock(mutex_);
     finished_.wait(lock, [&] { return slot.done; });
   }
+  if (slot.work.prepared && slot.work.prepared->awaitsSync()) commitGroup();
   holding_ = true;
   return &slot.work;
+}
+
+void OrderedRewrites::commitGroup() {
+  // Names given since the last group are put on the disk before this one
+  // (the last rename did that, unless the caller stopped renaming).
+  syncFolders(nullptr);
+  // The group: the front file and every later one whose work is done. Only
+  // the front one is waited for, so a batch never holds the locks of later
+  // files while it waits for another save to give up an earlier one.
+  std::vector<Slot*> group;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const std::unique_ptr<Slot>& slot : slots_) {
+      if (group.size() == groupFiles_) break;
+      if (slot->done && slot->work.prepared && slot->work.prepared->awaitsSync()) {
+        group.push_back(slot.get());
+      }
+    }
+  }
+  // One sync of the file system when every file lies on it; a single file
+  // gains nothing from that.
+  int fileSystem = -1;
+  if (group.size() > 1) {
+    dev_t device = 0;
+    for (Slot* slot : group) {
+      struct stat info {};
+      if (::fstat(slot->work.prepared->syncFd(), &info) != 0 || (slot != group.front() && info.st_dev != device)) {
+        fileSystem = -1;
+        break;
+      }
+      device = info.st_dev;
+      const auto found = fileSystems_.find(device);
+      fileSystem = found == fileSystems_.end() ? -1 : found->second.get();
+      if (fileSystem < 0) break;
+    }
+  }
+  if (fileSystem >= 0 && disk_.syncFileSystem(fileSystem) == 0) {
+    for (Slot* slot : group) slot->work.prepared->markDurable(0);
+    return;
+  }
+  // Several file systems, or the sync failed (perhaps for another program's
+  // file): each file's own sync tells whether it is on the disk.
+  syncEach(group);
+  for (Slot* slot : group) slot->work.prepared->markDurable(slot->syncError);
+}
+
+void OrderedRewrites::syncEach(const std::vector<Slot*>& group) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (Slot* slot : group) syncs_.push_back(slot);
+  syncing_ += group.size();
+  while (queue_.size() + syncs_.size() > idle_ && threads_.size() < maxThreads_) {
+    threads_.emplace_back([this] { work(); });
+  }
+  wake_.notify_all();
+  // This thread takes its share.
+  while (!syncs_.empty()) {
+    Slot* slot = syncs_.front();
+    syncs_.pop_front();
+    lock.unlock();
+    slot->syncError = disk_.syncFile(slot->work.prepared->syncFd());
+    lock.lock();
+    --syncing_;
+  }
+  finished_.wait(lock, [&] { return syncing_ == 0; });
+}
+
+bool OrderedRewrites::renamesBeforeNextSync() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (std::size_t i = 1; i < slots_.size(); ++i) {
+    const Slot& slot = *slots_[i];
+    if (!slot.done) return false;
+    const std::unique_ptr<PreparedRewrite>& prepared = slot.work.prepared;
+    if (prepared && prepared->durable()) return true;
+    if (prepared && prepared->awaitsSync()) return false;
+    // Nothing to rename for this one (or it failed): the next file decides.
+  }
+  return false;
+}
+
+void OrderedRewrites::syncFolders(PendingFailure* failure) {
+  std::vector<Folder> folders;
+  folders.swap(renamedIn_);
+  for (const Folder& folder : folders) {
+    const FileDescriptor fd = OpenFolder(folder.path);
+    const int error = fd.get() < 0 ? errno : disk_.syncFolder(fd.get());
+    if (error != 0 && failure != nullptr && !*failure) {
+      failure->raise(kFailureFile,
+                     FileFailureText("The new names in the folder could not be put on the disk (" +
+                                         std::string(std::strerror(error)) +
+                                         "); after a power cut they may lead to the old photos",
+                                     folder.path.empty() ? "." : folder.path));
+    }
+  }
 }
 
 void OrderedRewrites::commit(const std::string& file, FileWork& work, const Commit& commit) {
@@ -106,14 +238,26 @@ void OrderedRewrites::commit(const std::string& file, FileWork& work, const Comm
     } else {
       work.prepared->commit(work.failure);
     }
-    if (!work.failure || !work.prepared->changedOnDisk() || round == kRetries) return;
+    if (!work.failure) {
+      const FileKey& target = slots_.front()->target;
+      const Folder folder{target.folderFound ? target.folderDevice : 0, target.folderFound ? target.folderInode : 0,
+                          FolderPart(work.prepared->target())};
+      const bool known = std::any_of(renamedIn_.begin(), renamedIn_.end(), [&](const Folder& other) {
+        return folder.device != 0 ? other.device == folder.device && other.inode == folder.inode
+                                  : other.path == folder.path;
+      });
+      if (!known) renamedIn_.push_back(folder);
+      if (!renamesBeforeNextSync()) syncFolders(&work.failure);
+      return;
+    }
+    if (!work.prepared->changedOnDisk() || round == kRetries) return;
     work.messages.messages.resize(before);
     work.prepared.reset();
     work.failure.clear();
     work.outcome = 0;
     try {
       prepare_(file, work);
-      if (work.prepared && !work.failure) work.prepared->flush();
+      if (work.prepared && !work.failure) work.prepared->flush(disk_);
     } catch (const std::exception& e) {
       Stop(work, e.what());
     } catch (...) {
@@ -126,8 +270,19 @@ void OrderedRewrites::work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     ++idle_;
-    wake_.wait(lock, [this] { return stopping_ || !queue_.empty() || !retired_.empty(); });
+    wake_.wait(lock, [this] { return stopping_ || !syncs_.empty() || !queue_.empty() || !retired_.empty(); });
     --idle_;
+    if (!syncs_.empty()) {
+      // The caller waits for these.
+      Slot* slot = syncs_.front();
+      syncs_.pop_front();
+      lock.unlock();
+      slot->syncError = disk_.syncFile(slot->work.prepared->syncFd());
+      lock.lock();
+      --syncing_;
+      finished_.notify_all();
+      continue;
+    }
     if (stopping_) return;
     if (!retired_.empty()) {
       std::unique_ptr<Slot> done = std::move(retired_.front());
@@ -142,7 +297,7 @@ void OrderedRewrites::work() {
     lock.unlock();
     try {
       prepare_(slot.file, slot.work);
-      if (slot.work.prepared && !slot.work.failure) slot.work.prepared->flush();
+      if (slot.work.prepared && !slot.work.failure) slot.work.prepared->finish();
     } catch (const std::exception& e) {
       Stop(slot.work, e.what());
     } catch (...) {

@@ -176,12 +176,27 @@ bool TempFile::finish(mode_t mode, PendingFailure& failure) {
   // A finished file may wait a while for its rename; its buffer goes now.
   std::string().swap(buffer_);
   if (::fchmod(fd_, mode) != 0) return report(failWith(errno), failure);
-  if (::fsync(fd_) != 0) return report(failWith(errno), failure);
+  finished_ = true;
+  return true;
+}
+
+bool TempFile::sync(PendingFailure& failure, DiskSync& disk) {
+  if (failed_ || !finished_) return report(failed_ ? false : failWith(EBADF), failure);
+  if (durable_) return true;
+  return markDurable(disk.syncFile(fd_), failure);
+}
+
+bool TempFile::markDurable(int errorNumber, PendingFailure& failure) {
+  if (failed_ || !finished_) return report(failed_ ? false : failWith(EBADF), failure);
+  if (errorNumber != 0) return report(failWith(errorNumber), failure);
+  durable_ = true;
   return true;
 }
 
 bool TempFile::commit(const std::string& target, const FileStamp* expected, PendingFailure& failure) {
   if (failed_ || fd_ < 0) return report(failed_ ? false : failWith(EBADF), failure);
+  // The name leads to the new content only once that content is on the disk.
+  if (!durable_ && !sync(failure)) return false;
   if (!named_ && !giveName(target)) return report(false, failure);
   // The folder is not flushed after the rename: should the rename be lost in a
   // power cut, the name still holds the complete old file.

@@ -5,9 +5,11 @@
 // before that leaves nothing behind. Elsewhere it is created exclusively under
 // a hidden temporary name (TempName.h); an existing file or link of that name
 // is never written through. It receives the new content through a buffer,
-// is flushed to disk by finish() and takes the photo's name only through
-// commit(), in one step: at no moment does the photo's name hold anything but
-// the complete old or the complete new content. A temporary file that never
+// is completed by finish(), put on the disk by sync() (or together with other
+// files, which markDurable() then records) and takes the photo's name only
+// through commit(), in one step, never before its content is on the disk: at
+// no moment does the photo's name hold anything but the complete old or the
+// complete new content. A temporary file that never
 // took the photo's name is removed again when the object goes (only the one
 // this object made, checked by its inode), so a failed save leaves nothing
 // beside the photo.
@@ -15,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "writer/DiskSync.h"
 #include "writer/FileIdentity.h"
 #include "writer/TempName.h"
 #include "writer/WriteOutput.h"
@@ -42,10 +45,17 @@ class TempFile final : public WriteOutput {
   // The kernel copies the bytes from file to file.
   std::int64_t appendFromFile(int fd, std::int64_t offset, std::int64_t count) override;
 
-  // Writes what is buffered, gives the file the permission bits mode and
-  // flushes it to disk. The file stays open until commit.
+  // Writes what is buffered and gives the file the permission bits mode. The
+  // file stays open until commit.
   bool finish(mode_t mode, PendingFailure& failure);
-  // Puts the finished file in place of target in one step; when that failed,
+  // Puts the finished file, content and metadata, on the disk; done once.
+  bool sync(PendingFailure& failure, DiskSync& disk = SystemDiskSync());
+  // The finished file was put on the disk with others (a sync of its file
+  // system); errorNumber 0 says it was, another the reason it was not.
+  bool markDurable(int errorNumber, PendingFailure& failure);
+  bool durable() const { return durable_; }
+  // Puts the finished file in place of target in one step, syncing it first
+  // when that was not done yet; when that failed,
   // target is as it was. With expected, only while target still is the file
   // expected stamps (with its size and modification time): the names are
   // swapped in one step and what was swapped out is checked; when it was
@@ -86,6 +96,8 @@ class TempFile final : public WriteOutput {
   bool failed_ = false;
   bool named_ = false;  // path_ names this object's file
   bool committed_ = false;
+  bool finished_ = false;
+  bool durable_ = false;
   bool changedOnDisk_ = false;
   Failure error_;
 };

@@ -284,10 +284,10 @@ void PreparedRewrite::checkReadBack() {
                                    "; the photo is kept as it was");
 }
 
-bool PreparedRewrite::flush() {
-  if (!complete_ || flushed_) return complete_;
-  // The new file is complete: to disk with the old file's owner, attributes
-  // and permission bits. What could not be kept is told; the save goes on.
+bool PreparedRewrite::finish() {
+  if (!complete_ || finished_) return complete_;
+  // The new file is complete: it gets the old file's owner, attributes and
+  // permission bits. What could not be kept is told; the save goes on.
   const RegularFile& old = lock_.file();
   for (const std::string& lost : CarryOverOwnership(old.fd.get(), old.info, temp_.fd(), fileName_)) {
     writer_.note(lost);
@@ -295,14 +295,29 @@ bool PreparedRewrite::flush() {
   PendingFailure finished;
   if (!temp_.finish(old.info.st_mode & 07777, finished)) writer_.fail(finished.failure());
   if (!writer_.failed()) checkReadBack();
-  // The flush or the closing of the file may have failed; it is reported here.
+  // The closing of the file may have failed; it is reported here.
   if (writer_.failed()) {
     writer_.report("Write to " + tempName_);
     complete_ = false;
     return false;
   }
-  flushed_ = true;
+  finished_ = true;
   return true;
+}
+
+bool PreparedRewrite::markDurable(int errorNumber) {
+  if (!finish()) return false;
+  PendingFailure synced;
+  if (temp_.markDurable(errorNumber, synced)) return true;
+  writer_.fail(synced.failure());
+  writer_.report("Write to " + tempName_);
+  complete_ = false;
+  return false;
+}
+
+bool PreparedRewrite::flush(DiskSync& disk) {
+  if (!finish()) return false;
+  return temp_.durable() || markDurable(disk.syncFile(temp_.fd()));
 }
 
 void PreparedRewrite::commit(PendingFailure& failure) {

@@ -30,6 +30,7 @@
 #include "common/ErrorReporter.h"
 #include "common/Failure.h"
 #include "common/FileDescriptor.h"
+#include "writer/DiskSync.h"
 #include "writer/JpegWriter.h"
 #include "writer/PhotoLock.h"
 #include "writer/TempFile.h"
@@ -42,22 +43,34 @@ void WriteJpeg(XmlDocument& doc, PhotoLock lock, ErrorReporter& reporter, Pendin
 
 // The rewrite in steps, for callers that rewrite many files and let the
 // work on several overlap: PrepareRewrite writes the complete temporary file
-// (everything that needs the document); flush gives it the old file's bits
-// and puts it on disk; commit flushes it when that was not done yet and
-// renames it over the old file. After a failure the later steps do nothing.
+// (everything that needs the document); finish gives it the old file's bits
+// and reads it back; flush finishes it and puts it on the disk, unless that
+// was done with other files (markDurable); commit flushes it when that was
+// not done yet and renames it over the old file, never before its content is
+// on the disk. After a failure the later steps do nothing.
 // The lock given to PrepareRewrite is held until the rewrite goes.
 // All report through the reporter given to PrepareRewrite; commit leaves the
 // failure of any step pending. WriteJpeg is the steps in a row, and then
-// stores the new position of the image data in the document's IMG. flush and
-// commit touch neither the document nor anything shared, so they may run on
-// another thread.
+// stores the new position of the image data in the document's IMG. finish,
+// flush and commit touch neither the document nor anything shared, so they
+// may run on another thread.
 class PreparedRewrite {
  public:
   ~PreparedRewrite();
   PreparedRewrite(const PreparedRewrite&) = delete;
   PreparedRewrite& operator=(const PreparedRewrite&) = delete;
   // False when this or an earlier step failed.
-  bool flush();
+  bool finish();
+  bool flush(DiskSync& disk = SystemDiskSync());
+  // Finished and waiting to be put on the disk: syncFd() is the file to
+  // sync, and markDurable(0) says it is on the disk, markDurable(error) why
+  // it could not be put there (a failure of the rewrite, reported). False
+  // when it failed.
+  bool awaitsSync() const { return finished_ && complete_ && !temp_.durable(); }
+  int syncFd() const { return temp_.fd(); }
+  bool markDurable(int errorNumber);
+  // On the disk and not failed: commit may rename it.
+  bool durable() const { return complete_ && temp_.durable(); }
   void commit(PendingFailure& failure);
   // The commit failed because another program changed the photo after it was
   // read: a caller that can make its change again reads the photo anew.
@@ -88,7 +101,7 @@ class PreparedRewrite {
   std::int64_t imageOffset_ = 0;
   std::int64_t plannedLength_ = -1;  // the document's IMG length
   bool complete_ = false;            // the temporary file is written and has not failed since
-  bool flushed_ = false;
+  bool finished_ = false;            // and has the old file's bits, read back
   bool changedOnDisk_ = false;
 };
 
