@@ -122,8 +122,9 @@ std::optional<std::string> ApexRational(double value, std::string_view current, 
   }
   std::string magnitude;
   if (denominator > 0) {
-    magnitude = std::to_string(static_cast<std::uint64_t>(std::round(std::fabs(value) * static_cast<double>(denominator)))) +
-                "/" + std::to_string(denominator);
+    magnitude =
+        std::to_string(static_cast<std::uint64_t>(std::round(std::fabs(value) * static_cast<double>(denominator)))) +
+        "/" + std::to_string(denominator);
   } else if (std::optional<std::string> fewest = DecimalRational(std::fabs(value), 6)) {
     magnitude = *fewest;
   } else {

@@ -28,10 +28,11 @@ StarRating::StarRating(QWidget* parent) : QWidget(parent) {
     Star[i]->setAutoRaise(true);
     // A screen reader names the rating a star gives, not the star's glyph.
     Star[i]->setAccessibleName(StarsCaption(i + 1));
-    Star[i]->setToolTip(
-        i == 0 ? QCoreApplication::translate("tessaly::ValueEditor", "1 star; click the rating's last star again to clear it")
-               : QCoreApplication::translate("tessaly::ValueEditor", "%1 stars; click the rating's last star again to clear it")
-                     .arg(i + 1));
+    Star[i]->setToolTip(i == 0 ? QCoreApplication::translate("tessaly::ValueEditor",
+                                                             "1 star; click the rating's last star again to clear it")
+                               : QCoreApplication::translate("tessaly::ValueEditor",
+                                                             "%1 stars; click the rating's last star again to clear it")
+                                     .arg(i + 1));
     row->addWidget(Star[i]);
     connect(Star[i], &QToolButton::clicked, this, [this, i] {
       setStars(stars_ == i + 1 ? 0 : i + 1);

@@ -127,8 +127,9 @@ ValueEditor::ValueEditor(QWidget* parent) : QWidget(parent) {
   for (int i = 0; i < 5; ++i) Star[i] = NodeStars->Star[i];
   connect(NodeStars, &StarRating::picked, this, &ValueEditor::storeIfChanged);
 
-  for (QWidget* editor : {static_cast<QWidget*>(NodeChoice), static_cast<QWidget*>(NodeDateTime),
-                          static_cast<QWidget*>(NodeDegrees), static_cast<QWidget*>(NodeMeasure), static_cast<QWidget*>(NodeStars)})
+  for (QWidget* editor :
+       {static_cast<QWidget*>(NodeChoice), static_cast<QWidget*>(NodeDateTime), static_cast<QWidget*>(NodeDegrees),
+        static_cast<QWidget*>(NodeMeasure), static_cast<QWidget*>(NodeStars)})
     stack_->addWidget(editor);
   hide();
 }

@@ -297,13 +297,16 @@ class FilePropertiesWindowTest : public QObject {
     QTest::addColumn<QString>("kept");  // a group of tags that must stay as it was
     QTest::addColumn<QStringList>("changed");
     // Neither camera file has an XMP packet: it gains one with the three.
-    const QStringList exifAndXmp{"-IFD0:Artist added Ann",   "-IFD0:Copyright added (c) Ann",
-                                 "-IFD0:Rating added 4",     "-XMP-dc:Creator added Ann",
+    const QStringList exifAndXmp{"-IFD0:Artist added Ann",       "-IFD0:Copyright added (c) Ann",
+                                 "-IFD0:Rating added 4",         "-XMP-dc:Creator added Ann",
                                  "-XMP-dc:Rights added (c) Ann", "-XMP-xmp:Rating added 4"};
-    QTest::newRow("Canon") << "exif-org/canon-ixus.jpg" << "-Canon:" << exifAndXmp;
-    QTest::newRow("Nikon") << "gps/DSCN0021.jpg" << "-Nikon:" << exifAndXmp;
+    QTest::newRow("Canon") << "exif-org/canon-ixus.jpg"
+                           << "-Canon:" << exifAndXmp;
+    QTest::newRow("Nikon") << "gps/DSCN0021.jpg"
+                           << "-Nikon:" << exifAndXmp;
     // The IPTC record and Photoshop's digest of it follow; IPTC has no rating.
-    QTest::newRow("XMP and IPTC") << "xmp/BlueSquare.jpg" << "-XMP-photoshop:"
+    QTest::newRow("XMP and IPTC") << "xmp/BlueSquare.jpg"
+                                  << "-XMP-photoshop:"
                                   << QStringList{"-IFD0:Artist added Ann",
                                                  "-IFD0:Copyright added (c) Ann",
                                                  "-IFD0:Rating added 4",
@@ -344,6 +347,29 @@ class FilePropertiesWindowTest : public QObject {
       if (!after.count(tag)) differ << tag + " removed";
     }
     QCOMPARE(differ, changed);
+  }
+
+  // A star or an author is an edit like a title: the file is marked (the red
+  // outline, the title's *), leaving it asks, and Reset takes it back.
+  void aStarOrAnAuthorIsAnEditLikeATitle() {
+    MainWindowFixture w;
+    const QStringList files = w.listCopies(kFiles);
+    const tessaly::MainControls& c = w.controls();
+    c.FileRating->Star[4]->click();
+    QVERIFY(w.state().ChangesMade);
+    QVERIFY(w.form().isWindowModified());
+    QVERIFY(c.SaveWarning->isVisibleTo(&w.form()));
+    Type(c.FileAuthors, QStringLiteral("Ann"));
+    QTest::mouseClick(c.FileReset, Qt::LeftButton);
+    QCOMPARE(c.FileRating->stars(), 0);
+    QCOMPARE(c.FileAuthors->text(), QString());
+    QVERIFY(!w.form().isWindowModified());
+
+    Type(c.FileAuthors, QStringLiteral("Ann"));
+    w.dialogs().answerNo();
+    c.FilesFoundList->setCurrentIndex(1);
+    QCOMPARE(w.dialogs().questions(), QStringList{"Save Changes to file " + files[0] + "?"});
+    QCOMPARE(Exiftool("IFD0:Artist", files[0]), QString());
   }
 
   // No stars is the rating 0 ("not rated") in every copy; Undo and Redo move

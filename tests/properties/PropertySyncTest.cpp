@@ -185,7 +185,8 @@ TEST(RatingPercent, starsAndPercentagesMapBothWays) {
   const struct {
     std::string stars;
     std::optional<std::string> percent;
-  } written[] = {{"0", "0"}, {"1", "1"}, {"2", "25"}, {"3", "50"}, {"4", "75"}, {"5", "99"},
+  } written[] = {{"0", "0"},          {"1", "1"},           {"2", "25"},
+                 {"3", "50"},         {"4", "75"},          {"5", "99"},
                  {"6", std::nullopt}, {"-1", std::nullopt}, {"three", std::nullopt}};
   for (const auto& w : written) {
     EXPECT_EQ(SecondTagText(rating, w.stars), w.percent) << w.stars;
@@ -196,8 +197,8 @@ TEST(RatingPercent, starsAndPercentagesMapBothWays) {
   const struct {
     std::string percent;
     std::optional<std::string> stars;
-  } read[] = {{"12", "1"}, {"13", "2"}, {"37", "2"}, {"38", "3"}, {"62", "3"}, {"63", "4"}, {"88", "5"},
-              {"100", "5"}, {"101", std::nullopt}, {"", std::nullopt}};
+  } read[] = {{"12", "1"}, {"13", "2"}, {"37", "2"},  {"38", "3"},           {"62", "3"},
+              {"63", "4"}, {"88", "5"}, {"100", "5"}, {"101", std::nullopt}, {"", std::nullopt}};
   for (const auto& r : read) EXPECT_EQ(FirstTagText(rating, r.percent), r.stars) << r.percent;
   // The other pairs hold one text twice.
   EXPECT_EQ(SecondTagText(kFileProperties[3], "Ann;Bo"), "Ann;Bo");

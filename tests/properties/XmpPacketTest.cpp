@@ -173,11 +173,13 @@ TEST(XmpPacket, aPlainValueKeepsTheFormOfThePacket) {
        {{&kRating, {"1"}}},
        " <rdf:Description rdf:about='' xmlns:xmp='http://ns.adobe.com/xap/1.0/' xmp:Rating='1'/>\n"},
       {"a new value follows the plain values held as attributes, under the packet's prefix",
-       Packet(" <rdf:Description rdf:about=''\n" + xap + "   xap:CreatorTool='Photoshop'>\n"
+       Packet(" <rdf:Description rdf:about=''\n" + xap +
+                  "   xap:CreatorTool='Photoshop'>\n"
                   "  <dc:title xmlns:dc='http://purl.org/dc/elements/1.1/'>T</dc:title>\n </rdf:Description>\n",
               40),
        {{&kRating, {"4"}}},
-       " <rdf:Description rdf:about=''\n" + xap + "   xap:CreatorTool='Photoshop'\n   xap:Rating='4'>\n"
+       " <rdf:Description rdf:about=''\n" + xap +
+           "   xap:CreatorTool='Photoshop'\n   xap:Rating='4'>\n"
            "  <dc:title xmlns:dc='http://purl.org/dc/elements/1.1/'>T</dc:title>\n </rdf:Description>\n"},
       {"a new value among elements is an element, its namespace declared once",
        Packet(elements + " </rdf:Description>\n", 80),

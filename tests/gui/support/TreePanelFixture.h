@@ -99,8 +99,7 @@ class TreePanelFixture {
     tree = std::make_unique<PropertyTree>(
         PropertyTreeWidgets{NodeTree, FileTitle, FileSubject, FileComments, FileKeywords, FileAuthors, FileCopyright,
                             FileRating},
-        RozeRiri, JpegDoc, reporter,
-        [this] { return showTechnical; }, [this] { ClearFileDisplay(); });
+        RozeRiri, JpegDoc, reporter, [this] { return showTechnical; }, [this] { ClearFileDisplay(); });
     panel = std::make_unique<NodePanel>(
         NodePanelWidgets{NodeID, NodeDataType, NodeHelp, NodeText, ViewHexOpt, Image2, NodeDeleter, NodeReadable},
         *tree, RozeRiri, JpegDoc, DisplayBusy, [this] { ++marks; }, dialogs, reporter);
