@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <regex>
@@ -155,6 +156,55 @@ TEST_F(CliLanguage, everyVerbsHelpIsTranslatedAndKeepsEveryOption) {
       EXPECT_EQ(options(other.out), options(english.out)) << locale << " " << verb;
     }
   }
+}
+
+// The string literals of a C++ source, one a line, adjacent literals joined
+// ("ab" "cd" reads abcd) and \" read as ", so that a sentence written over
+// several source lines is found whole.
+std::string LiteralText(const std::string& source) {
+  static const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+  static const std::regex space(R"(\s*)");
+  std::string text;
+  std::size_t previousEnd = std::string::npos;
+  for (auto m = std::sregex_iterator(source.begin(), source.end(), literal); m != std::sregex_iterator(); ++m) {
+    const std::size_t start = static_cast<std::size_t>(m->position());
+    const bool adjacent =
+        previousEnd != std::string::npos && std::regex_match(source.substr(previousEnd, start - previousEnd), space);
+    if (!adjacent && !text.empty()) text += '\n';
+    text += std::regex_replace((*m)[1].str(), std::regex(R"(\\")"), "\"");
+    previousEnd = start + static_cast<std::size_t>(m->length());
+  }
+  return text;
+}
+
+TEST(CliEngineSentences, areStillWrittenSoByTheEngine) {
+  // The command line translates the engine's sentences by their English
+  // words; a sentence the engine no longer writes would silently stay English.
+  std::string engine;
+  for (const char* area : {"actions", "common", "document", "properties", "writer"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceDir() / "src" / area)) {
+      if (entry.is_regular_file() && entry.path().string().find("/desktop/") == std::string::npos) {
+        engine += LiteralText(readFileBytes(entry.path())) + "\n";
+      }
+    }
+  }
+  const std::string table = readFileBytes(sourceDir() / "src" / "cli" / "CliReporter.cpp");
+  static const std::regex marked(R"re(NN?_\(((?:\s*"(?:[^"\\]|\\.)*")+))re");
+  std::size_t sentences = 0;
+  for (auto m = std::sregex_iterator(table.begin(), table.end(), marked); m != std::sregex_iterator(); ++m) {
+    // The words between the variable parts (%1, %2) stand in the engine's literals.
+    const std::string words = std::regex_replace(LiteralText((*m)[1].str()), std::regex("%[0-9]"), "\n");
+    std::size_t start = 0;
+    for (std::size_t end = 0; start < words.size(); start = end + 1) {
+      end = std::min(words.find('\n', start), words.size());
+      const std::string piece = words.substr(start, end - start);
+      if (piece.size() > 3) {
+        EXPECT_TRUE(Holds(engine, piece)) << "the engine no longer writes \"" << piece << "\"";
+      }
+    }
+    ++sentences;
+  }
+  EXPECT_GE(sentences, 20u);
 }
 
 }  // namespace
