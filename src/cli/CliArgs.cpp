@@ -23,15 +23,19 @@ int UsageError(const std::string& verb, const std::string& message, const std::s
 
 namespace {
 
-// CLI11's complaint in the user's language. Only two can come from the verbs'
-// options: a value missing ("--tag: 1 required TEXT missing") and a value not
-// of the option's kind ("Could not convert: --max-gap = abc"); the option's
-// name is the text before the first ": " or " = ". Anything else is CLI11's own.
+// CLI11's complaint in the user's language. Only three can come from the
+// verbs' options: a value missing ("--tag: 1 required TEXT missing"), an option
+// of one value given twice, and a value not of the option's kind ("Could not
+// convert: --max-gap = abc"); the option's name is the text before the first
+// ": " or " = ". Anything else is CLI11's own.
 std::string ParseErrorText(const CLI::ParseError& error) {
   const std::string text = error.what();
   if (const std::size_t colon = text.find(": ");
       dynamic_cast<const CLI::ArgumentMismatch*>(&error) && colon != std::string::npos) {
-    return Fill(Tr("'%1' needs a value"), {std::string_view(text).substr(0, colon)});
+    // "--max-gap: At Most 1 required but received 2": an option of one value given twice.
+    const bool twice = text.compare(colon, 10, ": At Most ") == 0;
+    return Fill(twice ? Tr("'%1' given more than once") : Tr("'%1' needs a value"),
+                {std::string_view(text).substr(0, colon)});
   }
   constexpr std::string_view kConvert = "Could not convert: ";
   if (const std::size_t equals = text.find(" = ");

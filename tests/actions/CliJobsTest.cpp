@@ -336,6 +336,7 @@ TEST_F(CliJobs, refusesWhatCannotBeDoneWithItsMessageAndStatus) {
       {"set --gps north", 2, "is not a position"},
       {"shift-dates --by 1h", 2, "\"1h\" is not a shift"},
       {"shift-dates", 2, "no --by given"},
+      {"shift-dates --by +1:00 --by +2:00", 2, "'--by' given more than once"},
       {"strip --location --all", 2, "give one of --location, --thumbnail and --all"},
       {"set --files-from /nonexistent/list Artist=Ann", 1, "the file list /nonexistent/list cannot be read"},
       {"set", 2, "nothing to set"},
