@@ -48,6 +48,16 @@ constexpr EngineSentence kSentences[] = {
     {N_("a fraction n/d of two whole numbers from 0 to 4294967295, such as 1/250 (several separated by commas)")},
     {N_("a date and time \"YYYY:MM:DD HH:MM:SS\", such as 2024:06:30 14:05:09")},
     {N_("a date \"YYYY:MM:DD\", such as 2024:06:30")},
+    // Why a --where condition is refused.
+    {N_("'%1' is not a condition; expected NAME, NAME=VALUE, NAME<VALUE or NAME~REGEX")},
+    {N_("no property is named '%1'")},
+    {N_("'%1' names a property in several directories; give one of them")},
+    {N_("'%1' is not a regular expression: %2")},
+    {N_("'%1' is neither a number nor a date to compare %2 with")},
+    // Why --out cannot take the result.
+    {N_("%1 is not a folder; with several files --out names a folder")},
+    {N_("%1 exists already; nothing was written")},
+    {N_("two files would be written to %1; nothing was written")},
 };
 
 // The variable parts of text when it has the shape of pattern ("%1 is

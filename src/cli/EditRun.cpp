@@ -41,7 +41,7 @@ std::string EditSummary(const FileEditResult& result, bool dryRun) {
 int RunEdits(const VerbCommand& command, const std::vector<std::string>& files, const DocumentEdit& edit,
              const EditRunOptions& options) {
   if (std::string refusal = EditTargetsRefusal(files, options.edit.out); !refusal.empty()) {
-    std::cerr << "tessaly-cli " << command.verb() << ": " << VisibleText(refusal) << "\n";
+    std::cerr << "tessaly-cli " << command.verb() << ": " << VisibleText(TranslatedEngineText(refusal)) << "\n";
     return 2;
   }
   FileEditOptions run = options.edit;

@@ -10,6 +10,7 @@
 #include "actions/WhereFilter.h"
 #include "cli/CliArgs.h"
 #include "cli/CliDefinitions.h"
+#include "cli/CliReporter.h"
 #include "cli/CliVerb.h"
 #include "cli/EditRun.h"
 #include "cli/FileDocument.h"
@@ -119,7 +120,7 @@ int runFind(const std::vector<std::string>& args) {
     for (const std::string& text : whereTexts) {
       std::string error;
       std::optional<WhereCondition> condition = ParseWhere(text, definitions, error);
-      if (!condition) return command.usageError("--where " + text + ": " + error);
+      if (!condition) return command.usageError("--where " + text + ": " + TranslatedEngineText(error));
       conditions.push_back(std::move(*condition));
     }
     for (const std::string& name : printed) {
