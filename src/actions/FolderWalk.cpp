@@ -1,9 +1,12 @@
 #include "actions/FolderWalk.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
+#include <system_error>
 
 #include "common/Cp1252.h"
 
@@ -49,18 +52,35 @@ bool wildcardMatch(const std::u32string& name, const std::u32string& pattern) {
   return p == pattern.size();
 }
 
-// Names in the order a person reads a sorted folder: letter case ignored,
-// byte order only to break ties, so the order never depends on the disk.
-void sortNames(std::vector<std::string>& names) {
-  std::vector<std::pair<std::u32string, std::string>> keyed;
-  keyed.reserve(names.size());
-  for (auto& name : names) keyed.emplace_back(foldedCodePoints(name), std::move(name));
-  std::sort(keyed.begin(), keyed.end());
-  names.clear();
-  for (auto& [key, name] : keyed) names.push_back(std::move(name));
+// A name with its letter case folded, the key it is sorted by.
+using KeyedName = std::pair<std::u32string, std::string>;
+
+// Full paths of the names in the order a person reads a sorted folder: letter
+// case ignored, byte order only to break ties, so the order never depends on
+// the disk.
+std::vector<std::string> sortedPaths(const std::string& folder, std::vector<KeyedName>& names) {
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> paths;
+  paths.reserve(names.size());
+  for (const auto& [key, name] : names) paths.push_back(JoinPath(folder, name));
+  return paths;
 }
 
-bool isHidden(const std::string& name) { return !name.empty() && name.front() == '.'; }
+bool isHidden(std::string_view name) { return !name.empty() && name.front() == '.'; }
+
+// What an entry of a listed folder is, a link followed: a folder, a regular
+// file, or something else (a device, a dangling link), which the walk leaves out.
+enum class EntryKind { Folder, File, Other };
+
+EntryKind kindOf(DIR* dir, const dirent& entry) {
+  if (entry.d_type == DT_DIR) return EntryKind::Folder;
+  if (entry.d_type == DT_REG) return EntryKind::File;
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return EntryKind::Other;
+  struct stat info {};
+  if (::fstatat(::dirfd(dir), entry.d_name, &info, 0) != 0) return EntryKind::Other;
+  if (S_ISDIR(info.st_mode)) return EntryKind::Folder;
+  return S_ISREG(info.st_mode) ? EntryKind::File : EntryKind::Other;
+}
 
 }  // namespace
 
@@ -75,8 +95,9 @@ FileNamePattern::FileNamePattern(const std::string& patterns) {
   }
 }
 
-bool FileNamePattern::matches(const std::string& name) const {
-  std::u32string folded = foldedCodePoints(name);
+bool FileNamePattern::matches(const std::string& name) const { return matchesFolded(foldedCodePoints(name)); }
+
+bool FileNamePattern::matchesFolded(const std::u32string& folded) const {
   return std::any_of(patterns_.begin(), patterns_.end(),
                      [&](const std::u32string& pattern) { return wildcardMatch(folded, pattern); });
 }
@@ -106,28 +127,38 @@ std::optional<FolderListing> FolderWalk::next() {
 }
 
 FolderListing FolderWalk::list(const std::string& folder) const {
-  namespace fs = std::filesystem;
   FolderListing listing;
   listing.folder = folder;
-  std::vector<std::string> files, folders;
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    if (isHidden(name)) continue;
-    std::error_code statError;
-    if (it->is_directory(statError)) {
-      folders.push_back(std::move(name));
-    } else if (pattern_.matches(name) && it->is_regular_file(statError)) {
-      // Only plain files: a pipe or a device of a matching name would block the reader.
-      files.push_back(std::move(name));
+  std::vector<KeyedName> files, folders;
+  // The entries as the system lists them, with the kind it tells, so that
+  // only links and file systems that tell nothing cost a stat.
+  int error = 0;
+  if (DIR* dir = ::opendir(folder.c_str()); dir == nullptr) {
+    error = errno;
+  } else {
+    while (true) {
+      errno = 0;
+      const dirent* entry = ::readdir(dir);
+      if (entry == nullptr) {
+        error = errno;
+        break;
+      }
+      const std::string_view name(entry->d_name);
+      if (isHidden(name)) continue;  // "." and ".." among them
+      const EntryKind kind = kindOf(dir, *entry);
+      if (kind == EntryKind::Folder) {
+        folders.emplace_back(foldedCodePoints(name), name);
+      } else if (kind == EntryKind::File) {
+        // Only plain files: a pipe or a device of a matching name would block the reader.
+        std::u32string key = foldedCodePoints(name);
+        if (pattern_.matchesFolded(key)) files.emplace_back(std::move(key), name);
+      }
     }
+    ::closedir(dir);
   }
-  if (ec) listing.failure.raise(kFailureFile, ec.message() + "  folder=" + folder);
-  sortNames(files);
-  sortNames(folders);
-  for (const auto& name : files) listing.files.push_back(JoinPath(folder, name));
-  for (const auto& name : folders) listing.subfolders.push_back(JoinPath(folder, name));
+  if (error != 0) listing.failure.raise(kFailureFile, std::generic_category().message(error) + "  folder=" + folder);
+  listing.files = sortedPaths(folder, files);
+  listing.subfolders = sortedPaths(folder, folders);
   return listing;
 }
 

@@ -20,6 +20,8 @@ class FileNamePattern {
  public:
   explicit FileNamePattern(const std::string& patterns);
   bool matches(const std::string& name) const;
+  // The same for a name whose letter case the walk has already folded.
+  bool matchesFolded(const std::u32string& folded) const;
 
  private:
   std::vector<std::u32string> patterns_;

@@ -239,6 +239,18 @@ TEST_F(FileSearchTest, ALinkBackToAnAncestorDoesNotMakeTheWalkEndless) {
                                       p("Holiday2019/deep/f.jpg"), p("zeta/G.JPG")}));
 }
 
+TEST_F(FileSearchTest, LinksAreFollowedAndWhatIsNoFileNorFolderIsLeftOut) {
+  fs::create_symlink(root / "b.jpeg", root / "a-link.jpg");
+  fs::create_symlink(root / "gone.jpg", root / "dangling.jpg");
+  fs::create_directory_symlink(root / "zeta", root / "linked-folder");
+  ASSERT_EQ(::mkfifo(p("pipe.jpg").c_str(), 0600), 0);
+  EXPECT_EQ(scan(fields(true)),
+            (std::vector<std::string>{p("a-link.jpg"), p("b.jpeg"), p("broken.jpg"), p("IMG_0001.JPG"),
+                                      p("Holiday2019/e.jpg"), p("Holiday2019/deep/f.jpg"),
+                                      p("linked-folder/G.JPG")}));
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
 // The content filter over the tree: which files pass and how many reports it makes.
 TEST_F(FileSearchTest, ContentFilterCases) {
   struct Case {
