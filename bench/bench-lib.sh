@@ -110,3 +110,46 @@ bench_copy_tree() {
 bench_tree_files() {
   find "$1" -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) | sort
 }
+
+# The instructions one run of the command executes, the dynamic loader's
+# included, as valgrind's callgrind counts them; its output is thrown away.
+bench_instructions() {
+  local log
+  log=$(mktemp)
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file="$log" "$@" > /dev/null 2>&1 || true
+  sed -n 's/.*Collected : *\([0-9]*\).*/\1/p' "$log"
+  rm -f "$log"
+}
+
+# Min, median and max of the numbers given (microseconds), as milliseconds.
+bench_range_ms() {
+  printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END {
+    printf "min %.3f ms, median %.3f ms, max %.3f ms", v[1] / 1000, v[int((NR + 1) / 2)] / 1000, v[NR] / 1000 }'
+}
+
+# Runs command A and command B (the arguments, split at "--") in turns, A B A
+# B ..., $runs times each after one warm-up run of each, their output thrown
+# away and their failures ignored; sets `turns_a` and `turns_b` to the min,
+# median and max wall times and `turns_ratio` to the median of the ratios A / B
+# pair by pair, which holds when the machine's speed drifts during the runs.
+bench_turns_us() {
+  local a=() b=() times_a=() times_b=() ratios=() start middle end r
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do a+=("$1"); shift; done
+  shift
+  b=("$@")
+  "${a[@]}" > /dev/null 2>&1 || true
+  "${b[@]}" > /dev/null 2>&1 || true
+  for ((r = 0; r < runs; r++)); do
+    start=${EPOCHREALTIME/[.,]/}
+    "${a[@]}" > /dev/null 2>&1 || true
+    middle=${EPOCHREALTIME/[.,]/}
+    "${b[@]}" > /dev/null 2>&1 || true
+    end=${EPOCHREALTIME/[.,]/}
+    times_a+=($((10#$middle - 10#$start)))
+    times_b+=($((10#$end - 10#$middle)))
+    ratios+=("$(awk -v x=$((10#$middle - 10#$start)) -v y=$((10#$end - 10#$middle)) 'BEGIN { printf "%.4f", x / y }')")
+  done
+  turns_a=$(bench_range_ms "${times_a[@]}")
+  turns_b=$(bench_range_ms "${times_b[@]}")
+  turns_ratio=$(printf '%s\n' "${ratios[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p")
+}
