@@ -1,5 +1,7 @@
 // How long the reader takes per file of the sample corpus, from the file and
-// from memory (the difference is the cost of file access).
+// from memory (the difference is the cost of file access), and how long a
+// load for an edit takes: the tree built as the reader goes against the text
+// written and parsed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "document/JpegXml.h"
+#include "document/LoadJpeg.h"
 
 namespace {
 
@@ -60,5 +63,34 @@ void BM_XMLtranslateCorpusInMemory(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * files.size()));
 }
 BENCHMARK(BM_XMLtranslateCorpusInMemory)->Unit(benchmark::kMillisecond);
+
+std::vector<std::pair<std::string, std::string>> corpusInMemory() {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const auto& file : corpus()) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    files.emplace_back(file, content.str());
+  }
+  return files;
+}
+
+// Every corpus file loaded for an edit, from memory, by load.
+template <tessaly::LoadedJpeg (*Load)(const std::string&, std::string_view, const tessaly::DecodeOptions&)>
+void BM_LoadCorpus(benchmark::State& state) {
+  const auto files = corpusInMemory();
+  for (auto _ : state) {
+    for (const auto& [name, bytes] : files) {
+      const tessaly::LoadedJpeg loaded = Load(name, bytes, tessaly::DecodeOptions{});
+      benchmark::DoNotOptimize(loaded.doc.raw());
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * files.size()));
+}
+// The tree built as the reader goes, and the text written and parsed.
+BENCHMARK(BM_LoadCorpus<tessaly::LoadJpegDocument>)->Name("BM_LoadCorpusAsTree")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCorpus<tessaly::LoadJpegDocumentThroughText>)
+    ->Name("BM_LoadCorpusThroughText")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

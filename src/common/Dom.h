@@ -272,6 +272,7 @@ class XmlDocument {
 
  private:
   friend class XmlCollection;
+  friend class XmlTreeBuilder;
   void reset();
   // The libxml2 options of a load with the current settings.
   int parseOptions() const;

@@ -273,7 +273,7 @@ std::string takeString(xmlChar* text) {
   return result;
 }
 
-bool isXmlText(const std::string& text) {
+bool isXmlText(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     auto byte = static_cast<unsigned char>(text[i]);

@@ -4,6 +4,7 @@
 // subset, no external entity or parameter entity), and the collection of the
 // libraries' errors during one operation.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -99,7 +100,7 @@ inline const xmlChar* xmlText(const std::string& text) { return reinterpret_cast
 
 // True when text is valid UTF-8 holding only characters XML 1.0 allows, so a
 // saved document reads back.
-bool isXmlText(const std::string& text);
+bool isXmlText(std::string_view text);
 
 // Drops the text nodes that hold only white space among parent's children
 // from first up to, not including, stop (nullptr: to the end), and those inside

@@ -178,24 +178,24 @@ std::string ByteReader::ReadUnicode(std::uint64_t Offset, std::int64_t Length) {
 
 std::string ByteReader::ReadHexString(std::uint64_t Offset, std::int64_t Length) {
   std::string out;
-  AppendHexString(out, Offset, Length);
+  if (!AppendHexString(out, Offset, Length)) out = kHexLeftOut;
   return out;
 }
 
-void ByteReader::AppendHexString(std::string& out, std::uint64_t Offset, std::int64_t Length) {
+bool ByteReader::AppendHexString(std::string& out, std::uint64_t Offset, std::int64_t Length) {
   readFailure_.clear();
   if (Length < 1) {
     readFailure_.raise(kFailureFormat, "Nothing to read - length " + std::to_string(Length) + " at position " +
                                            std::to_string(Offset) + " " + picFile_);
-    return;
+    return true;
   }
   if (hexUpTo_ > 0 && static_cast<std::uint64_t>(Length) > hexUpTo_) {
     // What the whole text would hold: the hex of the bytes that exist.
     hexLeftOut_ += 2 * std::min(static_cast<std::uint64_t>(Length), available(Offset));
-    out += kHexLeftOut;
-    return;
+    return false;
   }
   appendHex(out, Offset, static_cast<std::uint64_t>(Length));
+  return true;
 }
 
 }  // namespace tessaly

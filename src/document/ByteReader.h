@@ -42,8 +42,9 @@ class ByteReader {
   // Two upper-case hex digits per byte; a Length below 1 gives "" and raises
   // the range failure.
   std::string ReadHexString(std::uint64_t Offset, std::int64_t Length);
-  // out += ReadHexString(Offset, Length), written straight into out.
-  void AppendHexString(std::string& out, std::uint64_t Offset, std::int64_t Length);
+  // out += the hex ReadHexString gives, written straight into out; false (and
+  // nothing written) where the hex is left out (see leaveOutHexBeyond).
+  bool AppendHexString(std::string& out, std::uint64_t Offset, std::int64_t Length);
 
   // Hex reads of more than bytes bytes (0: none) give kHexLeftOut instead of
   // their hex (see DecodeOptions::hexUpTo). Every other hex of a document

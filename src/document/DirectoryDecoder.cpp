@@ -8,7 +8,6 @@
 #include "common/HexText.h"
 #include "common/TextEncoding.h"
 #include "document/TiffWalk.h"
-#include "document/XmlEscape.h"
 
 namespace tessaly {
 
@@ -18,34 +17,32 @@ constexpr std::uint64_t kMaxLength = std::numeric_limits<std::int64_t>::max();
 
 class ExifElementWriter final : public TiffVisitor {
  public:
-  explicit ExifElementWriter(ReadState& state) : bytes_(state.bytes), out_(state.output) {}
+  explicit ExifElementWriter(ReadState& state) : bytes_(state.bytes), sink_(state.sink) {}
 
-  void openDirectory(const ExifDirectoryRow& row) override {
-    out_ += '<';
-    out_ += row.element;
-    out_ += " d=\"2\">";
-  }
-  void closeDirectory(const ExifDirectoryRow& row) override {
-    out_ += "</";
-    out_ += row.element;
-    out_ += '>';
-  }
+  void openDirectory(const ExifDirectoryRow& row) override { sink_.startElement(row.element, {{"d", "2"}}); }
+  void closeDirectory(const ExifDirectoryRow& row) override { sink_.endElement(row.element); }
   void corruptDirectory(ExifDirectory, std::uint64_t position) override {
-    out_ += kCorruptDirectoryText;
-    bytes_.AppendHexString(out_, position, 100);
+    sink_.text(kCorruptDirectoryText);
+    sink_.hex(bytes_, position, 100);
   }
   void entry(const TiffEntry& entry, const EntryText& text) override {
-    out_ += "<IFD";
-    out_ += xmlAtt("id", hextext::word(entry.tag));
-    out_ += xmlAtt("d", std::to_string(text.code));
-    if (!text.windows1252Mark.empty()) out_ += xmlAtt(kWindows1252Attribute, text.windows1252Mark);
-    out_ += '>';
-    out_ += text.text;
-    out_ += "</IFD>\r\n";
+    const std::string id = hextext::word(entry.tag);
+    const std::string code = std::to_string(text.code);
+    SinkAttribute attributes[] = {{"id", id}, {"d", code}, {kWindows1252Attribute, text.windows1252Mark}};
+    sink_.startElement("IFD", std::span<const SinkAttribute>(attributes, text.windows1252Mark.empty() ? 2 : 3));
+    if (text.hexLeftOut) {
+      sink_.comment("");
+    } else if (text.plain) {
+      sink_.plainText(text.text);
+    } else {
+      sink_.text(text.text);
+    }
+    sink_.endElement("IFD");
+    sink_.lineBreak();
   }
   void makerNote(std::uint64_t position, std::uint64_t length) override {
     blobElement(kMakerNoteElement, position, length);
-    out_ += "\r\n";
+    sink_.lineBreak();
   }
   void thumbnail(std::uint64_t position, std::uint64_t length) override {
     blobElement(kThumbnailElement, position, length);
@@ -53,17 +50,13 @@ class ExifElementWriter final : public TiffVisitor {
 
  private:
   void blobElement(std::string_view element, std::uint64_t at, std::uint64_t length) {
-    out_ += '<';
-    out_ += element;
-    out_ += " d=\"1\">";
-    bytes_.AppendHexString(out_, at, static_cast<std::int64_t>(std::min(length, kMaxLength)));
-    out_ += "</";
-    out_ += element;
-    out_ += '>';
+    sink_.startElement(element, {{"d", "1"}});
+    sink_.hex(bytes_, at, static_cast<std::int64_t>(std::min(length, kMaxLength)));
+    sink_.endElement(element);
   }
 
   ByteReader& bytes_;
-  std::string& out_;
+  DocumentSink& sink_;
 };
 
 }  // namespace
@@ -71,12 +64,12 @@ class ExifElementWriter final : public TiffVisitor {
 void DecodeExifSegment(ReadState& state, std::uint64_t pointer) {
   const std::uint64_t base = pointer + 10;
   const std::string order = state.bytes.ReadString(base, 2);
-  state.output += "<Exif id=\"FFE1\"";
-  state.output += xmlAtt("byteSeq", order);
-  state.output += " d=\"7\">\r\n";
+  state.sink.startElement("Exif", {{"id", "FFE1"}, {"byteSeq", order}, {"d", "7"}});
+  state.sink.lineBreak();
   ExifElementWriter writer(state);
   WalkTiff(state, base, order == "II" ? ByteOrder::LittleEndian : ByteOrder::BigEndian, writer);
-  state.output += "</Exif>\r\n";
+  state.sink.endElement("Exif");
+  state.sink.lineBreak();
 }
 
 }  // namespace tessaly

@@ -1,5 +1,6 @@
 #pragma once
-// The reader: one JPEG file -> its document text. The segment walk reads the
+// The reader: one JPEG file -> its document, as text or into any other
+// DocumentSink (the tree an edit works on). The segment walk reads the
 // marker segments, the directory decoder the Exif block; the decode options
 // say what to keep, and ChangesMade tells whether an option left something
 // out. The reader keeps nothing after the read apart from the one failure it
@@ -12,6 +13,8 @@
 #include "document/DecodeOptions.h"
 
 namespace tessaly {
+
+class DocumentSink;
 
 // Where the document's IMG element puts the image data (from the start of the
 // scan's entropy-coded data up to the last two bytes of the file); -1 for a
@@ -29,6 +32,12 @@ class JpegXml {
   // The same over bytes already in memory; picFile names them in the text.
   std::string XMLtranslate(const std::string& picFile, std::string_view bytes, const DecodeOptions& options,
                            bool& ChangesMade);
+
+  // The same into a sink (DocumentSink.h): false, with nothing written, when
+  // the file cannot be read or is no JPEG at all.
+  bool XMLtranslate(const std::string& picFile, const DecodeOptions& options, bool& ChangesMade, DocumentSink& sink);
+  bool XMLtranslate(const std::string& picFile, std::string_view bytes, const DecodeOptions& options, bool& ChangesMade,
+                    DocumentSink& sink);
 
   // The one failure the last read left pending.
   const PendingFailure& failure() const { return failure_; }

@@ -21,7 +21,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr ByteOrder kJpegOrder = ByteOrder::BigEndian;
 // The identifier of the segment that holds the XMP packet.
 constexpr std::string_view kXmpIdentifier = "http://ns.adobe.com/xap/1.0/";
@@ -34,15 +33,12 @@ std::string hexNoLeadingZeros(std::uint32_t v) {
 
 void MarkerScan(ReadState& state, std::uint32_t markNo, std::uint64_t markLen, const std::string& markName,
                 std::uint64_t pointer) {
-  state.output += '<';
-  state.output += markName;
-  if (markName == "APP1") state.output += xmlAtt("id", hextext::word(markNo));
-  state.output += " d=\"1\">";
-  state.bytes.AppendHexString(state.output, pointer + 4, static_cast<std::int64_t>(markLen) - 2);
-  state.output += "</";
-  state.output += markName;
-  state.output += '>';
-  state.output += kCrLf;
+  const std::string id = markName == "APP1" ? hextext::word(markNo) : std::string();
+  const SinkAttribute attributes[] = {{"id", id}, {"d", "1"}};
+  state.sink.startElement(markName, id.empty() ? std::span(attributes + 1, 1) : std::span(attributes, 2));
+  state.sink.hex(state.bytes, pointer + 4, static_cast<std::int64_t>(markLen) - 2);
+  state.sink.endElement(markName);
+  state.sink.lineBreak();
 }
 
 // An FF E1 segment with another identifier: identifier, zero byte, data up to
@@ -84,48 +80,46 @@ void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t po
     MarkerScan(state, 0xFFE1, markLen, "APP1", pointer);
     return;
   }
-  state.output += "<Exif1 id=\"FFE1\"";
-  state.output += xmlAtt("ns", identifier);
-  state.output += " d=\"2\"";
-  if (windows1252) state.output += xmlAtt(kWindows1252Attribute, TextFingerprint(text));
-  if (encoding != PacketEncoding::Utf8) {
-    state.output += xmlAtt(kPacketEncodingAttribute, std::string(PacketEncodingName(encoding)));
-  }
-  if (endZeros != 1) state.output += xmlAtt(kPacketEndZerosAttribute, std::to_string(endZeros));
-  state.output += '>';
-  state.output += kCrLf;
-  state.output += "<![CDATA[";
+  DocumentSink& sink = state.sink;
+  const std::string fingerprint = windows1252 ? TextFingerprint(text) : std::string();
+  const std::string zeros = std::to_string(endZeros);
+  SinkAttribute attributes[5] = {{"id", "FFE1"}, {"ns", identifier}, {"d", "2"}};
+  std::size_t count = 3;
+  if (windows1252) attributes[count++] = {kWindows1252Attribute, fingerprint};
+  if (encoding != PacketEncoding::Utf8) attributes[count++] = {kPacketEncodingAttribute, PacketEncodingName(encoding)};
+  if (endZeros != 1) attributes[count++] = {kPacketEndZerosAttribute, zeros};
+  sink.startElement("Exif1", std::span<const SinkAttribute>(attributes, count));
+  sink.lineBreak();
   // "]]>" would end the section early, and a carriage return would come back
-  // from the parser as a line feed: both are written outside the section.
+  // from the parser as a line feed: the section ends before "]]>"'s ">" and
+  // around each carriage return, which goes in as text (a reference).
   // Packets run to many kilobytes and hold few of either: both are looked
   // for with find, which scans many bytes at a time.
+  const std::string_view all(text);
   std::size_t from = 0;
-  std::size_t bracket = text.find(']');
-  std::size_t cr = text.find('\r');
+  std::size_t bracket = all.find(']');
+  std::size_t cr = all.find('\r');
   for (;;) {
     const std::size_t at = std::min(bracket, cr);
     if (at == std::string::npos) {
-      state.output.append(text, from, std::string::npos);
+      sink.cdata(all.substr(from));
       break;
     }
     if (at == cr) {
-      state.output.append(text, from, at - from);
-      state.output += "]]>&#13;<![CDATA[";
+      sink.cdata(all.substr(from, at - from));
+      sink.text("\r");
       from = at + 1;
-      cr = text.find('\r', from);
-    } else if (text.compare(at, 3, "]]>") == 0) {
-      state.output.append(text, from, at + 2 - from);
-      state.output += "]]><![CDATA[>";
-      from = at + 3;
-      bracket = text.find(']', from);
+      cr = all.find('\r', from);
+    } else if (all.compare(at, 3, "]]>") == 0) {
+      sink.cdata(all.substr(from, at + 2 - from));
+      from = at + 2;
+      bracket = all.find(']', at + 3);
     } else {
-      state.output.append(text, from, at + 1 - from);
-      from = at + 1;
-      bracket = text.find(']', from);
+      bracket = all.find(']', at + 1);
     }
   }
-  state.output += "]]></Exif1>";
-  state.output += kCrLf;
+  sink.endElement("Exif1");
+  sink.lineBreak();
 }
 
 // The position of the next marker from p on: FF followed by a byte other than
@@ -160,23 +154,23 @@ void ExifSegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t poi
 
 }  // namespace
 
-std::string WalkSegments(ReadState& state, const std::string& picFile, PendingFailure& failure) {
+bool WalkSegments(ReadState& state, const std::string& picFile, PendingFailure& failure) {
   ByteReader& bytes = state.bytes;
   if (bytes.ReadInteger(1, kJpegOrder) != 0xFFD8) {
     failure.raise(kFailureFormat, "Not a JPEG file - hFFD8 expected at start of file " + picFile);
-    return {};
+    return false;
   }
   const std::size_t slash = picFile.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : picFile.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? picFile : picFile.substr(slash + 1);
-  state.output.reserve(64 * 1024);
-  state.output += "<JPEG d=\"1\"";
-  state.output += xmlAtt("folder", DocumentNameText(folder));
-  state.output += xmlAtt("fileName", DocumentNameText(name));
+  DocumentSink& sink = state.sink;
+  sink.expect(64 * 1024);
   // The texts hold the characters the file meant (see TextEncoding.h).
-  state.output += xmlAtt(kTextAttribute, kTextUnicode);
-  state.output += '>';
-  state.output += kCrLf;
+  sink.startElement("JPEG", {{"d", "1"},
+                             {"folder", DocumentNameText(folder)},
+                             {"fileName", DocumentNameText(name)},
+                             {kTextAttribute, kTextUnicode}});
+  sink.lineBreak();
 
   const std::uint64_t size = bytes.source().size();
   // Offsets may point any number of directories and segments at the same bytes;
@@ -192,7 +186,7 @@ std::string WalkSegments(ReadState& state, const std::string& picFile, PendingFa
     const std::uint32_t marker = bytes.ReadInteger(p, kJpegOrder);
     L = bytes.ReadInteger(p + 2, kJpegOrder);
     // Room for the segment's text at once: its hex, two digits a byte, is most of it.
-    state.output.reserve(state.output.size() + 2 * L + 1024);
+    sink.expect(2 * L + 1024);
     if (marker == 0xFFE0) {
       MarkerScan(state, marker, L, "APP0", p);
     } else if (marker == 0xFFE1) {
@@ -234,15 +228,15 @@ std::string WalkSegments(ReadState& state, const std::string& picFile, PendingFa
       } else {
         const std::int64_t length = static_cast<std::int64_t>(size) - static_cast<std::int64_t>(p) - 2;
         state.image = ImageData{static_cast<std::int64_t>(p), length};
-        state.output += "<IMG";
-        state.output += xmlAtt("offset", std::to_string(p));
-        state.output += xmlAtt("length", std::to_string(length));
-        state.output += " d=\"1\"></IMG>";
+        const std::string offset = std::to_string(p);
+        const std::string bytesLength = std::to_string(length);
+        sink.startElement("IMG", {{"offset", offset}, {"length", bytesLength}, {"d", "1"}});
+        sink.endElement("IMG");
       }
     }
   }
-  state.output += "</JPEG>";
-  return std::move(state.output);
+  sink.endElement("JPEG");
+  return true;
 }
 
 }  // namespace tessaly

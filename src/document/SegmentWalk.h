@@ -1,5 +1,5 @@
 #pragma once
-// The segment walk: a JPEG file -> its document text. The walk reads the
+// The segment walk: a JPEG file -> its document. The walk reads the
 // marker segments by absolute 1-based positions (markers and lengths are
 // big-endian), hands the Exif segment to the directory decoder, keeps other
 // FF E1 packets as Exif1 text where the text gives them back unchanged, every
@@ -12,8 +12,9 @@
 
 namespace tessaly {
 
-// The whole document text of the file picFile names; the text of what was read
-// before a failure, or "" when the file is no JPEG at all.
-std::string WalkSegments(ReadState& state, const std::string& picFile, PendingFailure& failure);
+// The whole document of the file picFile names into the state's sink; what
+// was read before a failure (always a complete document), or nothing and
+// false when the file is no JPEG at all.
+bool WalkSegments(ReadState& state, const std::string& picFile, PendingFailure& failure);
 
 }  // namespace tessaly

@@ -7,7 +7,6 @@
 
 #include "common/Cp1252.h"
 #include "common/TextEncoding.h"
-#include "document/XmlEscape.h"
 
 namespace tessaly {
 
@@ -38,7 +37,7 @@ std::uint64_t saturatingAdd(std::uint64_t a, std::uint64_t b) {
 
 std::uint64_t saturatingProduct(std::uint64_t a, std::uint64_t b) {
   return a != 0 && b > std::numeric_limits<std::uint64_t>::max() / a ? std::numeric_limits<std::uint64_t>::max()
-                                                                    : a * b;
+                                                                     : a * b;
 }
 
 class TiffWalker {
@@ -57,8 +56,10 @@ class TiffWalker {
   std::string entryText(std::uint64_t e, std::uint16_t traits, std::uint32_t type, std::uint64_t count,
                         std::uint32_t& code);
   std::string undefinedText(std::uint64_t position, std::uint64_t count, bool inlineValue, std::uint32_t& code);
-  // The text as the file meant it, escaped; marks a Windows-1252 text.
+  // The text as the file meant it; marks a Windows-1252 text.
   std::string meant(std::string_view bytes);
+  // The hex of the value's bytes; "" and a mark where the reader leaves it out.
+  std::string hex(std::uint64_t position, std::int64_t length);
   void recordPosition(std::uint32_t tag, std::uint16_t traits, const std::string& text, std::uint64_t e,
                       std::uint64_t count);
 
@@ -75,6 +76,10 @@ class TiffWalker {
   std::uint64_t thumbLength_ = 0;
   // The fingerprint of the entry text read as Windows-1252; "" for any other.
   std::string windows1252Mark_;
+  // Whether the entry's hex was left out (DecodeOptions::hexUpTo).
+  bool hexLeftOut_ = false;
+  // Whether the entry's text is numbers or hex (false for a text value).
+  bool plain_ = true;
 };
 
 void TiffWalker::walk() {
@@ -134,7 +139,11 @@ void TiffWalker::directory(ExifDirectory which, std::uint64_t offset, bool tagZe
     EntryText text;
     text.code = type;
     windows1252Mark_.clear();
+    hexLeftOut_ = false;
+    plain_ = true;
     text.text = entryText(e, traits, type, count, text.code);
+    text.hexLeftOut = hexLeftOut_;
+    text.plain = plain_;
     recordPosition(tag, traits, text.text, e, count);
     text.windows1252Mark = std::move(windows1252Mark_);
     item.index = i - 1;
@@ -171,9 +180,10 @@ std::string TiffWalker::entryText(std::uint64_t e, std::uint16_t traits, std::ui
     case 6:  // SBYTE
       if (traits & kWindowsUtf16) {
         code = 11;  // Windows Unicode text: without its terminating zero character
-        return XMLSanitize(bytes_.ReadUnicode(count < 5 ? e + 8 : atOffset(), length(count) - 2));
+        plain_ = false;
+        return bytes_.ReadUnicode(count < 5 ? e + 8 : atOffset(), length(count) - 2);
       }
-      return bytes_.ReadHexString(count < 5 ? e + 8 : atOffset(), length(count));
+      return hex(count < 5 ? e + 8 : atOffset(), length(count));
     case 2:      // ASCII
     case 129: {  // UTF-8 (Exif 3.0)
       if (count < 5) return meant(cp1252::utf8ToBytes(bytes_.ReadString(e + 8, length(count))));
@@ -205,8 +215,8 @@ std::string TiffWalker::entryText(std::uint64_t e, std::uint16_t traits, std::ui
         // Usually four bytes in the value field; a longer CFAPattern lies at
         // its offset. A shorter value (FileSource, count 1) is its count bytes
         // only: the rest of the value field is no part of it.
-        if (count > 4) return bytes_.ReadHexString(atOffset(), length(count));
-        return bytes_.ReadHexString(e + 8, count < 4 ? length(count) : 4);
+        if (count > 4) return hex(atOffset(), length(count));
+        return hex(e + 8, count < 4 ? length(count) : 4);
       }
       return count < 5 ? undefinedText(e + 8, count, true, code) : undefinedText(atOffset(), count, false, code);
     default:
@@ -215,7 +225,7 @@ std::string TiffWalker::entryText(std::uint64_t e, std::uint16_t traits, std::ui
       // the entry goes back exactly as it was.
       if (type == 0 || type > 12) {
         code = type;
-        return bytes_.ReadHexString(e + 4, 8);
+        return hex(e + 4, 8);
       }
       return {};
   }
@@ -227,7 +237,7 @@ std::string TiffWalker::entryText(std::uint64_t e, std::uint16_t traits, std::ui
 // Anything else is kept as the hex of all count bytes, d 1: also a value that
 // ends in zero bytes (an empty UserComment), whose length the text would lose.
 std::string TiffWalker::undefinedText(std::uint64_t position, std::uint64_t count, bool inlineValue,
-                                            std::uint32_t& code) {
+                                      std::uint32_t& code) {
   bytes_.clearReadFailure();
   std::string bytes = bytes_.bytesAt(position, count);
   const std::size_t used = bytes.size();
@@ -235,20 +245,27 @@ std::string TiffWalker::undefinedText(std::uint64_t position, std::uint64_t coun
   for (std::size_t i = 0; i < used && !asHex; ++i) asHex = static_cast<std::uint8_t>(bytes[i]) < 32;
   if (asHex) {
     code = 1;
-    return bytes_.ReadHexString(position, static_cast<std::int64_t>(count));
+    return hex(position, static_cast<std::int64_t>(count));
   }
   return meant(std::string_view(bytes).substr(0, used));
 }
 
+std::string TiffWalker::hex(std::uint64_t position, std::int64_t length) {
+  std::string out;
+  if (!bytes_.AppendHexString(out, position, length)) hexLeftOut_ = true;
+  return out;
+}
+
 std::string TiffWalker::meant(std::string_view bytes) {
+  plain_ = false;
   bool windows1252 = false;
   const std::string text = DecodeText(bytes, windows1252);
   if (windows1252) windows1252Mark_ = TextFingerprint(text);
-  return XMLSanitize(text);
+  return text;
 }
 
 void TiffWalker::recordPosition(std::uint32_t tag, std::uint16_t traits, const std::string& text, std::uint64_t e,
-                                      std::uint64_t count) {
+                                std::uint64_t count) {
   std::uint64_t v = 0;
   if (traits & kPointer) {
     if (asNumber(text, v))

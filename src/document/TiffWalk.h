@@ -37,12 +37,17 @@ struct TiffEntry {
   bool inlined() const { return valueSize <= 4; }
 };
 
-// What the document makes of an entry: its d code, its text (escaped for the
-// document text) and, for a text read through Windows-1252, its fingerprint.
+// What the document makes of an entry: its d code, its text (the characters
+// the document holds, unescaped) and, for a text read through Windows-1252,
+// its fingerprint. Where the reader left a value's hex out, text is "" and the
+// document holds an empty comment in its place.
 struct EntryText {
   std::uint32_t code = 0;
   std::string text;
   std::string windows1252Mark;
+  bool hexLeftOut = false;
+  // The text is numbers or hex, with nothing in it to escape.
+  bool plain = true;
 };
 
 class TiffVisitor {

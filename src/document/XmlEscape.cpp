@@ -16,11 +16,29 @@ constexpr auto kPlainAscii = [] {
   return plain;
 }();
 
+// How much longer the escaped form of an ASCII character is: the five XML
+// escapes and the references of the control characters.
+constexpr auto kEscapeGrowth = [] {
+  std::array<std::uint8_t, 256> growth{};
+  for (int c = 0; c < 32; ++c) growth[c] = c < 10 ? 3 : 4;  // &#9; &#13;
+  growth['"'] = 5;
+  growth['\''] = 5;
+  growth['<'] = 3;
+  growth['>'] = 3;
+  growth['&'] = 4;
+  return growth;
+}();
+
 }  // namespace
 
 std::string XMLSanitize(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  AppendXmlEscaped(out, text);
+  return out;
+}
+
+void AppendXmlEscaped(std::string& out, std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     // Runs of ASCII that need no escaping go in at once.
@@ -59,29 +77,33 @@ std::string XMLSanitize(std::string_view text) {
         }
     }
   }
-  return out;
 }
 
-std::string xmlAtt(std::string_view name, std::string_view value) {
-  std::string out;
-  out.reserve(name.size() + value.size() + 4);
-  out += ' ';
-  out += name;
-  out += "=\"";
-  out += XMLSanitize(value);
-  out += '"';
-  return out;
+std::uint64_t XmlEscapedSize(std::string_view text) {
+  std::uint64_t size = text.size();
+  for (char c : text) size += kEscapeGrowth[static_cast<unsigned char>(c)];
+  return size;
 }
 
 std::string DocumentNameText(std::string_view name) {
-  std::string out;
+  // Most names are printable ASCII, which stays as it is.
+  std::size_t pos = 0;
+  while (pos < name.size() && static_cast<unsigned char>(name[pos]) >= 0x20 &&
+         static_cast<unsigned char>(name[pos]) < 0x80) {
+    ++pos;
+  }
+  std::string out(name.substr(0, pos));
+  if (pos == name.size()) return out;
   out.reserve(name.size());
-  for (char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+  while (pos < name.size()) {
+    const std::size_t start = pos;
+    const char32_t c = cp1252::nextCodePoint(name, pos);
+    const bool controlByte = pos - start == 1 && c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    if (controlByte || c == 0xFFFD) {
+      // A malformed sequence too, as XMLSanitize would write it.
       cp1252::appendUtf8(out, 0xFFFD);
     } else {
-      out += c;
+      out.append(name.substr(start, pos - start));
     }
   }
   return out;

@@ -1,5 +1,6 @@
 #pragma once
 // Making text read from a file safe for the document text.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,12 +10,17 @@ namespace tessaly {
 // specials their entities; every other character stays itself, so that the
 // document text (which the content search reads) holds "–", not a reference.
 std::string XMLSanitize(std::string_view text);
-// " name=\"" + the sanitized value + "\"".
-std::string xmlAtt(std::string_view name, std::string_view value);
+// out += XMLSanitize(text), written straight into out.
+void AppendXmlEscaped(std::string& out, std::string_view text);
+// XMLSanitize(text).size() for a text of valid UTF-8 (a malformed sequence
+// would become U+FFFD and change the size).
+std::uint64_t XmlEscapedSize(std::string_view text);
 // A file or folder name for the document: every character XML cannot hold
 // (the control characters below 32 other than tab, line feed and carriage
 // return) becomes U+FFFD, so a name with an ESC in it still gives a document
-// that loads. The name only describes the file; nothing opens it by this text.
+// that loads, and so does a sequence that is no UTF-8 (a name written in
+// another code page), as XMLSanitize would write it. The name only describes
+// the file; nothing opens it by this text.
 std::string DocumentNameText(std::string_view name);
 // Whether the text holds a character whose code is below 32.
 bool StringHasControlChars(std::string_view text);

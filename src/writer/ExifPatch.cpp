@@ -8,7 +8,6 @@
 #include "common/ExifTags.h"
 #include "common/Hex.h"
 #include "common/NodeAccess.h"
-#include "document/XmlEscape.h"
 #include "writer/ElementWalk.h"
 #include "writer/EntryValue.h"
 #include "writer/ValueText.h"
@@ -201,7 +200,7 @@ class Planner {
       entry.managed = ManagedOf(directory.row->directory, entry.tag);
       if (entry.managed == Managed::None) {
         entry.unchanged = entry.old && entry.d == std::to_string(entry.old->text.code) &&
-                          XMLSanitize(node.text()) == entry.old->text.text;
+                          node.text() == entry.old->text.text;
         if (!entry.unchanged && !encode(entry, *directory.row)) return false;
       }
       (entry.old ? matched : fresh).push_back(std::move(entry));

@@ -197,10 +197,12 @@ TEST(Escaping, XMLSanitizeEscapesControlCharactersAndSpecialsOnly) {
   for (const auto& c : cases) EXPECT_EQ(XMLSanitize(c.in), c.out) << c.in;
 }
 
-TEST(Escaping, XmlAttAndControlChars) {
-  EXPECT_EQ(xmlAtt("id", "FFE1"), " id=\"FFE1\"");
-  EXPECT_EQ(xmlAtt("ns", ""), " ns=\"\"");
-  EXPECT_EQ(xmlAtt("folder", "R&D/"), " folder=\"R&amp;D/\"");
+TEST(Escaping, EscapedSizeIsTheSizeOfTheEscapedTextAndControlCharsAreFound) {
+  // The tree counts the text it does not write by this size.
+  for (const char* text :
+       {"", "FFE1", "R&D/", "\"'<>&", "\t\n\r", "a\x01\x1F", "\xC3\xA9\xC2\x81\xE6\xBC\xA2\xEF\xBF\xBD"}) {
+    EXPECT_EQ(XmlEscapedSize(text), XMLSanitize(text).size()) << text;
+  }
 
   EXPECT_TRUE(StringHasControlChars("a\rb"));
   EXPECT_TRUE(StringHasControlChars("\t"));
