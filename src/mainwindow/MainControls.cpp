@@ -55,8 +55,10 @@ constexpr std::array kPlaces{
     Place{"OSFrame", 3390, 600, 6720, 2670},
     Place{"NodeFrame", 3390, 3285, 6720, 3960},
     // Inside OSFrame.
+    // The title's box begins two pixels later than designed, so that
+    // "Título:" fits before it.
     Place{"Label2", 90, 345, 390, 270},
-    Place{"FileTitle", 495, 345, 2445, 285},
+    Place{"FileTitle", 525, 345, 2415, 285},
     Place{"Label6", 3075, 345, 645, 270},
     Place{"FileSubject", 3705, 345, 2910, 285},
     Place{"Label5", 75, 600, 750, 270},
@@ -163,7 +165,8 @@ void fitLabels(QWidget& parent) {
       if (o.left() > r.left()) rightLimit = std::min(rightLimit, o.left());
       if (o.left() < r.left()) leftLimit = std::max(leftLimit, o.right() + 1);
     }
-    const int needed = label->text().isEmpty() ? 0 : label->sizeHint().width();
+    // A pixel beyond the text's advance: the last letter's edge may reach it.
+    const int needed = label->text().isEmpty() ? 0 : label->sizeHint().width() + 1;
     r.setWidth(std::min(std::max(r.width(), needed), rightLimit - r.left()));
     if (needed > r.width()) {
       const int left = std::max(leftLimit, rightLimit - needed);
