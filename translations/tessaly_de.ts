@@ -915,14 +915,6 @@ Neu laden und Ihre Änderungen erneut anwenden, mit dem hier Gezeigten überschr
 <context>
     <name>tessaly::NodeEditCommands</name>
     <message>
-        <source>the maker note (%1)</source>
-        <translation>die Herstellerdaten (%1)</translation>
-    </message>
-    <message>
-        <source>the thumbnail (%1)</source>
-        <translation>das Vorschaubild (%1)</translation>
-    </message>
-    <message>
         <source>its 1 property</source>
         <translation>der einen Eigenschaft darin</translation>
     </message>
@@ -935,10 +927,12 @@ Neu laden und Ihre Änderungen erneut anwenden, mit dem hier Gezeigten überschr
     </message>
     <message>
         <source>the maker note</source>
+        <extracomment>What a removed directory holds, after &quot;with&quot; in &quot;%1 with %2&quot;.</extracomment>
         <translation>den Herstellerdaten</translation>
     </message>
     <message>
         <source>the thumbnail</source>
+        <extracomment>What a removed directory holds, after &quot;with&quot; in &quot;%1 with %2&quot;.</extracomment>
         <translation>dem Vorschaubild</translation>
     </message>
     <message>
@@ -962,6 +956,18 @@ Damit entfernen Sie %2.</translation>
     <message>
         <source>Edit &gt; Undo brings it back until the file is saved.</source>
         <translation>Bearbeiten &gt; Rückgängig holt alles zurück, solange die Datei nicht gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>the maker note</source>
+        <comment>removed itself</comment>
+        <extracomment>What the deletion removes, as the object of &quot;This removes %2.&quot;</extracomment>
+        <translation>die Herstellerdaten</translation>
+    </message>
+    <message>
+        <source>the thumbnail</source>
+        <comment>removed itself</comment>
+        <extracomment>What the deletion removes, as the object of &quot;This removes %2.&quot;</extracomment>
+        <translation>das Vorschaubild</translation>
     </message>
 </context>
 <context>

@@ -915,14 +915,6 @@ Reload it and apply your edits to it again, overwrite it with what is shown here
 <context>
     <name>tessaly::NodeEditCommands</name>
     <message>
-        <source>the maker note (%1)</source>
-        <translation>las notas del fabricante (%1)</translation>
-    </message>
-    <message>
-        <source>the thumbnail (%1)</source>
-        <translation>la miniatura (%1)</translation>
-    </message>
-    <message>
         <source>its 1 property</source>
         <translation>su única propiedad</translation>
     </message>
@@ -935,10 +927,12 @@ Reload it and apply your edits to it again, overwrite it with what is shown here
     </message>
     <message>
         <source>the maker note</source>
+        <extracomment>What a removed directory holds, after &quot;with&quot; in &quot;%1 with %2&quot;.</extracomment>
         <translation>las notas del fabricante</translation>
     </message>
     <message>
         <source>the thumbnail</source>
+        <extracomment>What a removed directory holds, after &quot;with&quot; in &quot;%1 with %2&quot;.</extracomment>
         <translation>la miniatura</translation>
     </message>
     <message>
@@ -962,6 +956,18 @@ Esto quita %2.</translation>
     <message>
         <source>Edit &gt; Undo brings it back until the file is saved.</source>
         <translation>Editar &gt; Deshacer lo recupera mientras no se guarde el archivo.</translation>
+    </message>
+    <message>
+        <source>the maker note</source>
+        <comment>removed itself</comment>
+        <extracomment>What the deletion removes, as the object of &quot;This removes %2.&quot;</extracomment>
+        <translation>las notas del fabricante</translation>
+    </message>
+    <message>
+        <source>the thumbnail</source>
+        <comment>removed itself</comment>
+        <extracomment>What the deletion removes, as the object of &quot;This removes %2.&quot;</extracomment>
+        <translation>la miniatura</translation>
     </message>
 </context>
 <context>

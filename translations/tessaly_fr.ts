@@ -915,14 +915,6 @@ Le recharger et y appliquer de nouveau vos modifications, l’écraser avec ce q
 <context>
     <name>tessaly::NodeEditCommands</name>
     <message>
-        <source>the maker note (%1)</source>
-        <translation>les notes du fabricant (%1)</translation>
-    </message>
-    <message>
-        <source>the thumbnail (%1)</source>
-        <translation>la vignette (%1)</translation>
-    </message>
-    <message>
         <source>its 1 property</source>
         <translation>son unique propriété</translation>
     </message>
@@ -935,10 +927,12 @@ Le recharger et y appliquer de nouveau vos modifications, l’écraser avec ce q
     </message>
     <message>
         <source>the maker note</source>
+        <extracomment>What a removed directory holds, after &quot;with&quot; in &quot;%1 with %2&quot;.</extracomment>
         <translation>les notes du fabricant</translation>
     </message>
     <message>
         <source>the thumbnail</source>
+        <extracomment>What a removed directory holds, after &quot;with&quot; in &quot;%1 with %2&quot;.</extracomment>
         <translation>la vignette</translation>
     </message>
     <message>
@@ -962,6 +956,18 @@ Cela supprime %2.</translation>
     <message>
         <source>Edit &gt; Undo brings it back until the file is saved.</source>
         <translation>Tant que le fichier n’est pas enregistré, Édition &gt; Annuler revient en arrière.</translation>
+    </message>
+    <message>
+        <source>the maker note</source>
+        <comment>removed itself</comment>
+        <extracomment>What the deletion removes, as the object of &quot;This removes %2.&quot;</extracomment>
+        <translation>les notes du fabricant</translation>
+    </message>
+    <message>
+        <source>the thumbnail</source>
+        <comment>removed itself</comment>
+        <extracomment>What the deletion removes, as the object of &quot;This removes %2.&quot;</extracomment>
+        <translation>la vignette</translation>
     </message>
 </context>
 <context>

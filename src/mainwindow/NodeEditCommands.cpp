@@ -88,13 +88,19 @@ void NodeEditCommands::DeleteNode() {
 
 QString NodeEditCommands::RemovedText(const RemovedElement& removed, const QString& label) {
   const std::string name = removed.element.nodeName();
-  if (name == kMakerNoteElement) return tr("the maker note (%1)").arg(label);
-  if (name == kThumbnailElement) return tr("the thumbnail (%1)").arg(label);
+  // The maker note and the thumbnail go by what they are; their labels would
+  // only say it a second time.
+  //: What the deletion removes, as the object of "This removes %2."
+  if (name == kMakerNoteElement) return tr("the maker note", "removed itself");
+  //: What the deletion removes, as the object of "This removes %2."
+  if (name == kThumbnailElement) return tr("the thumbnail", "removed itself");
   QStringList held;
   const int entries = static_cast<int>(removed.entries);
   if (entries == 1) held << tr("its 1 property");
   if (entries > 1) held << tr("its %n properties", nullptr, entries);
+  //: What a removed directory holds, after "with" in "%1 with %2".
   if (removed.makerNote) held << tr("the maker note");
+  //: What a removed directory holds, after "with" in "%1 with %2".
   if (removed.thumbnail) held << tr("the thumbnail");
   if (!held.isEmpty()) return tr("%1 with %2").arg(label, SpokenList(held));
   return removed.partner ? tr("the entry %1").arg(label) : label;

@@ -9,12 +9,14 @@
 #include <QTreeWidget>
 
 #include "common/NodeAccess.h"
+#include "common/desktop/Language.h"
 #include "common/desktop/PictureBox.h"
 #include "dialogs/NodeAddForm.h"
 #include "mainwindow/NodePanel.h"
 #include "mainwindow/PropertyTree.h"
 #include "support/Exiftool.h"
 #include "support/MainWindowFixture.h"
+#include "support/Translation.h"
 
 using tessaly::test::MainWindowFixture;
 
@@ -164,14 +166,13 @@ class NodeAddDeleteTest : public QObject {
                                << "Delete GPS Directory?\r\nThis removes GPS Directory with its %1 properties and the "
                                   "entry GPS Directory Offset. Edit > Undo brings it back until the file is saved.";
     QTest::newRow("maker note") << "/JPEG/Exif[@id='FFE1']/IFDE/MAKE"
-                                << "Delete Maker Note?\r\nThis removes the maker note (Maker Note) and the entry Maker "
-                                   "Note Offset. The camera maker's own data cannot be made again once the file is "
-                                   "saved. Edit > Undo brings it back until the file is saved.";
+                                << "Delete Maker Note?\r\nThis removes the maker note and the entry Maker Note "
+                                   "Offset. The camera maker's own data cannot be made again once the file is saved. "
+                                   "Edit > Undo brings it back until the file is saved.";
     QTest::newRow("thumbnail")
         << "/JPEG/Exif[@id='FFE1']/IFD1/THUM"
-        << "Delete Thumbnail Image?\r\nThis removes the thumbnail (Thumbnail Image) and "
-           "Thumbnail Directory with its 6 properties. Edit > Undo brings it back until the file "
-           "is saved.";
+        << "Delete Thumbnail Image?\r\nThis removes the thumbnail and Thumbnail Directory with its 6 "
+           "properties. Edit > Undo brings it back until the file is saved.";
     QTest::newRow("one entry") << "/JPEG/Exif[@id='FFE1']/IFD[@id='010F']"
                                << "";
   }
@@ -199,6 +200,28 @@ class NodeAddDeleteTest : public QObject {
     QVERIFY(w.nodeAt(path));
     QCOMPARE(w.controls().NodeTree->currentItem()->text(0), label);
     QVERIFY(!w.state().ChangesMade);
+  }
+
+  // In every language the question names the maker note and the thumbnail
+  // once: its first line by their labels, the sentence below by what they are,
+  // without the label again in brackets.
+  void deletionQuestionNamesThePartOnceInEveryLanguage() {
+    for (const QString& language : QStringList{QString()} + tessaly::TranslatedLanguages()) {
+      const tessaly::test::Translation translation(language);
+      QVERIFY2(language.isEmpty() || translation.loaded(), qPrintable(language));
+      Window w;
+      for (const char* path : {"/JPEG/Exif[@id='FFE1']/IFDE/MAKE", "/JPEG/Exif[@id='FFE1']/IFD1/THUM"}) {
+        QVERIFY2(w.clickNode(QString::fromLatin1(path)), path);
+        const QString label = w.controls().NodeTree->currentItem()->text(0);
+        w.dialogs().answerNo();
+        w.controls().NodeDeleter->click();
+        QVERIFY(!w.dialogs().questions().isEmpty());
+        const QString question = w.dialogs().questions().last();
+        const QString removes = question.section(QStringLiteral("\r\n"), 1);
+        QVERIFY2(question.section(QStringLiteral("\r\n"), 0, 0).contains(label), qPrintable(question));
+        QVERIFY2(!removes.contains(QLatin1Char('(') + label + QLatin1Char(')')), qPrintable(question));
+      }
+    }
   }
 
   // What the question before deleting the Exif directory names is what the
