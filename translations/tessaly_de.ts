@@ -389,11 +389,11 @@ gibt, wird gemeldet und übergangen.
     </message>
     <message>
         <source>Comments</source>
-        <translation>Notizen</translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation>Stichworte</translation>
+        <translation>Stichwörter</translation>
     </message>
     <message>
         <source>Ditto</source>

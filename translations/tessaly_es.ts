@@ -357,7 +357,7 @@ indica y se omite.
     </message>
     <message>
         <source>&amp;Keywords</source>
-        <translation>&amp;Claves</translation>
+        <translation>Palabras &amp;clave</translation>
     </message>
     <message>
         <source>Load a different keyword list from a file</source>
@@ -381,7 +381,7 @@ indica y se omite.
     </message>
     <message>
         <source>Title:</source>
-        <translation>Título</translation>
+        <translation>Título:</translation>
     </message>
     <message>
         <source>Subject:</source>
@@ -612,7 +612,7 @@ indica y se omite.
     </message>
     <message>
         <source>the maker note</source>
-        <translation>las notas del fabricante</translation>
+        <translation>la nota del fabricante</translation>
     </message>
     <message>
         <source>the thumbnail</source>
@@ -928,7 +928,7 @@ Reload it and apply your edits to it again, overwrite it with what is shown here
     <message>
         <source>the maker note</source>
         <extracomment>What a removed directory holds, after &quot;with&quot; in &quot;%1 with %2&quot;.</extracomment>
-        <translation>las notas del fabricante</translation>
+        <translation>la nota del fabricante</translation>
     </message>
     <message>
         <source>the thumbnail</source>
@@ -961,7 +961,7 @@ Esto quita %2.</translation>
         <source>the maker note</source>
         <comment>removed itself</comment>
         <extracomment>What the deletion removes, as the object of &quot;This removes %2.&quot;</extracomment>
-        <translation>las notas del fabricante</translation>
+        <translation>la nota del fabricante</translation>
     </message>
     <message>
         <source>the thumbnail</source>

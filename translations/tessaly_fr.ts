@@ -333,7 +333,7 @@ n’existe pas est signalé puis ignoré.
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Rétablir</translation>
+        <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
         <source>Undo ALL changes made to this file</source>
@@ -381,7 +381,7 @@ n’existe pas est signalé puis ignoré.
     </message>
     <message>
         <source>Title:</source>
-        <translation>Titre</translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <source>Subject:</source>
@@ -585,7 +585,7 @@ n’existe pas est signalé puis ignoré.
     </message>
     <message>
         <source>Copyright:</source>
-        <translation>Droits d&apos;auteur&#xa0;:</translation>
+        <translation>Droits d’auteur&#xa0;:</translation>
     </message>
     <message>
         <source>Rating:</source>
@@ -1093,7 +1093,7 @@ Cela supprime %2.</translation>
     </message>
     <message>
         <source>Press Reset to read it again, then make your edits once more.</source>
-        <translation>Cliquez sur «&#xa0;Rétablir&#xa0;» pour le relire, puis refaites vos modifications.</translation>
+        <translation>Cliquez sur «&#xa0;Réinitialiser&#xa0;» pour le relire, puis refaites vos modifications.</translation>
     </message>
     <message>
         <source>another save of it has not finished</source>
