@@ -3,6 +3,9 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <string>
+#include <unordered_map>
+
 #include "common/Dom.h"
 #include "common/XmlLibrary.h"
 
@@ -164,19 +167,65 @@ bool checkText(const std::string& text, PendingFailure& failure) {
   return false;
 }
 
+// Making an XPath context registers every XPath function anew, and compiling
+// an expression parses it: each thread keeps one context and the expressions
+// it compiled last, so that the many queries of a batch, mostly the same few
+// paths, pay for neither again.
+class XPathCache {
+ public:
+  XPathCache() = default;
+  XPathCache(const XPathCache&) = delete;
+  XPathCache& operator=(const XPathCache&) = delete;
+  ~XPathCache() {
+    forget();
+    if (context_ != nullptr) xmlXPathFreeContext(context_);
+  }
+
+  // The context, set to evaluate with node (of doc) as its context node.
+  xmlXPathContextPtr context(xmlDocPtr doc, xmlNodePtr node) {
+    if (context_ == nullptr) context_ = xmlXPathNewContext(doc);
+    if (context_ == nullptr) return nullptr;
+    context_->doc = doc;
+    context_->node = node;
+    context_->contextSize = -1;
+    context_->proximityPosition = -1;
+    return context_;
+  }
+  // The compiled expression, kept by the cache; nullptr when it does not compile.
+  xmlXPathCompExprPtr compiled(const std::string& xpath) {
+    if (const auto found = compiled_.find(xpath); found != compiled_.end()) return found->second;
+    xmlXPathCompExprPtr compiled = xmlXPathCompile(xmllib::xmlText(xpath));
+    if (compiled == nullptr) return nullptr;
+    if (compiled_.size() == kKept) forget();
+    compiled_.emplace(xpath, compiled);
+    return compiled;
+  }
+
+ private:
+  static constexpr std::size_t kKept = 256;
+  void forget() {
+    for (const auto& entry : compiled_) xmlXPathFreeCompExpr(entry.second);
+    compiled_.clear();
+  }
+
+  xmlXPathContextPtr context_ = nullptr;
+  std::unordered_map<std::string, xmlXPathCompExprPtr> compiled_;
+};
+
+thread_local XPathCache g_xpath;
+
 // Evaluates an XPath with node as context; false (and a raised failure) when
 // the expression does not parse or gives no node-set.
 bool evaluate(xmlNodePtr node, const std::string& xpath, std::vector<XmlNode>& result, PendingFailure& failure) {
   xmllib::ErrorScope scope;
   xmlDocPtr doc = isDocument(node) ? reinterpret_cast<xmlDocPtr>(node) : node->doc;
-  xmlXPathCompExprPtr compiled = xmlXPathCompile(xmllib::xmlText(xpath));
+  xmlXPathCompExprPtr compiled = g_xpath.compiled(xpath);
   if (compiled == nullptr) {
     failure.raise(kFailureXml, "Invalid XPath expression: " + xpath + "\n" + scope.summary("syntax error"));
     return false;
   }
-  xmlXPathContextPtr context = xmlXPathNewContext(doc);
-  context->node = node;
-  xmlXPathObjectPtr object = xmlXPathCompiledEval(compiled, context);
+  xmlXPathContextPtr context = g_xpath.context(doc, node);
+  xmlXPathObjectPtr object = context != nullptr ? xmlXPathCompiledEval(compiled, context) : nullptr;
   bool ok = object != nullptr && object->type == XPATH_NODESET;
   if (!ok) {
     failure.raise(kFailureXml, "The XPath expression does not give nodes: " + xpath +
@@ -190,8 +239,11 @@ bool evaluate(xmlNodePtr node, const std::string& xpath, std::vector<XmlNode>& r
     }
   }
   xmlXPathFreeObject(object);
-  xmlXPathFreeContext(context);
-  xmlXPathFreeCompExpr(compiled);
+  // The context must not keep a document that may go.
+  if (context != nullptr) {
+    context->doc = nullptr;
+    context->node = nullptr;
+  }
   return ok;
 }
 
