@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -23,6 +24,10 @@ std::size_t ThreadsFor(std::size_t wanted) { return wanted > 0 ? wanted : Worker
 // most (apart from the first one ahead, however large): many large photos
 // ahead must not fill a disk that one after the other would not.
 constexpr std::int64_t kBytesAhead = std::int64_t{256} << 20;
+
+// How long the first group waits for the files after its first one: the
+// work on a file takes about a millisecond.
+constexpr std::chrono::milliseconds kGroupWait{50};
 
 // Two groups, or two files for each thread when there are more threads. A
 // file started holds its photo and its temporary file open: the files
@@ -141,17 +146,25 @@ void OrderedRewrites::commitGroup() {
   // Names given since the last group are put on the disk before this one
   // (the last rename did that, unless the caller stopped renaming).
   syncFolders(nullptr);
-  // The group: the front file and every later one whose work is done. Only
-  // the front one is waited for, so a batch never holds the locks of later
-  // files while it waits for another save to give up an earlier one.
+  // The group: the front file and every later one whose work is done. Later
+  // groups gather the files done while the one before was synced; the first
+  // waits a little for the files started with it, so that it is not a few
+  // files for want of patience, but not for long: one of them may wait for
+  // the lock of a photo that another batch holds until it renames its own
+  // group.
   std::vector<Slot*> group;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!synced_) {
+      const auto end = slots_.begin() + static_cast<std::ptrdiff_t>(std::min(slots_.size(), groupFiles_));
+      finished_.wait_for(lock, kGroupWait, [&] {
+        return std::all_of(slots_.begin(), end, [](const std::unique_ptr<Slot>& slot) { return slot->done; });
+      });
+      synced_ = true;
+    }
     for (const std::unique_ptr<Slot>& slot : slots_) {
       if (group.size() == groupFiles_) break;
-      if (slot->done && slot->work.prepared && slot->work.prepared->awaitsSync()) {
-        group.push_back(slot.get());
-      }
+      if (slot->done && slot->work.prepared && slot->work.prepared->awaitsSync()) group.push_back(slot.get());
     }
   }
   // One sync of the file system when every file lies on it; a single file

@@ -15,9 +15,10 @@
 // kGroupFiles of them: their temporary files are put on the disk together
 // (one sync of their file system when they all lie on one, else each file's
 // own sync, all at once on the worker threads), and only then is the first
-// given to be renamed. Only that first file is waited for, never the later
-// ones, so two batches over the same photos never wait for each other's
-// locks. After the last rename before the next group each folder renamed in
+// given to be renamed. Only the first group waits for files still being
+// worked on, and for a few tens of milliseconds at most, so that two batches
+// over the same photos, each holding the locks of files the other's group
+// waits for, only make each other's groups smaller. After the last rename before the next group each folder renamed in
 // is synced once, so the new names are on the disk too. When the sync of the
 // file system fails, each file is synced on its own, which tells which one
 // failed: a file that could not be put on the disk fails alone and is never
@@ -159,6 +160,7 @@ class OrderedRewrites {
   std::deque<std::unique_ptr<Slot>> slots_;
   bool holding_ = false;
   std::size_t started_ = 0;  // files started so far
+  bool synced_ = false;      // a group was formed
   // A folder of each file system the files lie on, opened before any of
   // them was written, so that a sync through it reports any failure to write
   // them back.

@@ -176,6 +176,10 @@ bool TempFile::finish(mode_t mode, PendingFailure& failure) {
   // A finished file may wait a while for its rename; its buffer goes now.
   std::string().swap(buffer_);
   if (::fchmod(fd_, mode) != 0) return report(failWith(errno), failure);
+  // The disk may start writing the content now: the sync that must come
+  // before the rename then mostly waits for what is under way. A failure
+  // here shows again in that sync.
+  ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
   finished_ = true;
   return true;
 }
