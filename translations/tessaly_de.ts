@@ -85,7 +85,7 @@ gibt, wird gemeldet und übergangen.
     </message>
     <message>
         <source>&amp;Node</source>
-        <translation>&amp;Angabe</translation>
+        <translation>A&amp;ngabe</translation>
     </message>
     <message>
         <source>&amp;Set to value</source>
@@ -341,7 +341,7 @@ gibt, wird gemeldet und übergangen.
     </message>
     <message>
         <source>S&amp;lide Show</source>
-        <translation>&amp;Diashow</translation>
+        <translation>Di&amp;ashow</translation>
     </message>
     <message>
         <source>Show files listed in a slide-show</source>
@@ -465,7 +465,7 @@ gibt, wird gemeldet und übergangen.
     </message>
     <message>
         <source>&amp;Generate Report</source>
-        <translation>&amp;Bericht erstellen</translation>
+        <translation>Bericht &amp;erstellen</translation>
     </message>
     <message>
         <source>&amp;Exit</source>

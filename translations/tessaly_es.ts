@@ -85,7 +85,7 @@ indica y se omite.
     </message>
     <message>
         <source>&amp;Node</source>
-        <translation>&amp;Campo</translation>
+        <translation>Ca&amp;mpo</translation>
     </message>
     <message>
         <source>&amp;Set to value</source>
@@ -441,7 +441,7 @@ indica y se omite.
     </message>
     <message>
         <source>&amp;Add Node</source>
-        <translation>&amp;Añadir</translation>
+        <translation>Aña&amp;dir</translation>
     </message>
     <message>
         <source>Add new node</source>
@@ -449,7 +449,7 @@ indica y se omite.
     </message>
     <message>
         <source>&amp;Delete Node</source>
-        <translation>&amp;Eliminar</translation>
+        <translation>Eli&amp;minar</translation>
     </message>
     <message>
         <source>CAUTION: use at own risk!</source>
@@ -465,7 +465,7 @@ indica y se omite.
     </message>
     <message>
         <source>&amp;Generate Report</source>
-        <translation>&amp;Generar informe</translation>
+        <translation>Generar &amp;informe</translation>
     </message>
     <message>
         <source>&amp;Exit</source>

@@ -341,7 +341,7 @@ n’existe pas est signalé puis ignoré.
     </message>
     <message>
         <source>S&amp;lide Show</source>
-        <translation>&amp;Diaporama</translation>
+        <translation>Dia&amp;porama</translation>
     </message>
     <message>
         <source>Show files listed in a slide-show</source>
@@ -441,7 +441,7 @@ n’existe pas est signalé puis ignoré.
     </message>
     <message>
         <source>&amp;Add Node</source>
-        <translation>&amp;Ajouter</translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <source>Add new node</source>
@@ -485,7 +485,7 @@ n’existe pas est signalé puis ignoré.
     </message>
     <message>
         <source>&amp;Add Property...</source>
-        <translation>&amp;Ajouter une propriété...</translation>
+        <translation>A&amp;jouter une propriété...</translation>
     </message>
     <message>
         <source>&amp;Delete Property</source>
@@ -521,7 +521,7 @@ n’existe pas est signalé puis ignoré.
     </message>
     <message>
         <source>OS &amp;Properties</source>
-        <translation>&amp;Propriétés dans le gestionnaire de fichiers</translation>
+        <translation>Propriétés dans le &amp;gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>&amp;Next Image</source>

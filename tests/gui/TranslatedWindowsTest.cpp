@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -123,6 +124,67 @@ QStringList Nameless(QWidget& window) {
   return faults;
 }
 
+// The letter the mnemonic of text takes the focus or the command by: the one
+// after a single '&' ("&&" is an ampersand), lower case; none without one.
+QChar Mnemonic(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toLower();
+  }
+  return {};
+}
+
+// Where two texts of one group take the same mnemonic, so Alt and the letter
+// only moves between them instead of reaching its command.
+void AddCollisions(const QString& group, const QList<QPair<QString, QString>>& texts, QStringList& faults) {
+  QMap<QChar, QString> seen;
+  for (const auto& entry : texts) {
+    const QString& text = entry.second;
+    const QChar letter = Mnemonic(text);
+    if (letter.isNull()) continue;
+    if (seen.contains(letter))
+      faults << group + QStringLiteral(": '%1' in \"%2\" and \"%3\"").arg(letter, seen.value(letter), text);
+    else
+      seen.insert(letter, text);
+  }
+}
+
+void AddMenuCollisions(const QString& path, QMenu* menu, QStringList& faults) {
+  QList<QPair<QString, QString>> items;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator() || !action->isVisible()) continue;
+    items.append({action->objectName(), action->text()});
+    if (QMenu* sub = action->menu()) AddMenuCollisions(path + QLatin1Char('/') + action->text(), sub, faults);
+  }
+  AddCollisions(path, items, faults);
+}
+
+// The mnemonics a window's Alt key reaches at once, the menu bar's titles
+// among them, and those of each menu, that are taken twice.
+QStringList MnemonicCollisions(QWidget& window) {
+  QList<QPair<QString, QString>> texts;
+  QStringList faults;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->isWindow() || !w->isVisibleTo(&window)) continue;
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) texts.append({Describe(w), button->text()});
+    if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy()) texts.append({Describe(w), label->text()});
+    if (auto* group = qobject_cast<QGroupBox*>(w)) texts.append({Describe(w), group->title()});
+  }
+  if (auto* bar = window.findChild<QMenuBar*>()) {
+    for (QAction* action : bar->actions()) {
+      if (!action->isVisible()) continue;
+      texts.append({action->objectName(), action->text()});
+      if (QMenu* menu = action->menu()) AddMenuCollisions(action->text(), menu, faults);
+    }
+  }
+  AddCollisions(window.objectName(), texts, faults);
+  return faults;
+}
+
 // A window of the program opened in the current language, and its owner.
 struct Opened {
   std::unique_ptr<Scene> scene;
@@ -228,6 +290,25 @@ class TranslatedWindowsTest : public QObject {
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     const QStringList nameless = Nameless(*opened.window);
     QVERIFY2(nameless.isEmpty(), qPrintable("no accessible name:\n" + nameless.join('\n')));
+  }
+
+  // Alt and a letter reaches one command, button or box in every language.
+  void eachMnemonicIsTakenOnce_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const QString& language : QStringList{QString()} + TranslatedLanguages()) {
+      for (const QString& window : WindowNames())
+        QTest::newRow(qPrintable((language.isEmpty() ? QStringLiteral("en") : language) + QLatin1Char(' ') + window))
+            << language << window;
+    }
+  }
+  void eachMnemonicIsTakenOnce() {
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    const Translation translation(language);
+    const Opened opened = Open(window);
+    const QStringList collisions = MnemonicCollisions(*opened.window);
+    QVERIFY2(collisions.isEmpty(), qPrintable("one mnemonic for two:\n" + collisions.join('\n')));
   }
 };
 
