@@ -30,9 +30,11 @@ void printUsage(std::ostream& out) {
                                "the metadata editor for JPEG files.\n\n"
                                "Usage: tessaly-cli VERB [OPTIONS] ARGUMENTS\n\nVerbs:\n"),
                             {TESSALY_VERSION});
+  // The summaries start in one column, two blanks after the longest name.
+  std::size_t column = 0;
+  for (const auto& verb : tessaly::cli::allVerbs()) column = std::max(column, verb.name.size() + 2);
   for (const auto& verb : tessaly::cli::allVerbs()) {
-    out << "  " << verb.name << std::string(verb.name.size() < 10 ? 10 - verb.name.size() : 1, ' ')
-        << Tr(verb.summary.c_str()) << "\n";
+    out << "  " << verb.name << std::string(column - verb.name.size(), ' ') << Tr(verb.summary.c_str()) << "\n";
   }
   out << Tr("\n'tessaly-cli VERB --help' explains one verb.\n");
 }

@@ -130,12 +130,15 @@ TEST_F(CliLanguage, everyVerbsHelpIsTranslatedAndKeepsEveryOption) {
   // the help names, so no translation may lose one.
   const CliRun overview = Run("C.UTF-8", "--help");
   std::vector<std::string> verbs;
-  const std::regex verbLine("\n  ([a-z-]+) +[a-z]");
+  const std::regex verbLine("\n  ([a-z-]+)( +)[a-z]");
+  std::set<std::size_t> summaryColumns;  // the longest name's summary lines up with the others
   for (auto m = std::sregex_iterator(overview.out.begin(), overview.out.end(), verbLine); m != std::sregex_iterator();
        ++m) {
     verbs.push_back((*m)[1]);
+    summaryColumns.insert(static_cast<std::size_t>((*m)[1].length() + (*m)[2].length()));
   }
   ASSERT_GE(verbs.size(), 10u) << overview.out;
+  EXPECT_EQ(summaryColumns.size(), 1u) << overview.out;
   const std::regex option("--[a-z][a-z0-9-]*");
   const auto options = [&option](const std::string& text) {
     std::set<std::string> found;
