@@ -208,9 +208,16 @@ class RecordingDisk final : public DiskSync {
   bool fileSystemFails = false;
   std::set<std::string> failing;  // photos whose own sync fails
 
+  ~RecordingDisk() override { clear(); }
+
+  // The disk keeps a descriptor of its own for each temporary file: the
+  // writer's may be closed and its number reused by another thread at once.
   void prepared(int fd, const std::string& photo) {
     std::lock_guard<std::mutex> lock(mutex_);
-    temps_[fd] = {InodeOf(fd), photo};
+    const int own = ::dup(fd);
+    Temp& temp = temps_[InodeOf(own)];
+    if (temp.own >= 0) ::close(temp.own);
+    temp = {own, photo};
   }
   void renamed(const std::string& photo) { record("rename " + photo); }
   std::vector<std::string> events() {
@@ -219,6 +226,7 @@ class RecordingDisk final : public DiskSync {
   }
   void clear() {
     std::lock_guard<std::mutex> lock(mutex_);
+    for (const auto& [inode, temp] : temps_) ::close(temp.own);
     temps_.clear();
     events_.clear();
   }
@@ -226,9 +234,9 @@ class RecordingDisk final : public DiskSync {
   int syncFileSystem(int) override {
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<std::string> complete;
-    for (const auto& [fd, temp] : temps_) {
+    for (const auto& [inode, temp] : temps_) {
       struct stat info {};
-      if (::fstat(fd, &info) == 0 && info.st_ino == temp.inode && (info.st_mode & 07777) == 0644) {
+      if (::fstat(temp.own, &info) == 0 && (info.st_mode & 07777) == 0644) {
         complete.push_back(temp.photo);
       }
     }
@@ -240,10 +248,8 @@ class RecordingDisk final : public DiskSync {
   }
   int syncFile(int fd) override {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::string photo = "?";
-    for (const auto& [known, temp] : temps_) {
-      if (known == fd && temp.inode == InodeOf(fd)) photo = temp.photo;
-    }
+    const auto found = temps_.find(InodeOf(fd));
+    const std::string photo = found == temps_.end() ? "?" : found->second.photo;
     events_.push_back("sync " + photo);
     return failing.count(photo) > 0 ? EIO : 0;
   }
@@ -254,7 +260,7 @@ class RecordingDisk final : public DiskSync {
 
  private:
   struct Temp {
-    ino_t inode;
+    int own = -1;  // the disk's own descriptor of the file
     std::string photo;
   };
   static ino_t InodeOf(int fd) {
@@ -267,7 +273,7 @@ class RecordingDisk final : public DiskSync {
   }
 
   std::mutex mutex_;
-  std::map<int, Temp> temps_;
+  std::map<ino_t, Temp> temps_;  // by inode, which the own descriptor keeps taken
   std::vector<std::string> events_;
 };
 
