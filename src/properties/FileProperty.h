@@ -128,6 +128,39 @@ inline constexpr std::array<FileProperty, 6> kFileProperties = {{
      {CopyPlace::Xmp, CopyPlace::Exif, CopyPlace::Iptc}},
 }};
 
+// Windows keeps the rating once more in the XMP packet, as the percentage it
+// writes (MicrosoftPhoto:Rating beside xmp:Rating), and reads that copy before
+// xmp:Rating. Files bind its namespace with and without the closing "/".
+inline constexpr std::string_view kMicrosoftPhotoNamespace = "http://ns.microsoft.com/photo/1.0/";
+inline constexpr std::array<FileProperty, 2> kWindowsXmpRatings = {{
+    {"Rating",
+     {0, 0},
+     "",
+     SecondTag::SameText,
+     kMicrosoftPhotoNamespace,
+     "MicrosoftPhoto",
+     "Rating",
+     XmpForm::Simple,
+     0,
+     "",
+     0,
+     false,
+     {CopyPlace::Xmp, CopyPlace::Exif, CopyPlace::Iptc}},
+    {"Rating",
+     {0, 0},
+     "",
+     SecondTag::SameText,
+     kMicrosoftPhotoNamespace.substr(0, kMicrosoftPhotoNamespace.size() - 1),
+     "MicrosoftPhoto",
+     "Rating",
+     XmpForm::Simple,
+     0,
+     "",
+     0,
+     false,
+     {CopyPlace::Xmp, CopyPlace::Exif, CopyPlace::Iptc}},
+}};
+
 // The property whose first Exif tag is tag; nullptr for any other tag.
 const FileProperty* FilePropertyOfTag(std::uint16_t tag);
 

@@ -107,6 +107,21 @@ void AddXmp(XmlDocument& doc, const std::vector<Change>& changes) {
   root.insertBefore(element, before);
 }
 
+// Windows' percentage of a changed rating, where the packet holds one; a
+// packet without it gains none. False when the copy is in a form that cannot
+// be changed.
+bool SetWindowsRating(XmpPacket& packet, const Change& c, bool* changed = nullptr) {
+  if (c.property->secondTag != SecondTag::RatingPercent || c.values.empty()) return true;
+  const std::optional<std::string> percent = SecondTagText(*c.property, c.values.front());
+  if (!percent) return true;
+  for (const FileProperty& copy : kWindowsXmpRatings) {
+    if (!packet.has(copy)) continue;
+    if (!packet.setValues(copy, {*percent})) return false;
+    if (changed) *changed = true;
+  }
+  return true;
+}
+
 void SyncXmp(XmlDocument& doc, const std::vector<Change>& changes, ErrorReporter& reporter) {
   XmlNode element = XmpElement(doc);
   if (!element) {
@@ -137,6 +152,12 @@ void SyncXmp(XmlDocument& doc, const std::vector<Change>& changes, ErrorReporter
       return;
     }
     moreChanged = moreChanged || inMore;
+    bool windowsInMore = false;
+    if (!SetWindowsRating(packet, c) || (extended && !SetWindowsRating(more, c, &windowsInMore))) {
+      LeftAlone(doc, changes, "holds " + std::string(c.property->name) + " in a form that cannot be changed", reporter);
+      return;
+    }
+    moreChanged = moreChanged || windowsInMore;
   }
   if (moreChanged && !packet.setExtendedGuid(ExtendedXmpGuid(more.text()))) {
     LeftAlone(doc, changes, "names its extended XMP in a form that cannot be changed", reporter);

@@ -2,8 +2,9 @@
 // Keeps the other copies of a file property in step with its Exif entries. A
 // save that changes one of the properties of the table (its Exif text differs
 // from the one the file had) writes the new value into the file's XMP packet
-// and IPTC record where the file has them, and into the property's other Exif
-// tag where there is one; a file without a packet gains one, no record is
+// and IPTC record where the file has them, into the property's other Exif
+// tag where there is one, and a rating into the percentage Windows keeps in
+// the packet where it has one; a file without a packet gains one, no record is
 // created. A copy that cannot be changed (a packet continued in extended XMP,
 // or one that would no longer fit in its segment) is left as it is, with a
 // message. An Exif entry that was removed leaves the other copies alone.

@@ -284,7 +284,9 @@ class FilePropertiesWindowTest : public QObject {
                                                             {"-IPTC:CopyrightNotice", "(c) Bo"},
                                                             {"-IFD0:Rating", "4"},
                                                             {"-IFD0:RatingPercent", "75"},
-                                                            {"-XMP-xmp:Rating", "4"}})
+                                                            {"-XMP-xmp:Rating", "4"},
+                                                            // Windows' own copy, which it reads first.
+                                                            {"-XMP-microsoft:RatingPercent", "75"}})
       expected[tag] = value;
     QCOMPARE(AllTags(files[0]), expected);
   }
@@ -296,14 +298,20 @@ class FilePropertiesWindowTest : public QObject {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("kept");  // a group of tags that must stay as it was
     QTest::addColumn<QStringList>("changed");
-    // Neither camera file has an XMP packet: it gains one with the three.
+    // The Canon file has no XMP packet: it gains one with the three.
     const QStringList exifAndXmp{"-IFD0:Artist added Ann",       "-IFD0:Copyright added (c) Ann",
                                  "-IFD0:Rating added 4",         "-XMP-dc:Creator added Ann",
                                  "-XMP-dc:Rights added (c) Ann", "-XMP-xmp:Rating added 4"};
     QTest::newRow("Canon") << "exif-org/canon-ixus.jpg"
                            << "-Canon:" << exifAndXmp;
+    // The Nikon file's packet holds only the percentage Windows wrote, which
+    // follows the stars.
     QTest::newRow("Nikon") << "gps/DSCN0021.jpg"
-                           << "-Nikon:" << exifAndXmp;
+                           << "-Nikon:"
+                           << QStringList{"-IFD0:Artist added Ann",       "-IFD0:Copyright added (c) Ann",
+                                          "-IFD0:Rating added 4",         "-XMP-dc:Creator added Ann",
+                                          "-XMP-dc:Rights added (c) Ann", "-XMP-microsoft:RatingPercent 0 -> 75",
+                                          "-XMP-xmp:Rating added 4"};
     // The IPTC record and Photoshop's digest of it follow; IPTC has no rating.
     QTest::newRow("XMP and IPTC") << "xmp/BlueSquare.jpg"
                                   << "-XMP-photoshop:"

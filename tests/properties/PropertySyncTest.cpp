@@ -222,6 +222,32 @@ TEST_F(PropertySyncTest, aRatingReachesItsPercentageAndXmpWhicheverTagChanged) {
   EXPECT_EQ(XmpWarnings(file), "");
 }
 
+// Windows reads the stars from its own percentage in the packet before
+// xmp:Rating, so a rating saved here reaches that copy too, whichever way the
+// file binds its namespace: exiftool with the closing "/", the camera file
+// (a Nikon whose packet a Windows program wrote) without it.
+TEST_F(PropertySyncTest, aRatingReachesThePercentageWindowsKeepsInXmp) {
+  fs::copy_file(corpusDir() / "gps" / "DSCN0010.jpg", dir_ / "camera.jpg");
+  fs::permissions(dir_ / "camera.jpg", fs::perms::owner_write, fs::perm_options::add);
+  const struct {
+    fs::path file;
+    std::string stars, percent;
+  } cases[] = {
+      {TaggedFile(dir_ / "a.jpg", true, false, " -IFD0:Rating=4 -XMP-microsoft:RatingPercent=75"), "2", "25"},
+      {dir_ / "camera.jpg", "4", "75"},
+  };
+  for (const auto& c : cases) {
+    const auto others = Others(c.file, {"-XMP-xmp:Rating", "-XMP-microsoft:RatingPercent"});
+    EXPECT_EQ(Set(kRating, c.stars, {c.file}).filesRewritten, 1u) << c.file;
+    const auto tags = Tags("-IFD0:Rating -XMP-xmp:Rating -XMP-microsoft:RatingPercent", c.file);
+    EXPECT_EQ(tags.at("-IFD0:Rating"), c.stars) << c.file;
+    EXPECT_EQ(tags.at("-XMP-xmp:Rating"), c.stars) << c.file;
+    EXPECT_EQ(tags.at("-XMP-microsoft:RatingPercent"), c.percent) << c.file;
+    EXPECT_EQ(Others(c.file, {"-XMP-xmp:Rating", "-XMP-microsoft:RatingPercent"}), others) << c.file;
+  }
+  EXPECT_TRUE(reporter_.messages.empty()) << reporter_.messages.front();
+}
+
 TEST_F(PropertySyncTest, photoshopsDigestOfTheRecordFollowsIt) {
   const fs::path file = TaggedFile(dir_ / "a.jpg", false, true, " -IPTCDigest=new");
   const auto before = Tags("-IPTCDigest -CurrentIPTCDigest", file);
