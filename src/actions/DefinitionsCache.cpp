@@ -17,8 +17,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -102,20 +104,37 @@ bool LoadCachedDefinition(const std::string& path, std::string_view tagName, Xml
   const int fd = ::open(cachePath.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   // The header and the table first, then only the one document.
+  // Every line of the table starts with a line break, and a get runs this
+  // once per start: the searches look for what is rare in the table (the end
+  // mark's "." and the whole name with a skip table) instead of stopping at
+  // every line break.
+  const std::string header = Header(path, identity);
   std::string bytes;
   std::size_t tableEnd = std::string::npos;
-  char buffer[1 << 16];
-  while (tableEnd == std::string::npos) {
+  char buffer[1 << 14];
+  for (std::size_t searched = header.size() - 1; tableEnd == std::string::npos;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got <= 0) break;
     bytes.append(buffer, static_cast<std::size_t>(got));
-    tableEnd = bytes.find("\n.\n");
+    if (bytes.size() < header.size()) continue;
+    if (bytes.compare(0, header.size(), header) != 0) break;
+    for (std::size_t dot = searched; (dot = bytes.find('.', dot)) != std::string::npos && dot + 1 < bytes.size();
+         ++dot) {
+      if (bytes[dot - 1] == '\n' && bytes[dot + 1] == '\n') {
+        tableEnd = dot - 1;
+        break;
+      }
+    }
+    searched = bytes.size() - 1;  // a "." at the very end is looked at again with what follows
   }
-  const std::string header = Header(path, identity);
   const std::string wanted = "\n" + Lower(tagName) + " ";
   std::string text;
-  if (tableEnd != std::string::npos && bytes.compare(0, header.size(), header) == 0) {
-    const std::size_t line = bytes.find(wanted, header.size() - 1);
+  if (tableEnd != std::string::npos) {
+    const auto tableStart = bytes.begin() + static_cast<std::ptrdiff_t>(header.size() - 1);
+    const auto tableStop = bytes.begin() + static_cast<std::ptrdiff_t>(tableEnd + 1);
+    const auto found =
+        std::search(tableStart, tableStop, std::boyer_moore_horspool_searcher(wanted.begin(), wanted.end()));
+    const std::size_t line = found == tableStop ? std::string::npos : static_cast<std::size_t>(found - bytes.begin());
     unsigned long long offset = 0, length = 0;
     if (line != std::string::npos && line < tableEnd &&
         std::sscanf(bytes.c_str() + line + wanted.size(), "%llu %llu", &offset, &length) == 2 && length < (1u << 24)) {
