@@ -1,9 +1,9 @@
 #include "actions/ReadableValue.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -30,10 +30,12 @@ int SmallNumber(std::string_view text) {
 }
 
 // A number for a person: at most four decimals, trailing zeros dropped, no "-0".
+// Always with a point: to_chars, unlike printf, does not follow the C locale,
+// which the desktop program sets to the user's.
 std::string Decimal(double value, int decimals = 4) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
+  char buffer[512];  // the largest double written out in full, and its decimals
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  std::string text(buffer, error == std::errc() ? end : buffer);
   if (text.find('.') != std::string::npos) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <clocale>
 
 #include "common/DataFolder.h"
 #include "common/desktop/FilePath.h"
@@ -42,6 +43,11 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication app(argc, argv);  // takes the toolkit's own options out of argv
+  // QApplication put the C library into the user's locale; its numbers go
+  // back to the C locale's, so that the XML libraries write 0.5 where German
+  // writes 0,5 and a report says what the command line's says. The windows
+  // format numbers through QLocale, which keeps the user's settings.
+  std::setlocale(LC_NUMERIC, "C");
   tessaly::InstallTranslations(app, programFolder, language);
   const QStringList args = Arguments(argc, argv);
   if (const auto status = tessaly::PrintStartOptions(args, true)) return *status;
@@ -49,8 +55,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.korvane.Tessaly"));
   // The installed theme's icon, else the drawing built into the program: both
   // are SVG, so they stay sharp at any scale.
-  QApplication::setWindowIcon(
-      QIcon::fromTheme(QStringLiteral("org.korvane.Tessaly"), QIcon(QStringLiteral(":/icons/org.korvane.Tessaly.svg"))));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.korvane.Tessaly"),
+                                               QIcon(QStringLiteral(":/icons/org.korvane.Tessaly.svg"))));
   tessaly::UseDesignFont();
 
   tessaly::QtDialogs dialogs;

@@ -5,18 +5,15 @@
 // test's own, which the program is pointed at with LOCPATH.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "support/CliRun.h"
+#include "support/GeneratedLocales.h"
 #include "support/TestPaths.h"
 
 namespace tessaly {
@@ -26,42 +23,18 @@ using namespace test;
 
 class CliLanguage : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (std::system("command -v localedef >/dev/null 2>&1") != 0) {
-      skipReason_ = "localedef is not installed (Debian's libc-bin and locales)";
-      return;
-    }
-    locales_ = std::make_unique<TempDir>();
-    for (const char* language : {"de_DE", "fr_FR", "es_ES"}) {
-      const std::string command = std::string("localedef -i ") + language + " -f UTF-8 '" +
-                                  (*locales_ / (std::string(language) + ".UTF-8")).string() + "' >/dev/null 2>&1";
-      // localedef warns with status 1 about some locales' sources and still writes them.
-      const int status = std::system(command.c_str());
-      if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
-        skipReason_ = std::string("localedef cannot generate ") + language + ".UTF-8 (is Debian's locales installed?)";
-        return;
-      }
-    }
-  }
-  static void TearDownTestSuite() { locales_.reset(); }
-
   void SetUp() override {
-    if (!skipReason_.empty()) GTEST_SKIP() << skipReason_;
+    if (!generatedLocales().reason.empty()) GTEST_SKIP() << generatedLocales().reason;
   }
 
   // A run under LANG=<locale> with LANGUAGE and the LC_ variables unset, as a
   // desktop session sets it up.
   static CliRun Run(const std::string& locale, const std::string& arguments) {
-    return RunCli(arguments, corpusDir(),
-                  "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LOCPATH='" + locales_->path().string() + "' LANG=" + locale);
+    return RunCli(
+        arguments, corpusDir(),
+        "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LOCPATH='" + generatedLocales().folder.string() + "' LANG=" + locale);
   }
-
-  static std::string skipReason_;
-  static std::unique_ptr<TempDir> locales_;
 };
-
-std::string CliLanguage::skipReason_;
-std::unique_ptr<TempDir> CliLanguage::locales_;
 
 bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

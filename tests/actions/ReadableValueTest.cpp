@@ -3,11 +3,14 @@
 // definition the property's path finds, as the front ends do.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <string>
 
 #include "actions/ReadableValue.h"
 #include "common/Dom.h"
 #include "common/NodeAccess.h"
+#include "support/GeneratedLocales.h"
 #include "support/ProgramDefinitions.h"
 
 namespace tessaly {
@@ -154,6 +157,22 @@ TEST(ReadableValue, namesTheDataTypesAsTheNodePanelDoes) {
   EXPECT_EQ(TypeName(10), "Signed Rational");
   EXPECT_EQ(TypeName(11), "Unicode String");
   EXPECT_EQ(TypeName(12), "Type 12");
+}
+
+// The desktop program runs with the C library in the user's locale, where
+// German, French and Spanish write a decimal comma.
+TEST(InTheUsersLocale, readableNumbersKeepTheirPoint) {
+  if (!test::generatedLocales().reason.empty()) GTEST_SKIP() << test::generatedLocales().reason;
+  ASSERT_EQ(setenv("LOCPATH", test::generatedLocales().folder.c_str(), 1), 0);
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+  const Row rows[] = {
+      {"", "011A", "5", "72/1", "72"},
+      {"IFDE", "829D", "5", "71/10", "f/7.1"},
+      {"IFDE", "829A", "5", "1/2", "0.5 s"},
+      {"IFDE", "9204", "10", "4294967294/3", "-0.6667 EV"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(ReadableOfRow(row).text, row.expected) << row.id << " " << row.stored;
+  std::setlocale(LC_NUMERIC, "C");
 }
 
 }  // namespace
