@@ -3,6 +3,8 @@
 // a test can see when each file was made durable, in which order with the
 // renames, and make one of them fail. Each gives 0, or the error number of
 // the failed call.
+#include <cstdint>
+
 namespace tessaly {
 
 class DiskSync {
@@ -16,6 +18,10 @@ class DiskSync {
   virtual int syncFile(int fd);
   // The open folder fd, so that the names given in it are on the disk (fsync).
   virtual int syncFolder(int fd);
+  // How many bytes the system holds written and not yet on the disk, on
+  // every file system (Dirty and Writeback of /proc/meminfo); -1 when it
+  // cannot tell.
+  virtual std::int64_t unwrittenBytes();
 };
 
 // The system's own calls.

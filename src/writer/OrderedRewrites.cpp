@@ -25,6 +25,10 @@ std::size_t ThreadsFor(std::size_t wanted) { return wanted > 0 ? wanted : Worker
 // ahead must not fill a disk that one after the other would not.
 constexpr std::int64_t kBytesAhead = std::int64_t{256} << 20;
 
+// A sync of the file system is used while the other programs' data it would
+// have to write as well stays below this.
+constexpr std::int64_t kOthersUnwritten = std::int64_t{256} << 20;
+
 // How long the first group waits for the files after its first one: the
 // work on a file takes about a millisecond.
 constexpr std::chrono::milliseconds kGroupWait{50};
@@ -168,9 +172,13 @@ void OrderedRewrites::commitGroup() {
     }
   }
   // One sync of the file system when every file lies on it; a single file
-  // gains nothing from that.
+  // gains nothing from that. That sync also writes what other programs left
+  // unwritten: when that is far more than the group (a large copy under way,
+  // say), each file's own sync is quicker.
   int fileSystem = -1;
-  if (group.size() > 1) {
+  std::int64_t bytes = 0;
+  for (const Slot* slot : group) bytes += slot->target.size;
+  if (group.size() > 1 && disk_.unwrittenBytes() - bytes <= kOthersUnwritten) {
     dev_t device = 0;
     for (Slot* slot : group) {
       struct stat info {};

@@ -14,7 +14,9 @@
 // file and every later one whose work is done and waits form a group, up to
 // kGroupFiles of them: their temporary files are put on the disk together
 // (one sync of their file system when they all lie on one, else each file's
-// own sync, all at once on the worker threads), and only then is the first
+// own sync, all at once on the worker threads; also when the system holds
+// much more data not yet written than the group, which a sync of the file
+// system would wait for as well), and only then is the first
 // given to be renamed. Only the first group waits for files still being
 // worked on, and for a few tens of milliseconds at most, so that two batches
 // over the same photos, each holding the locks of files the other's group

@@ -207,6 +207,7 @@ class RecordingDisk final : public DiskSync {
  public:
   bool fileSystemFails = false;
   std::set<std::string> failing;  // photos whose own sync fails
+  std::int64_t unwritten = 0;     // what the system has yet to write
 
   ~RecordingDisk() override { clear(); }
 
@@ -253,6 +254,7 @@ class RecordingDisk final : public DiskSync {
     events_.push_back("sync " + photo);
     return failing.count(photo) > 0 ? EIO : 0;
   }
+  std::int64_t unwrittenBytes() override { return unwritten; }
   int syncFolder(int fd) override {
     record("folder " + std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename().string());
     return 0;
@@ -355,33 +357,38 @@ std::vector<std::string> InPhotoOrder(std::vector<std::string> events) {
 // one group: put on the disk together before any of them is renamed, then
 // each folder synced once. When the sync of the file system fails, each file
 // is synced on its own, and one that cannot be is not renamed and fails with
-// the reason; the others are renamed.
+// the reason; the others are renamed. While the system holds much unwritten
+// data of other programs, each file is synced on its own straight away.
 TEST_F(GroupCommit, putsAGroupOnTheDiskBeforeRenamingAnyOfItAndSyncsEachFolderOnce) {
   makePhotos(4);
   firstWaits_ = true;
-  const std::vector<std::string> synced{"file system: a/p0 a/p2 b/p1 b/p3"};
+  const std::string synced = "file system: a/p0 a/p2 b/p1 b/p3";
   const std::vector<std::string> each{"sync a/p0", "sync a/p2", "sync b/p1", "sync b/p3"};
   struct Case {
     bool fileSystemFails;
     std::set<std::string> failing;
     std::vector<std::string> renamed;
+    std::int64_t unwritten = 0;
   };
   const std::vector<std::string> all{"a/p0", "b/p1", "a/p2", "b/p3"};
+  const std::int64_t aLargeCopy = std::int64_t{2} << 30;
   for (const Case& c : {Case{false, {}, all}, Case{true, {}, all}, Case{true, {"b/p1"}, {"a/p0", "a/p2", "b/p3"}},
-                        Case{true, {"a/p0", "b/p1", "a/p2", "b/p3"}, {}}}) {
-    SCOPED_TRACE(testing::Message() << c.fileSystemFails << " " << c.failing.size());
+                        Case{true, {"a/p0", "b/p1", "a/p2", "b/p3"}, {}}, Case{false, {}, all, aLargeCopy}}) {
+    SCOPED_TRACE(testing::Message() << c.fileSystemFails << " " << c.failing.size() << " " << c.unwritten);
     for (const std::string& file : files_) test::writeFileBytes(file, photo_);
     disk_.clear();
     disk_.fileSystemFails = c.fileSystemFails;
     disk_.failing = c.failing;
+    disk_.unwritten = c.unwritten;
     prepared_ = 0;
     std::map<std::string, std::string> failed;
     {
       OrderedRewrites rewrites(files_, prepare(), 4, 0, disk_);
       failed = renameAll(rewrites);
     }
-    std::vector<std::string> expected = synced;
-    if (c.fileSystemFails) expected.insert(expected.end(), each.begin(), each.end());
+    std::vector<std::string> expected;
+    if (c.unwritten == 0) expected.push_back(synced);
+    if (c.fileSystemFails || c.unwritten > 0) expected.insert(expected.end(), each.begin(), each.end());
     for (const std::string& name : c.renamed) expected.push_back("rename " + name);
     for (const char* folder : {"a", "b"}) {
       if (std::any_of(c.renamed.begin(), c.renamed.end(), [&](const std::string& n) { return n[0] == folder[0]; })) {
