@@ -14,6 +14,7 @@
 #include "common/HexText.h"
 #include "common/PacketEncoding.h"
 #include "common/TextEncoding.h"
+#include "common/XmlLibrary.h"
 #include "document/DirectoryDecoder.h"
 #include "document/XmlEscape.h"
 
@@ -44,9 +45,10 @@ void MarkerScan(ReadState& state, std::uint32_t markNo, std::uint64_t markLen, c
 // An FF E1 segment with another identifier: identifier, zero byte, data up to
 // the end of the segment. Text packets become Exif1 text (an XMP packet in
 // UTF-16 or UTF-32 as its characters, marked with its encoding); a segment
-// whose data the text form would alter (zero or control bytes, or an
-// identifier without its zero byte inside the segment) is kept as hex so that
-// it is written back byte for byte.
+// whose data the text form would alter or could not hold (zero or control
+// bytes, a character XML does not allow, or an identifier without its zero
+// byte inside the segment) is kept as hex so that it is written back byte for
+// byte.
 void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t pointer, const std::string& identifier) {
   const std::string idBytes = cp1252::utf8ToBytes(identifier);
   const std::uint64_t segmentEnd = pointer + 2 + markLen;  // first position after the segment
@@ -75,6 +77,9 @@ void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t po
       binary = !decoded || !AllKeptByReadString(*decoded);
       if (!binary) text = std::move(*decoded);
     }
+    // A character XML does not allow (U+FFFE, U+FFFF) would leave a document
+    // that does not load.
+    binary = binary || !xmllib::isXmlText(text);
   }
   if (binary) {
     MarkerScan(state, 0xFFE1, markLen, "APP1", pointer);

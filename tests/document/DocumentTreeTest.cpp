@@ -48,6 +48,13 @@ std::string Packet(const std::string& text) {
   return JpegBuilder().app1("http://ns.adobe.com/xap/1.0/", text).finish().bytes();
 }
 
+// An entry text of valid UTF-8 holding U+FFFE, which no document can hold.
+std::string Unholdable() {
+  TiffBuilder tiff;
+  tiff.at(tiff.directory()).ascii(0x010F, "a\xEF\xBF\xBE");
+  return JpegBuilder().exif(tiff).finish().bytes();
+}
+
 TEST(DocumentTree, CornersOfTheTextFormGiveTheSameTree) {
   TiffBuilder escapes;
   const auto ifd0 = escapes.directory();
@@ -81,7 +88,8 @@ TEST(DocumentTree, CornersOfTheTextFormGiveTheSameTree) {
       {"a file name with markup and a control character", JpegBuilder().finish().bytes(), "/p&<'\"/a\x1B\t.jpg"},
       {"a file name that is no UTF-8", JpegBuilder().finish().bytes(), "/pics/\xFF\xFE.jpg"},
       {"a file name with an overlong zero, which no load reads", JpegBuilder().finish().bytes(), "/pics/\xC0\x80.jpg"},
-      {"a value XML cannot hold (U+FFFE)", Packet("<x>\xEF\xBF\xBE</x>"), "/pics/a.jpg"},
+      {"a packet XML cannot hold (U+FFFE), kept as hex", Packet("<x>\xEF\xBF\xBE</x>"), "/pics/a.jpg"},
+      {"a value XML cannot hold (U+FFFE)", Unholdable(), "/pics/a.jpg"},
       {"no JPEG at all", std::string("GIF89a"), "/pics/a.jpg"},
       {"a file cut short in a segment", JpegBuilder().app0().bytes().substr(0, 9), "/pics/a.jpg"},
   };
@@ -95,7 +103,7 @@ TEST(DocumentTree, CornersOfTheTextFormGiveTheSameTree) {
 
 TEST(DocumentTree, TheCasesThatCannotLoadFailAsTheParseDoes) {
   // The tree refuses what the parse would refuse, and the text's way gives its message.
-  const LoadedJpeg bad = LoadJpegDocument("/pics/a.jpg", Packet("<x>\xEF\xBF\xBE</x>"));
+  const LoadedJpeg bad = LoadJpegDocument("/pics/a.jpg", Unholdable());
   EXPECT_FALSE(bad.loaded());
   EXPECT_NE(bad.parseError.find("line:"), std::string::npos) << bad.parseError;
   const LoadedJpeg none = LoadJpegDocument("/pics/a.gif", std::string("GIF89a"));

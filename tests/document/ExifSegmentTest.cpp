@@ -219,6 +219,10 @@ TEST(Exif1Segment, BinarySegmentsAreKeptAsHex) {
       {"zero inside", std::string("ID\0ab\0cd", 8)},
       {"control byte in the identifier", std::string("I\x02\0text", 7)},
       {"no zero byte in the segment", "IDENTIFIER"},
+      // Characters XML does not allow, which would leave a document that does not load.
+      {"U+FFFF in a packet", std::string("ID\0a\xEF\xBF\xBFz", 8)},
+      {"U+FFFF in a UTF-16 XMP packet",
+       std::string("http://ns.adobe.com/xap/1.0/\0", 29) + std::string("<\0x\0\xFF\xFF/\0>\0", 10)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,6 +230,7 @@ TEST(Exif1Segment, BinarySegmentsAreKeptAsHex) {
     const std::string hex = toHex(c.payload);
     const auto on = readJpeg(file);
     EXPECT_NE(on.text.find("<APP1 id=\"FFE1\" d=\"1\">" + hex + "</APP1>\r\n<SOS"), std::string::npos) << on.text;
+    EXPECT_EQ(parseError(on.text), "");
     EXPECT_FALSE(on.changesMade);
     const auto off = readJpeg(file, true, true, false);
     EXPECT_EQ(off.text.find("FFE1"), std::string::npos);
