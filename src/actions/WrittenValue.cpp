@@ -302,8 +302,13 @@ std::optional<double> DegreesOfStored(std::string_view stored) {
   return parts[0] + parts[1] / 60 + parts[2] / 3600;
 }
 
-std::optional<std::string> StoredOfDegrees(double degrees) {
-  if (!std::isfinite(degrees) || degrees < 0 || degrees > 180) return std::nullopt;
+double MostDegrees(XmlNode definition) {
+  const std::optional<double> most = definition ? Decimal(definition.getAttribute("max")) : std::nullopt;
+  return most && *most > 0 && *most < 180 ? *most : 180;
+}
+
+std::optional<std::string> StoredOfDegrees(double degrees, double most) {
+  if (!std::isfinite(degrees) || degrees < 0 || degrees > most) return std::nullopt;
   double whole = std::floor(degrees);
   const double minutesExact = (degrees - whole) * 60;
   double minutes = std::floor(minutesExact);
@@ -322,7 +327,7 @@ std::optional<std::string> StoredOfDegrees(double degrees) {
   return std::to_string(static_cast<int>(whole)) + "/1," + std::to_string(static_cast<int>(minutes)) + "/1," + *seconds;
 }
 
-std::optional<std::string> DmsStored(std::string_view written) {
+std::optional<std::string> DmsStored(std::string_view written, double most) {
   std::string_view text = Trimmed(written);
   // As the command line prints it: 51° 30' 26.64" N (51.5074); the hemisphere
   // is its reference's own property.
@@ -345,7 +350,7 @@ std::optional<std::string> DmsStored(std::string_view written) {
     at = end;
   }
   if (count == 0 || parts[1] >= 60 || parts[2] >= 60) return std::nullopt;
-  return StoredOfDegrees(parts[0] + parts[1] / 60 + parts[2] / 3600);
+  return StoredOfDegrees(parts[0] + parts[1] / 60 + parts[2] / 3600, most);
 }
 
 std::optional<std::string> StoredOf(std::string_view written, XmlNode definition, std::string_view current) {
@@ -367,14 +372,18 @@ std::optional<std::string> StoredOf(std::string_view written, XmlNode definition
   if (format == "stars") return StarsStored(text);
   if (format == "stars-percent") return PercentStarsStored(text);
   if (format == "dms") {
-    // Three rationals are the stored form; one number is decimal degrees.
-    if (text.find(',') != std::string_view::npos)
-      return DegreesOfStored(text) ? std::optional(std::string(text)) : std::nullopt;
-    if (text.find('\'') != std::string_view::npos) return DmsStored(text);
+    // Three rationals are the stored form; one number is decimal degrees. A
+    // latitude goes to 90 only.
+    const double most = MostDegrees(definition);
+    if (text.find(',') != std::string_view::npos) {
+      const std::optional<double> degrees = DegreesOfStored(text);
+      return degrees && *degrees <= most ? std::optional(std::string(text)) : std::nullopt;
+    }
+    if (text.find('\'') != std::string_view::npos) return DmsStored(text, most);
     std::string_view number = text;
     DropSuffix(number, "\u00B0");
     const std::optional<double> degrees = Decimal(number);
-    return degrees ? StoredOfDegrees(*degrees) : std::nullopt;
+    return degrees ? StoredOfDegrees(*degrees, most) : std::nullopt;
   }
   // A fraction written as a decimal number, with its unit or without.
   const std::string d = definition.getAttribute("d");

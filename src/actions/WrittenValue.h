@@ -72,13 +72,18 @@ std::optional<std::string> ApexFNumberStored(std::string_view written, std::stri
 // Degrees, minutes and seconds as people write them and the command line
 // prints them: 51° 30' 26.64", with the hemisphere letter and the decimal
 // degrees in parentheses after it or not ("51° 30' 26.64" N (51.5074)").
-std::optional<std::string> DmsStored(std::string_view written);
+// None beyond most degrees.
+std::optional<std::string> DmsStored(std::string_view written, double most = 180);
+
+// The most degrees a position property holds: a latitude's definition says 90
+// (max), any other position goes to 180.
+double MostDegrees(XmlNode definition);
 
 // The decimal degrees of a stored GPS position ("51/1,30/1,2653/100" is
 // 51.50737); empty when it is not three readable numbers.
 std::optional<double> DegreesOfStored(std::string_view stored);
-// Decimal degrees (0 to 180, the sign is the position's reference) as the
+// Decimal degrees (0 to most, the sign is the position's reference) as the
 // three rationals degrees, minutes and seconds, the seconds to 1/10000.
-std::optional<std::string> StoredOfDegrees(double degrees);
+std::optional<std::string> StoredOfDegrees(double degrees, double most = 180);
 
 }  // namespace tessaly

@@ -1,7 +1,7 @@
 #include "mainwindow/ValueEditor.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -87,7 +87,8 @@ ValueEditor::ValueEditor(QWidget* parent) : QWidget(parent) {
 
   NodeChoice = new QComboBox(this);
   NodeChoice->setObjectName(QStringLiteral("NodeChoice"));
-  NodeChoice->setToolTip(QCoreApplication::translate("tessaly::ValueEditor", "The value by its name; the raw box below shows what the file stores"));
+  NodeChoice->setToolTip(QCoreApplication::translate(
+      "tessaly::ValueEditor", "The value by its name; the raw box below shows what the file stores"));
   NodeChoice->setMaxVisibleItems(20);
   connect(NodeChoice, &QComboBox::activated, this, [this] {
     if (filling_) return;
@@ -104,8 +105,8 @@ ValueEditor::ValueEditor(QWidget* parent) : QWidget(parent) {
 
   NodeDegrees = new QDoubleSpinBox(this);
   NodeDegrees->setObjectName(QStringLiteral("NodeDegrees"));
-  NodeDegrees->setToolTip(
-      QCoreApplication::translate("tessaly::ValueEditor", "Decimal degrees; north or south, east or west is the reference property beside it"));
+  NodeDegrees->setToolTip(QCoreApplication::translate(
+      "tessaly::ValueEditor", "Decimal degrees; north or south, east or west is the reference property beside it"));
   NodeDegrees->setRange(0, 180);
   NodeDegrees->setDecimals(6);
   NodeDegrees->setSuffix(QStringLiteral("\u00B0"));
@@ -168,6 +169,7 @@ bool ValueEditor::Show(XmlNode element, XmlNode definition, bool editable) {
       break;
     }
     case EditorKind::Degrees:
+      NodeDegrees->setMaximum(MostDegrees(definition));
       NodeDegrees->setValue(DegreesOfStored(element.text()).value_or(0));
       stack_->setCurrentWidget(NodeDegrees);
       break;
@@ -175,9 +177,11 @@ bool ValueEditor::Show(XmlNode element, XmlNode definition, bool editable) {
     case EditorKind::FNumber:
       NodeMeasure->clear();
       NodeMeasure->addItems(kind_ == EditorKind::Exposure ? ExposureSteps() : ApertureSteps());
-      NodeMeasure->setToolTip(kind_ == EditorKind::Exposure
-                                  ? QCoreApplication::translate("tessaly::ValueEditor", "Exposure time: pick one or type it (1/250, 0.5 s, 2)")
-                                  : QCoreApplication::translate("tessaly::ValueEditor", "F-number: pick one or type it (f/7.1, 7.1)"));
+      NodeMeasure->setToolTip(
+          kind_ == EditorKind::Exposure
+              ? QCoreApplication::translate("tessaly::ValueEditor",
+                                            "Exposure time: pick one or type it (1/250, 0.5 s, 2)")
+              : QCoreApplication::translate("tessaly::ValueEditor", "F-number: pick one or type it (f/7.1, 7.1)"));
       NodeMeasure->setCurrentText(Text(ReadableOf(element, definition).text));
       stack_->setCurrentWidget(NodeMeasure);
       break;

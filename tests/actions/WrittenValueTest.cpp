@@ -168,5 +168,21 @@ TEST(WrittenValue, decimalDegreesComeBackFromTheirStoredForm) {
   EXPECT_EQ(DegreesOfStored("51/1,3030/100,0/1"), std::optional<double>(51.505));
 }
 
+// A latitude lies between the poles, a longitude goes round to 180, in every
+// form a position is written in.
+TEST(WrittenValue, aLatitudeStopsAt90DegreesALongitudeAt180) {
+  const XmlNode latitude = Definition(kGps, "0002");
+  const XmlNode longitude = Definition(kGps, "0004");
+  const XmlNode destination = Definition(kGps, "0014");
+  for (const char* written : {"95", "95.5\u00B0", "95\u00B0 30' 0\"", "95/1,30/1,0/1"}) {
+    EXPECT_EQ(StoredOf(written, latitude), std::nullopt) << written;
+    EXPECT_EQ(StoredOf(written, destination), std::nullopt) << written;
+    EXPECT_TRUE(StoredOf(written, longitude)) << written;
+  }
+  EXPECT_EQ(StoredOf("90", latitude), std::optional<std::string>("90/1,0/1,0/1"));
+  EXPECT_EQ(StoredOf("180", longitude), std::optional<std::string>("180/1,0/1,0/1"));
+  EXPECT_EQ(StoredOf("181", longitude), std::nullopt);
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -90,6 +90,7 @@ class ValueEditorTest : public QObject {
   void theEditorFollowsTheRawBoxAndUndo();
   void aStarsPropertyGetsTheRowOfStars();
   void aProtectedPropertyShowsItsEditorDisabled();
+  void aLatitudeGoesTo90DegreesALongitudeTo180();
 };
 
 void ValueEditorTest::eachPropertyGetsItsEditorAndWritesTheStoredForm_data() {
@@ -299,3 +300,26 @@ void ValueEditorTest::aProtectedPropertyShowsItsEditorDisabled() {
 
 QTEST_MAIN(ValueEditorTest)
 #include "ValueEditorTest.moc"
+
+void ValueEditorTest::aLatitudeGoesTo90DegreesALongitudeTo180() {
+  // Typed the way the user types: a latitude of 95 degrees would be no place
+  // on Earth, so its box takes no more than 90; a longitude takes 95.
+  MainWindowFixture w;
+  w.listCopies({"gps/DSCN0010.jpg"});
+  QDoubleSpinBox* degrees = w.controls().NodeEditor->NodeDegrees;
+  const struct {
+    const char* id;
+    double most;
+    const char* stored;
+  } cases[] = {{"0002", 90, "9/1,0/1,0/1"}, {"0004", 180, "95/1,0/1,0/1"}};
+  for (const auto& c : cases) {
+    QVERIFY(w.clickNode(kGps.arg(QLatin1String(c.id))));
+    QCOMPARE(degrees->maximum(), c.most);
+    degrees->setFocus();
+    degrees->selectAll();
+    QTest::keyClicks(degrees, QStringLiteral("95"));
+    QTest::keyClick(degrees, Qt::Key_Return);
+    QCOMPARE(storedAt(w, kGps.arg(QLatin1String(c.id))), QLatin1String(c.stored));
+  }
+  QVERIFY(w.dialogs().messages().isEmpty());
+}
