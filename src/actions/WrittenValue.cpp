@@ -362,6 +362,10 @@ std::optional<std::string> StoredOf(std::string_view written, XmlNode definition
     for (const ValueTableRow& row : ValueTableRows(values)) {
       if (row.stored == text || SameLetters(row.text, text)) return row.stored;
     }
+    // The English names, where the window's language has names of its own.
+    for (const ValueTableRow& row : ValueTableRows(definition.getAttribute("englishValues"))) {
+      if (SameLetters(row.text, text)) return row.stored;
+    }
   }
   if (format == "exposure") return ExposureStored(text);
   if (format == "fnumber") return FNumberStored(text);

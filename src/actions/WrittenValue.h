@@ -27,7 +27,8 @@ struct ValueTableRow {
 std::vector<ValueTableRow> ValueTableRows(std::string_view values);
 
 // The stored form of a written value by the rules of definition: a text of
-// the values table (case ignored) gives its stored value; the formats
+// the values table (case ignored) gives its stored value, as does its English
+// name (englishValues) where the window's language named the values; the formats
 // exposure, fnumber, apex-exposure, apex-fnumber, date-time, date, dms
 // (decimal degrees), stars and stars-percent read what their readable form
 // shows and what people type for it. A text that is the stored form already

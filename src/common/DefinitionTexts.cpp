@@ -1,7 +1,10 @@
 #include "common/DefinitionTexts.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "common/NodeAccess.h"
 
@@ -22,6 +25,36 @@ XmlNode MatchingChild(XmlNode parent, XmlNode like) {
   return {};
 }
 
+// The rows "stored=text" of a values table, split at '|'.
+std::vector<std::pair<std::string, std::string>> TableRows(const std::string& table) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  std::size_t start = 0;
+  while (start <= table.size()) {
+    const std::size_t end = std::min(table.find('|', start), table.size());
+    const std::string row = table.substr(start, end - start);
+    if (const std::size_t equals = row.find('='); equals != std::string::npos)
+      rows.emplace_back(row.substr(0, equals), row.substr(equals + 1));
+    start = end + 1;
+  }
+  return rows;
+}
+
+// The definition's values table with the names of the translated one, row by
+// stored value: a stored value the translation lacks keeps its English name,
+// one only the translation has is left out, so what is stored never changes.
+std::string TranslatedTable(const std::string& english, const std::string& translated) {
+  const std::vector<std::pair<std::string, std::string>> names = TableRows(translated);
+  std::string table;
+  for (const auto& [stored, text] : TableRows(english)) {
+    std::string name = text;
+    for (const auto& [key, translation] : names) {
+      if (key == stored && !translation.empty()) name = translation;
+    }
+    table += (table.empty() ? "" : "|") + stored + "=" + name;
+  }
+  return table;
+}
+
 int MergeElement(XmlNode definition, XmlNode texts) {
   int changed = 0;
   bool any = false;
@@ -29,6 +62,16 @@ int MergeElement(XmlNode definition, XmlNode texts) {
     const std::string text = texts.getAttribute(attribute);
     if (!text.empty() && definition.getAttribute(attribute) != text) {
       definition.setAttribute(attribute, text);
+      any = true;
+    }
+  }
+  const std::string english = definition.getAttribute("values");
+  if (const std::string names = texts.getAttribute("values"); !names.empty() && !english.empty()) {
+    const std::string table = TranslatedTable(english, names);
+    if (table != english) {
+      // The English names stay readable when typed (see StoredOf).
+      if (definition.getAttribute("englishValues").empty()) definition.setAttribute("englishValues", english);
+      definition.setAttribute("values", table);
       any = true;
     }
   }

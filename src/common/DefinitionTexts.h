@@ -2,10 +2,13 @@
 // The definitions' labels and help texts in another language. A companion
 // file beside RozeRiri.xml, RozeRiri.<language>.xml, has the same shape as the
 // definitions (the same element names, with the id where the definition has
-// one) and carries only label and help; the loader puts them over the English
-// texts of the definitions with the same element path. A definition the
-// companion lacks, or a text it leaves out, stays English; an element of the
-// companion that no definition matches changes nothing.
+// one) and carries only label, help and the names of a values table
+// ("1=Zoll|2=..."); the loader puts them over the English texts of the
+// definitions with the same element path. A values table is merged row by
+// stored value, and the English one is kept as englishValues, so that both
+// names of a value are read back when typed. A definition the companion lacks,
+// or a text or row it leaves out, stays English; an element of the companion
+// that no definition matches changes nothing.
 #include <string>
 
 #include "common/Dom.h"

@@ -8,8 +8,11 @@
 
 #include "actions/ReadableValue.h"
 #include "actions/WrittenValue.h"
+#include "common/DefinitionTexts.h"
 #include "common/Dom.h"
+#include "common/NodeAccess.h"
 #include "support/ProgramDefinitions.h"
+#include "support/TestPaths.h"
 
 namespace tessaly {
 namespace {
@@ -132,6 +135,42 @@ TEST(WrittenValue, givesBackTheStoredValueOfEveryReadableTextShown) {
     const XmlNode definition = Definition(s.directory, s.id);
     const ReadableValue readable = ReadableOf(doc.documentElement(), definition);
     EXPECT_EQ(StoredOf(readable.text, definition), std::optional<std::string>(s.stored)) << readable.text;
+  }
+}
+
+// In the window's language a value reads by its translated name, and both
+// that name and the English one are read back as the stored value.
+TEST(WrittenValue, readsBackTheTranslatedAndTheEnglishNameOfAValue) {
+  struct Case {
+    const char* language;
+    const char* directory;
+    const char* id;
+    const char* stored;
+    const char* translated;
+    const char* english;
+  };
+  for (const Case& c : {
+           Case{"de", kIfd0, "0128", "2", "Zoll", "Inches"},
+           Case{"de", kIfd0, "0112", "6", "90° im Uhrzeigersinn drehen", "Rotate 90 CW"},
+           Case{"de", kExif, "A001", "1", "sRGB", "sRGB"},  // a name the translation leaves as it is
+           Case{"fr", kExif, "9207", "5", "Multizone (matricielle)", "Multi-segment"},
+           Case{"fr", kGps, "0003", "W", "Ouest", "West"},
+           Case{"es", kExif, "8822", "3", "Prioridad a la apertura", "Aperture-priority AE"},
+           Case{"es", kGps, "0005", "01", "Bajo el nivel del mar", "Below sea level"},
+       }) {
+    XmlDocument definitions;
+    PendingFailure failure;
+    LoadDocument(definitions, (test::binDir() / "RozeRiri.xml").string(), failure);
+    LoadDefinitionTexts(definitions, test::binDir().string(), c.language, failure);
+    ASSERT_FALSE(failure.isPending()) << failure.description();
+    const XmlNode definition = definitions.selectSingleNode(std::string(c.directory) + "/IFD[@id='" + c.id + "']");
+    ASSERT_TRUE(definition) << c.id;
+    XmlDocument doc;
+    ASSERT_TRUE(doc.loadXML(std::string("<IFD id=\"") + c.id + "\" d=\"" + definition.getAttribute("d") + "\">" +
+                            c.stored + "</IFD>"));
+    EXPECT_EQ(ReadableOf(doc.documentElement(), definition).text, c.translated) << c.language << " " << c.id;
+    for (const char* written : {c.translated, c.english, c.stored})
+      EXPECT_EQ(StoredOf(written, definition), std::optional<std::string>(c.stored)) << c.language << " " << written;
   }
 }
 

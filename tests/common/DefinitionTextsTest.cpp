@@ -18,22 +18,37 @@ XmlDocument Parsed(const std::string& text) {
   return doc;
 }
 
-const char* kDefinitions =
-    R"(<JPEG label="JPEG File" help="The file." prot="2">)"
-    R"(<Exif id="FFE1" label="Exif Block" help="The block." d="7">)"
-    R"(<IFD id="010F" name="Make" d="2" label="Camera Make" help="Maker of the camera."/>)"
-    R"(<IFD id="0110" name="Model" d="2" label="Camera Model" help="Model of the camera."/>)"
-    R"(</Exif><COM label="Comment" help="A comment."/></JPEG>)";
+const char* kDefinitions = R"(<JPEG label="JPEG File" help="The file." prot="2">)"
+                           R"(<Exif id="FFE1" label="Exif Block" help="The block." d="7">)"
+                           R"(<IFD id="010F" name="Make" d="2" label="Camera Make" help="Maker of the camera."/>)"
+                           R"(<IFD id="0110" name="Model" d="2" label="Camera Model" help="Model of the camera."/>)"
+                           R"(</Exif><COM label="Comment" help="A comment."/></JPEG>)";
+
+TEST(DefinitionTexts, nameTheValuesRowByStoredValueAndKeepTheEnglishNames) {
+  XmlDocument definitions =
+      Parsed(R"(<JPEG><Exif id="FFE1"><IFD id="0128" label="Resolution Unit" values="1=None|2=Inches|3=Centimetres"/>)"
+             R"(<IFD id="0110" label="Camera Model"/></Exif></JPEG>)");
+  const XmlDocument texts =
+      Parsed(R"(<JPEG><Exif id="FFE1">)"
+             R"(<IFD id="0128" values="2=Zoll|3=Zentimeter|4=Millimeter"/>)"  // 1 left out, 4 not in the table
+             R"(<IFD id="0110" values="1=Eins"/>)"                            // a definition without a table
+             R"(</Exif></JPEG>)");
+  EXPECT_EQ(MergeDefinitionTexts(definitions, texts), 1);
+  const XmlNode unit = definitions.selectSingleNode("/JPEG/Exif[@id='FFE1']/IFD[@id='0128']");
+  EXPECT_EQ(unit.getAttribute("values"), "1=None|2=Zoll|3=Zentimeter");
+  EXPECT_EQ(unit.getAttribute("englishValues"), "1=None|2=Inches|3=Centimetres");
+  EXPECT_FALSE(definitions.selectSingleNode("/JPEG/Exif[@id='FFE1']/IFD[@id='0110']").hasAttribute("values"));
+}
 
 TEST(DefinitionTexts, replaceTheTextsOfTheDefinitionWithTheSameElementPathOnly) {
   XmlDocument definitions = Parsed(kDefinitions);
-  const XmlDocument texts = Parsed(
-      R"(<JPEG label="JPEG-Datei"><Exif id="FFE1">)"
-      R"(<IFD id="010F" label="Kamerahersteller" help="Hersteller der Kamera."/>)"
-      R"(<IFD id="0110" label="Kameramodell"/>)"     // no help: the English one stays
-      R"(<IFD id="9999" label="Gibt es nicht"/>)"    // no such definition
-      R"(</Exif><IFD id="010F" label="Falsche Stelle"/>)"  // the right id under the wrong parent
-      R"(</JPEG>)");
+  const XmlDocument texts =
+      Parsed(R"(<JPEG label="JPEG-Datei"><Exif id="FFE1">)"
+             R"(<IFD id="010F" label="Kamerahersteller" help="Hersteller der Kamera."/>)"
+             R"(<IFD id="0110" label="Kameramodell"/>)"           // no help: the English one stays
+             R"(<IFD id="9999" label="Gibt es nicht"/>)"          // no such definition
+             R"(</Exif><IFD id="010F" label="Falsche Stelle"/>)"  // the right id under the wrong parent
+             R"(</JPEG>)");
   EXPECT_EQ(MergeDefinitionTexts(definitions, texts), 3);
 
   struct Expected {

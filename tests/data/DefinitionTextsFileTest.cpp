@@ -1,12 +1,18 @@
 // The German, French and Spanish texts of the definitions: each companion file
 // beside RozeRiri.xml gives every definition a label and a help text of its
 // own language, names only definitions that exist, and keeps the labels apart
-// (the batch and node-add dialogs list them flat).
+// (the batch and node-add dialogs list them flat); the names it gives the
+// values of the common tables read back to one stored value each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "actions/WrittenValue.h"
 #include "common/DefinitionTexts.h"
 #include "common/Dom.h"
 #include "common/NodeAccess.h"
@@ -52,6 +58,27 @@ TEST_P(DefinitionTextsFile, translatesEveryLabelAndHelpTextOfTheDefinitions) {
     EXPECT_NE(definition.getAttribute("help"), original.getAttribute("help")) << language << ": " << path;
     auto [it, inserted] = pathOfLabel.emplace(definition.getAttribute("label"), path);
     EXPECT_TRUE(inserted) << language << ": label \"" << it->first << "\" of " << path << " and " << it->second;
+  }
+}
+
+TEST_P(DefinitionTextsFile, namesOnlyValuesTheTablesHoldAndEachOnce) {
+  // A name given twice, or to a stored value the English table lacks, could
+  // not be read back to one stored value.
+  const std::string language = GetParam();
+  const XmlDocument english = Loaded("RozeRiri.xml");
+  const XmlDocument texts = Loaded(DefinitionTextsFileName(language));
+  const XmlNodeList named = texts.selectNodes("//*[@values]");
+  for (XmlNode element : named.nodes()) {
+    const std::string path = NodePath(element);
+    const std::vector<ValueTableRow> rows = ValueTableRows(english.selectSingleNode(path).getAttribute("values"));
+    std::set<std::string> names;
+    for (const ValueTableRow& row : ValueTableRows(element.getAttribute("values"))) {
+      EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const ValueTableRow& r) { return r.stored == row.stored; }))
+          << language << ": " << path << " has no value " << row.stored;
+      std::string lower = row.text;
+      std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+      EXPECT_TRUE(names.insert(lower).second) << language << ": " << path << " names two values " << row.text;
+    }
   }
 }
 
