@@ -153,7 +153,9 @@ TEST(WrittenValue, readsBackTheTranslatedAndTheEnglishNameOfAValue) {
            Case{"de", kIfd0, "0128", "2", "Zoll", "Inches"},
            Case{"de", kIfd0, "0112", "6", "90° im Uhrzeigersinn drehen", "Rotate 90 CW"},
            Case{"de", kExif, "A001", "1", "sRGB", "sRGB"},  // a name the translation leaves as it is
+           Case{"de", kExif, "9209", "7", "Ausgelöst, Rückmeldung erkannt", "Fired, return detected"},
            Case{"fr", kExif, "9207", "5", "Multizone (matricielle)", "Multi-segment"},
+           Case{"es", kExif, "9208", "10", "Nublado", "Cloudy"},
            Case{"fr", kGps, "0003", "W", "Ouest", "West"},
            Case{"es", kExif, "8822", "3", "Prioridad a la apertura", "Aperture-priority AE"},
            Case{"es", kGps, "0005", "01", "Bajo el nivel del mar", "Below sea level"},
