@@ -210,13 +210,30 @@ void SyncIptc(XmlDocument& doc, const std::vector<Change>& changes, ErrorReporte
 
 }  // namespace
 
+// One walk over the IFD0 entries instead of one XPath search per tag: the
+// first entry of a tag in document order (as /JPEG/Exif/IFD[@id='tag'] finds
+// it) gives the text.
 ExifTexts TakeExifTexts(const XmlDocument& doc) {
   ExifTexts texts;
-  for (std::size_t p = 0; p < kFileProperties.size(); ++p) {
-    for (std::size_t t = 0; t < kFileProperties[p].exifTags.size(); ++t) {
-      const std::uint16_t tag = kFileProperties[p].exifTags[t];
-      if (tag == 0) continue;
-      if (XmlNode entry = doc.selectSingleNode(EntryXPath(ExifDirectory::Ifd0, tag))) texts.texts[p][t] = entry.text();
+  const auto plain = [](const XmlNode& node, const char* name) {
+    return node.isElement() && node.nodeName() == name && node.namespaceURI().empty();
+  };
+  const XmlNode root = doc.documentElement();
+  if (!plain(root, "JPEG")) return texts;
+  for (XmlNode exif = root.firstChild(); exif; exif = exif.nextSibling()) {
+    if (!plain(exif, "Exif")) continue;
+    for (XmlNode entry = exif.firstChild(); entry; entry = entry.nextSibling()) {
+      if (!plain(entry, "IFD")) continue;
+      const std::string id = entry.getAttribute("id");
+      std::optional<std::string> text;
+      for (std::size_t p = 0; p < kFileProperties.size(); ++p) {
+        for (std::size_t t = 0; t < kFileProperties[p].exifTags.size(); ++t) {
+          const std::uint16_t tag = kFileProperties[p].exifTags[t];
+          if (tag == 0 || texts.texts[p][t] || TagId(tag) != id) continue;
+          if (!text) text = entry.text();
+          texts.texts[p][t] = text;
+        }
+      }
     }
   }
   return texts;
