@@ -42,7 +42,16 @@ std::int32_t HexWord(std::string_view s) {
 }
 
 bool IsHexText(std::string_view text) {
-  return text.size() % 2 == 0 && text.find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos;
+  // A byte-wise test: documents hold megabytes of hex (the image data), and a
+  // search for any of 22 characters costs a scan of them for every character.
+  if (text.size() % 2 != 0) return false;
+  for (const char c : text) {
+    const unsigned u = static_cast<unsigned char>(c);
+    const bool digit = u - '0' < 10u;
+    const bool letter = (u | 0x20u) - 'a' < 6u;
+    if (!digit && !letter) return false;
+  }
+  return true;
 }
 
 }  // namespace tessaly

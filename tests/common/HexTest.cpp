@@ -62,5 +62,36 @@ TEST(Hex, wordsFromFourCharactersWithMissingOnesAsZero) {
   for (const auto& c : cases) EXPECT_EQ(HexWord(c.text), c.value) << c.text;
 }
 
+TEST(Hex, hexTextIsAnEvenNumberOfDigitsInEitherCaseAndNothingElse) {
+  struct Case {
+    std::string text;
+    bool hex;
+  };
+  const std::vector<Case> cases = {
+      {"", true},
+      {"0123456789ABCDEFabcdef", true},
+      {"FFD8", true},
+      {"ABC", false},
+      {"0G", false},
+      {"g0", false},
+      {"0 ", false},
+      {"@0", false},
+      {"`0", false},
+      {"/0", false},
+      {":0", false},
+      {"0\n", false},
+      {std::string("0\0", 2), false},
+      {"\xC1" "0", false},
+      {"\xE1" "0", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsHexText(c.text), c.hex) << c.text;
+  // Every byte, as the second digit: the digits 0-9, A-F and a-f pass.
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    const bool digit = (b >= '0' && b <= '9') || (b >= 'A' && b <= 'F') || (b >= 'a' && b <= 'f');
+    EXPECT_EQ(IsHexText(std::string{'0', c}), digit) << b;
+  }
+}
+
 }  // namespace
 }  // namespace tessaly
