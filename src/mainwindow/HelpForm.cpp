@@ -157,4 +157,12 @@ void HelpForm::ShowPage(const QString& page) {
   activateWindow();
 }
 
+void HelpForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 }  // namespace tessaly

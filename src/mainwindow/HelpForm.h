@@ -4,6 +4,7 @@
 // of rich text that follows the book's links (a link out of the book opens in
 // the desktop's browser).
 #include <QString>
+#include <QKeyEvent>
 #include <QWidget>
 #include <vector>
 
@@ -33,6 +34,10 @@ class HelpForm : public QWidget {
   QListWidget* HelpPages = nullptr;
   QTextBrowser* HelpBrowser = nullptr;
   QPushButton* HelpBack = nullptr;
+
+ protected:
+  // Escape closes the help as it closes a dialog; F1 brings it back.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct Page {

@@ -45,6 +45,11 @@ class HelpFormTest : public QObject {
     // A second F1 brings up the same window.
     QTest::keyClick(&w.form(), Qt::Key_F1);
     QCOMPARE(w.form().menuCommands().helpWindow(), help);
+    // Escape closes it, as it closes a dialog.
+    help->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help->HelpBrowser, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
   }
 
   void theSearchListsThePagesHoldingEveryWord() {
