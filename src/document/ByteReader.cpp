@@ -182,7 +182,22 @@ std::string ByteReader::ReadHexString(std::uint64_t Offset, std::int64_t Length)
   return out;
 }
 
-bool ByteReader::AppendHexString(std::string& out, std::uint64_t Offset, std::int64_t Length) {
+std::uint64_t ByteReader::hexBytes(std::uint64_t Offset, std::uint64_t n) {
+  n = std::min(n, available(Offset));
+  std::uint64_t pos = Offset - 1;
+  std::uint64_t count = 0;
+  while (n > 0) {
+    const std::span<const std::uint8_t> run = src_.view(pos, static_cast<std::size_t>(n));
+    if (run.empty()) break;
+    count += run.size();
+    pos += run.size();
+    n -= run.size();
+  }
+  return count;
+}
+
+template <typename Write>
+bool ByteReader::hexString(std::uint64_t Offset, std::int64_t Length, Write write) {
   readFailure_.clear();
   if (Length < 1) {
     readFailure_.raise(kFailureFormat, "Nothing to read - length " + std::to_string(Length) + " at position " +
@@ -194,8 +209,16 @@ bool ByteReader::AppendHexString(std::string& out, std::uint64_t Offset, std::in
     hexLeftOut_ += 2 * std::min(static_cast<std::uint64_t>(Length), available(Offset));
     return false;
   }
-  appendHex(out, Offset, static_cast<std::uint64_t>(Length));
+  write(Offset, static_cast<std::uint64_t>(Length));
   return true;
+}
+
+bool ByteReader::AppendHexString(std::string& out, std::uint64_t Offset, std::int64_t Length) {
+  return hexString(Offset, Length, [&](std::uint64_t from, std::uint64_t n) { appendHex(out, from, n); });
+}
+
+bool ByteReader::CountHexString(std::uint64_t& size, std::uint64_t Offset, std::int64_t Length) {
+  return hexString(Offset, Length, [&](std::uint64_t from, std::uint64_t n) { size += 2 * hexBytes(from, n); });
 }
 
 }  // namespace tessaly

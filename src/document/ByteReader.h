@@ -45,6 +45,9 @@ class ByteReader {
   // out += the hex ReadHexString gives, written straight into out; false (and
   // nothing written) where the hex is left out (see leaveOutHexBeyond).
   bool AppendHexString(std::string& out, std::uint64_t Offset, std::int64_t Length);
+  // The same read counted instead of written: size += the characters
+  // AppendHexString would add, with the same failures and the same hex left out.
+  bool CountHexString(std::uint64_t& size, std::uint64_t Offset, std::int64_t Length);
 
   // Hex reads of more than bytes bytes (0: none) give kHexLeftOut instead of
   // their hex (see DecodeOptions::hexUpTo). Every other hex of a document
@@ -68,11 +71,17 @@ class ByteReader {
   // The hex of the bytes that exist from Offset on, at most n of them, written
   // straight from the source into out.
   void appendHex(std::string& out, std::uint64_t Offset, std::uint64_t n);
+  // How many bytes appendHex would convert: the runs the source delivers.
+  std::uint64_t hexBytes(std::uint64_t Offset, std::uint64_t n);
 
   ByteSource& source() { return src_; }
   const std::string& picFile() const { return picFile_; }
 
  private:
+  // AppendHexString's checks, with write(Offset, n) doing the hex itself.
+  template <typename Write>
+  bool hexString(std::uint64_t Offset, std::int64_t Length, Write write);
+
   ByteSource& src_;
   std::string picFile_;
   PendingFailure readFailure_;

@@ -14,6 +14,7 @@
 #include "common/Hex.h"
 #include "common/RegularFile.h"
 #include "common/TextEncoding.h"
+#include "document/DocumentSize.h"
 #include "document/JpegXml.h"
 #include "writer/CarryOver.h"
 #include "writer/DocumentShape.h"
@@ -271,8 +272,10 @@ PreparedRewrite::~PreparedRewrite() = default;
 void PreparedRewrite::checkReadBack() {
   JpegXml reader;
   bool changes = false;
-  // Only where the image data lie matters here: nothing optional is decoded.
-  reader.XMLtranslate(temp_.readablePath(), DecodeOptions{false, false, false}, changes);
+  // Only where the image data lie matters here: nothing optional is decoded,
+  // and the document is only counted.
+  DocumentSize counted;
+  reader.XMLtranslate(temp_.readablePath(), DecodeOptions{false, false, false}, changes, counted);
   const ImageData& found = reader.imageData();
   if (!reader.failure() && found.offset == imageOffset_ && found.length == plannedLength_) return;
   std::string what = reader.failure() ? reader.failure().description()
