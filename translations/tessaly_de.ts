@@ -1585,8 +1585,8 @@ Leertaste hält an und setzt fort.</translation>
         <translation>ein Datum wie 2024-07-31</translation>
     </message>
     <message>
-        <source>decimal degrees from 0 to 180, such as 51.5074</source>
-        <translation>Dezimalgrad von 0 bis 180, etwa 51.5074</translation>
+        <source>decimal degrees from 0 to %1, such as 51.5074</source>
+        <translation>Dezimalgrad von 0 bis %1, etwa 51.5074</translation>
     </message>
     <message>
         <source>an exposure time such as 1/250 s, 0.5 s or 2 s</source>

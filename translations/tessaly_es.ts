@@ -1585,8 +1585,8 @@ barra espaciadora para pausar o seguir.</translation>
         <translation>una fecha como 2024-07-31</translation>
     </message>
     <message>
-        <source>decimal degrees from 0 to 180, such as 51.5074</source>
-        <translation>grados decimales de 0 a 180, como 51.5074</translation>
+        <source>decimal degrees from 0 to %1, such as 51.5074</source>
+        <translation>grados decimales de 0 a %1, como 51.5074</translation>
     </message>
     <message>
         <source>an exposure time such as 1/250 s, 0.5 s or 2 s</source>

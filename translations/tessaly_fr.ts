@@ -1585,8 +1585,8 @@ Espace pour mettre en pause ou reprendre.</translation>
         <translation>une date comme 2024-07-31</translation>
     </message>
     <message>
-        <source>decimal degrees from 0 to 180, such as 51.5074</source>
-        <translation>des degrés décimaux de 0 à 180, comme 51.5074</translation>
+        <source>decimal degrees from 0 to %1, such as 51.5074</source>
+        <translation>des degrés décimaux de 0 à %1, comme 51.5074</translation>
     </message>
     <message>
         <source>an exposure time such as 1/250 s, 0.5 s or 2 s</source>

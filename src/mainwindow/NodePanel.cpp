@@ -284,7 +284,7 @@ bool NodePanel::StoreWritten(const std::string& written) {
   const std::optional<std::string> stored = StoredOf(written, definition, CurrentNode.text());
   if (!stored) {
     dialogs_.message(Text(ValueRefusal(PropertyName(definition), written,
-                                       WrittenForm(EditorKindFor(CurrentNode, definition)).toStdString())) +
+                                       WrittenForm(EditorKindFor(CurrentNode, definition), definition).toStdString())) +
                      QStringLiteral("\r\n") + tr("Nothing was stored."));
     const BusyDisplay busy(DisplayBusy_);
     ShowReadable(definition);

@@ -58,7 +58,7 @@ EditorKind EditorKindFor(XmlNode element, XmlNode definition) {
   return EditorKind::None;
 }
 
-QString WrittenForm(EditorKind kind) {
+QString WrittenForm(EditorKind kind, XmlNode definition) {
   switch (kind) {
     case EditorKind::Choice:
       return QCoreApplication::translate("tessaly::ValueEditor", "one of the names in the list, or the stored number");
@@ -67,7 +67,11 @@ QString WrittenForm(EditorKind kind) {
     case EditorKind::Date:
       return QCoreApplication::translate("tessaly::ValueEditor", "a date such as 2024-07-31");
     case EditorKind::Degrees:
-      return QCoreApplication::translate("tessaly::ValueEditor", "decimal degrees from 0 to 180, such as 51.5074");
+    {
+      const std::string most = definition ? definition.getAttribute("max") : std::string();
+      return QCoreApplication::translate("tessaly::ValueEditor", "decimal degrees from 0 to %1, such as 51.5074")
+          .arg(most.empty() ? QStringLiteral("180") : QString::fromStdString(most));
+    }
     case EditorKind::Exposure:
       return QCoreApplication::translate("tessaly::ValueEditor", "an exposure time such as 1/250 s, 0.5 s or 2 s");
     case EditorKind::FNumber:

@@ -35,8 +35,9 @@ enum class EditorKind { None, Choice, DateTime, Date, Degrees, Exposure, FNumber
 EditorKind EditorKindFor(XmlNode element, XmlNode definition);
 
 // How a value is written for an editor kind, for the message that refuses one:
-// "an exposure time such as 1/250 s, 0.5 s or 2 s".
-QString WrittenForm(EditorKind kind);
+// "an exposure time such as 1/250 s, 0.5 s or 2 s". The definition gives the
+// largest number of degrees (90 for a latitude).
+QString WrittenForm(EditorKind kind, XmlNode definition = {});
 
 class ValueEditor : public QWidget {
   Q_OBJECT

@@ -309,12 +309,17 @@ void ValueEditorTest::aLatitudeGoesTo90DegreesALongitudeTo180() {
   QDoubleSpinBox* degrees = w.controls().NodeEditor->NodeDegrees;
   const struct {
     const char* id;
+    const char* name;
     double most;
     const char* stored;
-  } cases[] = {{"0002", 90, "9/1,0/1,0/1"}, {"0004", 180, "95/1,0/1,0/1"}};
+  } cases[] = {{"0002", "GPSLatitude", 90, "9/1,0/1,0/1"}, {"0004", "GPSLongitude", 180, "95/1,0/1,0/1"}};
   for (const auto& c : cases) {
     QVERIFY(w.clickNode(kGps.arg(QLatin1String(c.id))));
     QCOMPARE(degrees->maximum(), c.most);
+    // A refused value names the same bound.
+    const XmlNode definition = w.state().RozeRiri.selectSingleNode(std::string("//IFD[@name='") + c.name + "']");
+    QCOMPARE(tessaly::WrittenForm(tessaly::EditorKind::Degrees, definition),
+             QStringLiteral("decimal degrees from 0 to %1, such as 51.5074").arg(c.most));
     degrees->setFocus();
     degrees->selectAll();
     QTest::keyClicks(degrees, QStringLiteral("95"));
