@@ -44,12 +44,23 @@ std::int32_t HexWord(std::string_view s) {
 bool IsHexText(std::string_view text) {
   // A byte-wise test: documents hold megabytes of hex (the image data), and a
   // search for any of 22 characters costs a scan of them for every character.
+  // Blocks of 32 are tested whole, without a branch per byte.
   if (text.size() % 2 != 0) return false;
-  for (const char c : text) {
-    const unsigned u = static_cast<unsigned char>(c);
-    const bool digit = u - '0' < 10u;
-    const bool letter = (u | 0x20u) - 'a' < 6u;
-    if (!digit && !letter) return false;
+  const auto bad = [](unsigned char u) -> unsigned char {
+    const unsigned char digit = static_cast<unsigned char>(u - '0') < 10;
+    const unsigned char letter = static_cast<unsigned char>((u | 0x20) - 'a') < 6;
+    return (digit | letter) ^ 1;
+  };
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t i = 0;
+  constexpr std::size_t kBlock = 32;
+  for (; i + kBlock <= text.size(); i += kBlock) {
+    unsigned char any = 0;
+    for (std::size_t k = 0; k < kBlock; ++k) any |= bad(bytes[i + k]);
+    if (any != 0) return false;
+  }
+  for (; i < text.size(); ++i) {
+    if (bad(bytes[i]) != 0) return false;
   }
   return true;
 }

@@ -91,6 +91,17 @@ TEST(Hex, hexTextIsAnEvenNumberOfDigitsInEitherCaseAndNothingElse) {
     const bool digit = (b >= '0' && b <= '9') || (b >= 'A' && b <= 'F') || (b >= 'a' && b <= 'f');
     EXPECT_EQ(IsHexText(std::string{'0', c}), digit) << b;
   }
+  // Long texts: one wrong character anywhere, in a whole block of 32 or in
+  // the rest after the blocks, fails them.
+  const std::string longHex = std::string(70, 'a') + std::string(60, 'F') + "0123456789";
+  EXPECT_TRUE(IsHexText(longHex));
+  for (std::size_t at = 0; at < longHex.size(); ++at) {
+    for (const char wrong : {'G', 'g', ' ', '\x80', '\xFF', '\0'}) {
+      std::string text = longHex;
+      text[at] = wrong;
+      EXPECT_FALSE(IsHexText(text)) << at << " " << int(wrong);
+    }
+  }
 }
 
 }  // namespace
