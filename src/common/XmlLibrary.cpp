@@ -274,8 +274,25 @@ std::string takeString(xmlChar* text) {
 }
 
 bool isXmlText(std::string_view text) {
+  // Runs of plain ASCII (the hex and most texts) pass in blocks of 32 bytes,
+  // without a branch per byte; a block with anything else goes byte by byte.
+  constexpr std::size_t kBlock = 32;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const auto plain = [](unsigned char b) -> unsigned char {
+    return static_cast<unsigned char>(b - 0x20) < 0x60 || b == '\t' || b == '\n' || b == '\r';
+  };
   std::size_t i = 0;
+  std::size_t bytewiseUpTo = 0;
   while (i < text.size()) {
+    if (i >= bytewiseUpTo && i + kBlock <= text.size()) {
+      unsigned char all = 1;
+      for (std::size_t k = 0; k < kBlock; ++k) all &= plain(bytes[i + k]);
+      if (all != 0) {
+        i += kBlock;
+        continue;
+      }
+      bytewiseUpTo = i + kBlock;
+    }
     auto byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x80) {
       if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') return false;
