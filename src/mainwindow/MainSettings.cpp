@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "common/desktop/FilePath.h"
+#include "common/desktop/Language.h"
 #include "common/desktop/Settings.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainState.h"
@@ -35,7 +36,10 @@ void ReadMainSettings(const Settings& settings, MainState& state, const MainCont
   f.SearchAllWords = settings.flag(QStringLiteral("SearchAllWords"));
   f.SearchWordsWhole = settings.flag(QStringLiteral("SearchWordsWhole"));
   f.SearchRegExp = settings.flag(QStringLiteral("SearchRegExp"));
-  state.KeywordsFile = settings.text(QStringLiteral("Keywords"));
+  // Until the user picks a keyword list, the program's own in the windows' language.
+  state.KeywordsFile = settings.contains(QStringLiteral("Keywords"))
+                           ? settings.text(QStringLiteral("Keywords"))
+                           : LanguageFile(settings.text(QStringLiteral("Keywords")), WindowLanguage());
   for (const OptionItem& option : kOptionItems)
     (controls.*option.item)->setChecked(settings.flag(QLatin1String(option.key)));
 }

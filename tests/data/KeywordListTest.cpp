@@ -24,17 +24,35 @@ std::vector<std::string> splitLines(const std::string& text) {
   return pieces;
 }
 
-TEST(KeywordList, holdsDistinctPrintableKeywordsEndedBySemicolons) {
-  const std::vector<std::string> keywords = splitLines(test::readFileBytes(test::binDir() / "keywords.txt"));
+void ExpectKeywordList(const std::vector<std::string>& keywords, bool ascii) {
   ASSERT_GT(keywords.size(), 20u);
   std::set<std::string> seen;
   for (const std::string& keyword : keywords) {
     // Windows separates the keywords of a file with semicolons.
     ASSERT_GT(keyword.size(), 1u) << "an empty entry";
     EXPECT_EQ(keyword.back(), ';') << keyword;
-    // Plain ASCII reads the same whether the list is taken as UTF-8 or as Windows-1252.
-    for (unsigned char c : keyword) EXPECT_TRUE(c > 32 && c < 127) << "byte " << int(c) << " in " << keyword;
+    for (unsigned char c : keyword) {
+      // Plain ASCII reads the same whether the list is taken as UTF-8 or as
+      // Windows-1252; the translated lists are UTF-8 (no control characters, no spaces).
+      if (ascii)
+        EXPECT_TRUE(c > 32 && c < 127) << "byte " << int(c) << " in " << keyword;
+      else
+        EXPECT_TRUE(c > 32 && c != 127) << "byte " << int(c) << " in " << keyword;
+    }
     EXPECT_TRUE(seen.insert(keyword).second) << keyword << " twice";
+  }
+}
+
+TEST(KeywordList, holdsDistinctPrintableKeywordsEndedBySemicolons) {
+  const std::vector<std::string> english = splitLines(test::readFileBytes(test::binDir() / "keywords.txt"));
+  ExpectKeywordList(english, true);
+  // The lists in the windows' languages translate the English one word for word.
+  for (const char* language : {"de", "fr", "es"}) {
+    SCOPED_TRACE(language);
+    const std::vector<std::string> translated =
+        splitLines(test::readFileBytes(test::binDir() / (std::string("keywords.") + language + ".txt")));
+    ExpectKeywordList(translated, false);
+    EXPECT_EQ(translated.size(), english.size());
   }
 }
 

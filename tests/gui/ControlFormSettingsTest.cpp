@@ -3,6 +3,7 @@
 // whose scan options dialog is cancelled.
 #include <QAction>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TemporarySettings.h"
 #include "support/TestPaths.h"
+#include "support/Translation.h"
 
 using namespace tessaly;
 using tessaly::test::MainWindowFixture;
@@ -32,6 +34,7 @@ class ControlFormSettingsTest : public QObject {
  private slots:
   void firstRunUsesEveryDefault();
   void storedFieldsAreReadAtStartUp();
+  void theKeywordListSpeaksTheWindowsLanguageUntilOneIsChosen();
   void shutdownWritesEveryFieldAndAsksAboutChanges();
   void missingDefinitionsFileIsReportedAndNothingIsWritten();
   void cancellingTheFirstScanDialogEndsStartUpWithoutWriting();
@@ -54,6 +57,25 @@ void ControlFormSettingsTest::firstRunUsesEveryDefault() {
   const Twips twips = Twips::of(w.form());
   QCOMPARE(w.form().pos(), QPoint(0, 0));
   QCOMPARE(w.form().size(), QSize(twips.toPixels(11655), twips.toPixels(8505)));
+}
+
+void ControlFormSettingsTest::theKeywordListSpeaksTheWindowsLanguageUntilOneIsChosen() {
+  const test::Translation german(QStringLiteral("de"));
+  {
+    MainWindowFixture w;
+    QCOMPARE(w.state().KeywordsFile, programFolder() + QStringLiteral("/keywords.de.txt"));
+    QVERIFY(w.controls().KeywordList->count() > 0);
+    QCOMPARE(w.controls().KeywordList->item(0)->text(), QStringLiteral("Familie;"));
+    QCOMPARE(w.controls().KeywordList->item(4)->text(), QString::fromUtf8("Porträt;"));  // read as UTF-8
+  }
+  // A list the user chose stays, whatever the language.
+  TemporarySettings temp;
+  const QString chosen = programFolder() + QStringLiteral("/keywords.txt");
+  temp.settings().setText("Keywords", chosen);
+  ScriptedDialogs dialogs;
+  ControlForm form(dialogs, temp.settings(), programFolder());
+  QVERIFY(form.LoadStartupState());
+  QCOMPARE(form.state().KeywordsFile, chosen);
 }
 
 void ControlFormSettingsTest::storedFieldsAreReadAtStartUp() {

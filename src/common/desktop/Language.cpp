@@ -21,6 +21,14 @@ QString WindowLanguage(const QLocale& locale) {
   return {};
 }
 
+QString LanguageFile(const QString& englishFile, const QString& language) {
+  if (language.isEmpty()) return englishFile;
+  const QFileInfo english(englishFile);
+  const QString translated = english.dir().filePath(english.completeBaseName() + QLatin1Char('.') + language +
+                                                    QLatin1Char('.') + english.suffix());
+  return QFileInfo(translated).isFile() ? translated : englishFile;
+}
+
 bool InstallTranslations(QCoreApplication& app, const QString& dataFolder, const QString& language) {
   if (language.isEmpty()) return false;
   // Qt's standard dialogs and buttons (Yes, No, Cancel, the file dialog).

@@ -25,6 +25,10 @@ QString WindowLanguage(const QLocale& locale = QLocale());
 // Gives whether the program's own translation was found.
 bool InstallTranslations(QCoreApplication& app, const QString& dataFolder, const QString& language);
 
+// The file of the language beside an English data file: keywords.de.txt for
+// keywords.txt in German, where it exists; the English file otherwise.
+QString LanguageFile(const QString& englishFile, const QString& language);
+
 // The help book's folder for the language: help/<language> of the data
 // folder when that holds a contents page, help otherwise.
 QString HelpFolder(const QString& dataFolder, const QString& language);
