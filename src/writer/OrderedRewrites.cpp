@@ -211,15 +211,18 @@ void OrderedRewrites::syncEach(const std::vector<Slot*>& group) {
   }
   wake_.notify_all();
   // This thread takes its share.
-  while (!syncs_.empty()) {
-    Slot* slot = syncs_.front();
-    syncs_.pop_front();
-    lock.unlock();
-    slot->syncError = disk_.syncFile(slot->work.prepared->syncFd());
-    lock.lock();
-    --syncing_;
-  }
+  while (!syncs_.empty()) runQueuedSync(lock);
   finished_.wait(lock, [&] { return syncing_ == 0; });
+}
+
+void OrderedRewrites::runQueuedSync(std::unique_lock<std::mutex>& lock) {
+  Slot* slot = syncs_.front();
+  syncs_.pop_front();
+  lock.unlock();
+  slot->syncError = disk_.syncFile(slot->work.prepared->syncFd());
+  lock.lock();
+  --syncing_;
+  finished_.notify_all();
 }
 
 bool OrderedRewrites::renamesBeforeNextSync() {
@@ -294,14 +297,7 @@ void OrderedRewrites::work() {
     wake_.wait(lock, [this] { return stopping_ || !syncs_.empty() || !queue_.empty() || !retired_.empty(); });
     --idle_;
     if (!syncs_.empty()) {
-      // The caller waits for these.
-      Slot* slot = syncs_.front();
-      syncs_.pop_front();
-      lock.unlock();
-      slot->syncError = disk_.syncFile(slot->work.prepared->syncFd());
-      lock.lock();
-      --syncing_;
-      finished_.notify_all();
+      runQueuedSync(lock);  // the caller waits for these
       continue;
     }
     if (stopping_) return;

@@ -144,6 +144,8 @@ class OrderedRewrites {
   // Syncs each file of group, on the worker threads and on this one; each
   // slot's syncError tells how it went.
   void syncEach(const std::vector<Slot*>& group);
+  // Takes the first queued sync and runs it outside the lock (held on entry and on return).
+  void runQueuedSync(std::unique_lock<std::mutex>& lock);
   // Whether a slot after the front one is on the disk and to be renamed
   // before another group is synced.
   bool renamesBeforeNextSync();

@@ -30,10 +30,7 @@ void ExpectSameDocument(const std::string& name, const std::string& bytes, const
 }
 
 TEST(DocumentTree, EveryCorpusFileGivesTheTreeOfItsParsedText) {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(corpusDir())) {
-    if (entry.is_regular_file() && entry.path().extension() != ".md") files.push_back(entry.path());
-  }
+  const std::vector<std::filesystem::path> files = corpusFiles();
   ASSERT_GE(files.size(), 30u);
   for (const auto& file : files) {
     const std::string bytes = readFileBytes(file);
