@@ -52,6 +52,7 @@ class ControlFormLayoutTest : public QObject {
   void controlsCarryTheirCaptionsAndTooltips_data();
   void controlsCarryTheirCaptionsAndTooltips();
   void menusHoldTheirItemsInOrderWithShortcuts();
+  void tabGoesThroughTheControlsGroupByGroup();
   void previousAndNextShowArrows();
   void layoutOfTheDesignedClientArea();
   void widerAndTallerWindowMovesAndStretchesTheControls();
@@ -121,6 +122,28 @@ void ControlFormLayoutTest::controlsCarryTheirCaptionsAndTooltips() {
   QVERIFY(control);
   QCOMPARE(captionOf(control), caption);
   QCOMPARE(control->toolTip(), tooltip);
+}
+
+// Tab takes the file chooser (the list, the strip's filter and the strip),
+// then the row of file commands, the keyword list beside its button, the
+// tree, the file properties in reading order with Ditto after them, and the
+// current property's boxes and buttons. Disabled controls keep their place.
+void ControlFormLayoutTest::tabGoesThroughTheControlsGroupByGroup() {
+  MainWindowFixture w;
+  w.listCopies({"Canon_40D.jpg"});
+  w.form().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w.form()));
+  QStringList chain;
+  for (QWidget* c = w.form().nextInFocusChain(); c != &w.form(); c = c->nextInFocusChain()) {
+    if (c->isVisible() && (c->focusPolicy() & Qt::TabFocus) && !c->objectName().isEmpty()) chain << c->objectName();
+  }
+  const QStringList expected{"FilesFoundList", "StripFilter",    "StripView",   "FileFinder",    "FilePickerPrev",
+                             "FileSaver",      "FilePickerNext", "FileReset",   "SlideShower",   "BatchShower",
+                             "KeywordLoader",  "KeywordList",    "NodeTree",    "FileTitle",     "FileSubject",
+                             "FileComments",   "FileKeywords",   "FileAuthors", "FileCopyright", "Star1",
+                             "Star2",          "Star3",          "Star4",       "Star5",         "FilePropPaster",
+                             "NodeText",       "NodeHelp",       "NodeAdder",   "NodeDeleter"};
+  QVERIFY2(chain == expected, qPrintable(chain.join(QLatin1Char(' '))));
 }
 
 void ControlFormLayoutTest::menusHoldTheirItemsInOrderWithShortcuts() {
