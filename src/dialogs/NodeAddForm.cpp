@@ -63,6 +63,8 @@ NodeAddForm::NodeAddForm(const XmlDocument& RozeRiri, XmlDocument& JpegDoc, std:
   connect(NodeAdder, &QPushButton::clicked, this, &NodeAddForm::AddSelected);
   connect(FormCanceller, &QPushButton::clicked, this, &NodeAddForm::reject);
   connect(NodeFilter, &QLineEdit::textChanged, this, &NodeAddForm::ApplyFilter);
+  // Tab goes as the dialog reads: the filter above the list, then the list.
+  setTabOrder(NodeFilter, NodeList);
 }
 
 void NodeAddForm::showEvent(QShowEvent* event) {

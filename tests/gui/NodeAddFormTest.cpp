@@ -100,6 +100,20 @@ class NodeAddFormTest : public QObject {
     QCOMPARE(d.form.NodeAddedXpath, std::string("/JPEG/Exif[@id='FFE1']/IFDE/IFD[@id='829A']"));
   }
 
+  // Tab goes as the dialog reads: from the filter, where typing starts, to the
+  // list below it and then the buttons.
+  void tabGoesFromTheFilterToTheListAndTheButtons() {
+    Dialog d;
+    const auto next = [](QWidget* w) {
+      do w = w->nextInFocusChain();
+      while (!(w->focusPolicy() & Qt::TabFocus));
+      return w;
+    };
+    QCOMPARE(next(d.form.NodeFilter), d.form.NodeList);
+    QCOMPARE(next(d.form.NodeList), d.form.NodeAdder);
+    QCOMPARE(next(d.form.NodeAdder), d.form.FormCanceller);
+  }
+
   void technicalDataAddsTheEntriesOfVisibilityOne() {
     Dialog d;
     d.technical = true;
