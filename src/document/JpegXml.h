@@ -44,9 +44,19 @@ class JpegXml {
   // Where the text of the last read put the image data.
   const ImageData& imageData() const { return image_; }
 
+  // With on, each read also hashes every byte before the image data into the
+  // file's content stamp (ContentHash.h), from the blocks the read already
+  // holds rather than by opening the file again.
+  void stampContent(bool on) { stampContent_ = on; }
+  // The stamp of the last read: "" when not asked for, when the text has no
+  // image data, or when the bytes before it cannot all be read.
+  const std::string& contentStamp() const { return stamp_; }
+
  private:
   PendingFailure failure_;
   ImageData image_;
+  bool stampContent_ = false;
+  std::string stamp_;
 };
 
 }  // namespace tessaly

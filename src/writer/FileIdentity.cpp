@@ -5,12 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <vector>
 #include <cstdlib>
 #include <memory>
 
+#include "common/ContentHash.h"
 #include "common/Failure.h"
 #include "common/RegularFile.h"
 #include "writer/TempName.h"
@@ -51,29 +49,21 @@ FileStamp StampOf(const struct stat& info) {
 std::string ContentStampOf(int fd, std::int64_t imageOffset) {
   struct stat info {};
   if (fd < 0 || imageOffset < 1 || ::fstat(fd, &info) != 0) return "";
-  // FNV-1a over the bytes, eight at a time.
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  std::vector<unsigned char> block(64 * 1024);
+  constexpr std::size_t kBlock = 64 * 1024;
+  // Read into as it is: every byte hashed is one pread wrote.
+  const std::unique_ptr<unsigned char[]> block(new unsigned char[kBlock]);
+  ContentHash hash;
   std::int64_t left = imageOffset - 1;
   off_t at = 0;
   while (left > 0) {
-    const ssize_t got = ::pread(fd, block.data(), static_cast<std::size_t>(std::min<std::int64_t>(left, 65536)), at);
+    const ssize_t got = ::pread(fd, block.get(), static_cast<std::size_t>(std::min<std::int64_t>(left, kBlock)), at);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return "";
-    std::size_t i = 0;
-    for (; i + 8 <= static_cast<std::size_t>(got); i += 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, block.data() + i, 8);
-      hash = (hash ^ word) * 0x100000001b3ULL;
-      hash ^= hash >> 29;
-    }
-    for (; i < static_cast<std::size_t>(got); ++i) hash = (hash ^ block[i]) * 0x100000001b3ULL;
+    hash.add(block.get(), static_cast<std::size_t>(got));
     left -= got;
     at += got;
   }
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  return std::to_string(info.st_size) + ":" + hex;
+  return ContentStampText(static_cast<std::uint64_t>(info.st_size), hash);
 }
 
 std::string ContentStampOf(const std::string& path, std::int64_t imageOffset) {
@@ -87,9 +77,10 @@ void AddContentStamp(std::string& documentText, const std::string& stamp) {
 }
 
 std::string ChangedOnDiskText(const std::string& path) {
-  return FileFailureText("The photo changed on disk since it was read (another program wrote it); it was left as "
-                         "the other program made it",
-                         path);
+  return FileFailureText(
+      "The photo changed on disk since it was read (another program wrote it); it was left as "
+      "the other program made it",
+      path);
 }
 
 bool StampOfName(const std::string& name, FileStamp& stamp) {
