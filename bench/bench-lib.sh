@@ -70,24 +70,6 @@ bench_median_us() {
 # Microseconds as milliseconds with three decimals: "12.345 ms".
 bench_ms() { echo "$(($1 / 1000)).$(printf '%03d' $(($1 % 1000))) ms"; }
 
-# Median wall time and median CPU time (user + system, as /usr/bin/time reads
-# them) in microseconds of $runs runs of the command, its output thrown away
-# and its failures ignored; sets `wall_us` and `cpu_us`.
-bench_median_wall_cpu_us() {
-  local walls=() cpus=() start end r record
-  record=$(mktemp)
-  for ((r = 0; r < runs; r++)); do
-    start=${EPOCHREALTIME/[.,]/}
-    /usr/bin/time -o "$record" -f '%U %S' "$@" > /dev/null 2>&1 || true
-    end=${EPOCHREALTIME/[.,]/}
-    walls+=($((10#$end - 10#$start)))
-    cpus+=("$(tail -1 "$record" | awk '{ printf "%d", ($1 + $2) * 1000000 }')")
-  done
-  rm -f "$record"
-  wall_us=$(bench_median "${walls[@]}")
-  cpu_us=$(bench_median "${cpus[@]}")
-}
-
 # Fills the folder $1 (created when missing) with $2 copies of the files
 # named in the array `sources`, 100 to a folder, named copyNNNNNN-NAME; the
 # copies are hard links where the file system allows, so the tree costs no
@@ -152,4 +134,49 @@ bench_turns_us() {
   turns_a=$(bench_range_ms "${times_a[@]}")
   turns_b=$(bench_range_ms "${times_b[@]}")
   turns_ratio=$(printf '%s\n' "${ratios[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p")
+}
+
+# Min, median and max of the numbers given, each divided by $2 and printed
+# with $1 decimals: "1.5 / 2.0 / 2.5". The numbers follow the first two
+# arguments.
+bench_range() {
+  local decimals=$1 scale=$2
+  shift 2
+  printf '%s\n' "$@" | sort -n | awk -v d="$decimals" -v s="$scale" '{ v[NR] = $1 / s } END {
+    printf "%.*f / %.*f / %.*f", d, v[1], d, v[int((NR + 1) / 2)], d, v[NR] }'
+}
+
+# Runs command A and command B (the arguments, split at "--") in turns, A B A
+# B ..., $runs times each, under /usr/bin/time, their output thrown away and
+# their failures ignored; each run is pinned to the processors $CPUS (a
+# taskset list) when that is set. Sets the arrays `wall_a`, `cpu_a`, `wall_b`,
+# `cpu_b` (microseconds; CPU is user + system) and `wall_ratio`, `cpu_ratio`
+# (B / A, pair by pair, which holds when the machine's load drifts).
+bench_turns_wall_cpu() {
+  local a=() b=() pin=() record start end r side
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do a+=("$1"); shift; done
+  shift
+  b=("$@")
+  if [ -n "${CPUS:-}" ]; then
+    bench_require_tools taskset
+    pin=(taskset -c "$CPUS")
+  fi
+  record=$(mktemp)
+  wall_a=() cpu_a=() wall_b=() cpu_b=() wall_ratio=() cpu_ratio=()
+  for ((r = 0; r < runs; r++)); do
+    for side in a b; do
+      start=${EPOCHREALTIME/[.,]/}
+      if [ $side = a ]; then
+        "${pin[@]}" /usr/bin/time -o "$record" -f '%U %S' "${a[@]}" > /dev/null 2>&1 || true
+      else
+        "${pin[@]}" /usr/bin/time -o "$record" -f '%U %S' "${b[@]}" > /dev/null 2>&1 || true
+      fi
+      end=${EPOCHREALTIME/[.,]/}
+      eval "wall_$side+=($((10#$end - 10#$start)))"
+      eval "cpu_$side+=($(tail -1 "$record" | awk '{ printf "%d", ($1 + $2) * 1000000 }'))"
+    done
+    wall_ratio+=("$(awk -v x="${wall_b[r]}" -v y="${wall_a[r]}" 'BEGIN { printf "%.2f", x / y }')")
+    cpu_ratio+=("$(awk -v x="${cpu_b[r]}" -v y="${cpu_a[r]}" 'BEGIN { printf "%.2f", (y > 0 ? x / y : 0) }')")
+  done
+  rm -f "$record"
 }

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Times reading the metadata of FILES (default: every JPEG file of the sample
-# corpus) with `tessaly-cli xml` against `exiv2 -pa`: one process per tool over
-# all files, RUNS runs each (default 11), and prints the medians of the wall
-# time and of the CPU time (user + system, from /usr/bin/time) and both ratios.
+# corpus) with `tessaly-cli xml` against `exiv2 -pa`: one process per tool
+# over all files, the two in turns, RUNS times each (default 11) after a
+# warm-up run of each, so both read from the page cache. Prints the min,
+# median and max of the wall time and of the CPU time (user + system, from
+# /usr/bin/time; ours reads on several threads) of each, and of the ratios
+# pair by pair (exiv2 / ours). The target is a wall ratio of at least 15 in
+# every run, so the minimum is the figure to read.
+#
+# CPUS (a taskset list such as 0-3) runs both on those processors only, as a
+# machine or a container that gives the reading that many would.
+#
 # With --tree DIR the files are those of the folder tree DIR, which is first
 # filled with COPIES (default 10000) copies of the corpus files when it is
 # empty or missing (hard links where the file system allows).
 #
 #   bench/compare-read.sh [FILES...]
-#   bench/compare-read.sh --tree /tmp/read-tree
+#   CPUS=0-3 bench/compare-read.sh --tree /tmp/read-tree
 #   TESSALY_CLI=build-x/bin/tessaly-cli RUNS=21 bench/compare-read.sh tests/corpus/*.jpg
 set -euo pipefail
 bench_name=compare-read
@@ -27,18 +35,12 @@ else
   bench_files "$@"
 fi
 
-# One warm-up run each, so both read from the page cache.
 "$cli" xml "${files[@]}" > /dev/null 2>&1 || true
 exiv2 -pa "${files[@]}" > /dev/null 2>&1 || true
 
-bench_median_wall_cpu_us "$cli" xml "${files[@]}"
-tessaly_wall=$wall_us tessaly_cpu=$cpu_us
-bench_median_wall_cpu_us exiv2 -pa "${files[@]}"
-exiv_wall=$wall_us exiv_cpu=$cpu_us
-echo "files:            ${#files[@]}"
-echo "runs:             $runs (median)"
-echo "tessaly-cli xml:  $(bench_ms "$tessaly_wall") wall, $(bench_ms "$tessaly_cpu") CPU"
-echo "exiv2 -pa:        $(bench_ms "$exiv_wall") wall, $(bench_ms "$exiv_cpu") CPU"
-awk -v a="$exiv_wall" -v b="$tessaly_wall" -v c="$exiv_cpu" -v d="$tessaly_cpu" 'BEGIN {
-  printf "ratio:            %.2f wall, %.2f CPU (exiv2 time / tessaly time; target at least 10)\n", a / b, c / d
-}'
+bench_turns_wall_cpu "$cli" xml "${files[@]}" -- exiv2 -pa "${files[@]}"
+echo "files:            ${#files[@]}${CPUS:+, on processors $CPUS}"
+echo "runs:             $runs in turns; min / median / max"
+echo "tessaly-cli xml:  wall $(bench_range 1 1000 "${wall_a[@]}") ms, CPU $(bench_range 1 1000 "${cpu_a[@]}") ms"
+echo "exiv2 -pa:        wall $(bench_range 1 1000 "${wall_b[@]}") ms, CPU $(bench_range 1 1000 "${cpu_b[@]}") ms"
+echo "ratio (exiv2 / tessaly, pair by pair): wall $(bench_range 2 1 "${wall_ratio[@]}"), CPU $(bench_range 2 1 "${cpu_ratio[@]}"); target: wall at least 15 in every run"

@@ -8,6 +8,8 @@
 #include "cli/CliVerb.h"
 #include "cli/Translation.h"
 #include "common/ErrorReporter.h"
+#include "common/OrderedWork.h"
+#include "common/WorkerThreads.h"
 #include "document/JpegXml.h"
 #include "writer/FileIdentity.h"
 
@@ -50,6 +52,23 @@ std::string Usage() {
 
 void writeOut(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
+// One file's document text, its root stamped with the file's state.
+struct FileText {
+  std::string text;
+  PendingFailure failure;
+  bool changesMade = false;
+};
+
+FileText ReadText(const std::string& file, const DecodeOptions& options) {
+  FileText read;
+  JpegXml reader;
+  reader.stampContent(true);
+  read.text = reader.XMLtranslate(file, options, read.changesMade);
+  AddContentStamp(read.text, reader.contentStamp());
+  read.failure = reader.failure();
+  return read;
+}
+
 int runXml(const std::vector<std::string>& args) {
   DecodeOptions options;
   bool changes = false;
@@ -66,20 +85,22 @@ int runXml(const std::vector<std::string>& args) {
   const bool collection = files.size() > 1;
   bool anyFailed = false;
   if (collection) writeOut("<JPEGs>");
-  for (const auto& file : files) {
-    JpegXml reader;
-    bool changesMade = false;
-    std::string text = reader.XMLtranslate(file, options, changesMade);
-    if (reader.imageData().offset > 0) AddContentStamp(text, ContentStampOf(file, reader.imageData().offset));
-    writeOut(text);
-    if (reader.failure().isPending()) {
-      std::fflush(stdout);
-      reporter.ReportError(file, reader.failure());
-      anyFailed = true;
-      if (command.stopOnError()) break;
-    }
-    if (changes && changesMade) std::cerr << "ChangesMade\n";
-  }
+  // The files are read on worker threads; their texts, failures and
+  // ChangesMade lines are written here, one file after the other.
+  ForEachInOrder<FileText>(
+      files.size(), WorkerThreads(WorkKind::Reading), OrderedWindow{},
+      [&](std::size_t f) { return ReadText(files[f], options); }, [](const FileText& read) { return read.text.size(); },
+      [&](std::size_t f, const FileText& read) {
+        writeOut(read.text);
+        if (read.failure.isPending()) {
+          std::fflush(stdout);
+          reporter.ReportError(files[f], read.failure);
+          anyFailed = true;
+          if (command.stopOnError()) return false;
+        }
+        if (changes && read.changesMade) std::cerr << "ChangesMade\n";
+        return true;
+      });
   if (collection) writeOut("</JPEGs>");
   std::fflush(stdout);
   return anyFailed ? 1 : 0;
