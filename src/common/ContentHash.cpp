@@ -1,20 +1,28 @@
 #include "common/ContentHash.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
 namespace tessaly {
 
 namespace {
-constexpr std::uint64_t kPrime = 0x100000001b3ULL;
-}  // namespace
 
-void ContentHash::mix(const std::uint8_t* word) {
-  std::uint64_t value = 0;
-  for (int i = 7; i >= 0; --i) value = value << 8 | word[i];
-  hash_ = (hash_ ^ value) * kPrime;
-  hash_ ^= hash_ >> 29;
+constexpr std::uint64_t kPrime = 0x100000001b3ULL;
+
+std::uint64_t LittleEndianWord(const std::uint8_t* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, 8);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
 }
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t word) {
+  hash = (hash ^ word) * kPrime;
+  return hash ^ (hash >> 29);
+}
+
+}  // namespace
 
 void ContentHash::add(const std::uint8_t* data, std::size_t n) {
   if (partialCount_ > 0) {
@@ -24,10 +32,12 @@ void ContentHash::add(const std::uint8_t* data, std::size_t n) {
     data += fill;
     n -= fill;
     if (partialCount_ < 8) return;
-    mix(partial_);
+    hash_ = Mixed(hash_, LittleEndianWord(partial_));
     partialCount_ = 0;
   }
-  for (; n >= 8; data += 8, n -= 8) mix(data);
+  std::uint64_t hash = hash_;
+  for (; n >= 8; data += 8, n -= 8) hash = Mixed(hash, LittleEndianWord(data));
+  hash_ = hash;
   std::memcpy(partial_, data, n);
   partialCount_ = n;
 }

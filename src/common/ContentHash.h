@@ -16,8 +16,6 @@ class ContentHash {
   std::uint64_t value() const;
 
  private:
-  void mix(const std::uint8_t* word);
-
   std::uint64_t hash_ = 0xcbf29ce484222325ULL;
   std::uint8_t partial_[8] = {};  // the start of a word a run ended in
   std::size_t partialCount_ = 0;

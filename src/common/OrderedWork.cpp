@@ -37,26 +37,29 @@ class Run {
     for (auto& thread : threads_) thread.join();
   }
 
-  // Waits for item i (the next in order) and gives its slot; an exception its
-  // work threw comes out here.
-  std::size_t await(std::size_t i) {
+  // Item i, the next in order, once it is done: the caller finishes with
+  // the one before (when i > 0), then works on items itself while i is not
+  // done and there is room for them, and waits only when there is none. An
+  // exception the work of i threw comes out here.
+  std::size_t next(std::size_t i) {
     const std::size_t slot = i % slotCount_;
     std::unique_lock lock(mutex_);
-    frontDone_.wait(lock, [&] { return slots_[slot].done; });
+    if (i > 0) {
+      Slot& before = slots_[(i - 1) % slotCount_];
+      waitingBytes_ -= before.size;
+      before = Slot{};
+      ++taken_;
+      roomFree_.notify_all();
+    }
+    while (!slots_[slot].done) {
+      if (started_ < count_ && mayStart()) {
+        workOn(started_++, lock);
+      } else {
+        frontDone_.wait(lock);
+      }
+    }
     if (slots_[slot].error) std::rethrow_exception(slots_[slot].error);
     return slot;
-  }
-
-  // The caller is finished with item i.
-  void release(std::size_t i) {
-    {
-      std::lock_guard lock(mutex_);
-      Slot& slot = slots_[i % slotCount_];
-      waitingBytes_ -= slot.size;
-      slot = Slot{};
-      ++taken_;
-    }
-    roomFree_.notify_all();
   }
 
  private:
@@ -78,24 +81,28 @@ class Run {
     while (true) {
       roomFree_.wait(lock, [&] { return stopping_ || started_ >= count_ || mayStart(); });
       if (stopping_ || started_ >= count_) return;
-      const std::size_t i = started_++;
-      const std::size_t slot = i % slotCount_;
-      lock.unlock();
-      std::size_t size = 0;
-      std::exception_ptr error;
-      try {
-        size = work_(i, slot);
-      } catch (...) {
-        error = std::current_exception();
-      }
-      lock.lock();
-      slots_[slot].done = true;
-      slots_[slot].size = size;
-      slots_[slot].error = error;
-      waitingBytes_ += size;
-      // The caller takes results in order: only the front one ends its wait.
-      if (i == taken_) frontDone_.notify_one();
+      workOn(started_++, lock);
     }
+  }
+
+  // Does the work of item i outside the lock (held on entry and on return).
+  void workOn(std::size_t i, std::unique_lock<std::mutex>& lock) {
+    const std::size_t slot = i % slotCount_;
+    lock.unlock();
+    std::size_t size = 0;
+    std::exception_ptr error;
+    try {
+      size = work_(i, slot);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    lock.lock();
+    slots_[slot].done = true;
+    slots_[slot].size = size;
+    slots_[slot].error = error;
+    waitingBytes_ += size;
+    // The caller takes results in order: only the front one ends its wait.
+    if (i == taken_) frontDone_.notify_one();
   }
 
   const std::size_t count_;
@@ -120,12 +127,11 @@ void RunInOrder(std::size_t count, unsigned threads, std::size_t slots, std::siz
                 const std::function<std::size_t(std::size_t, std::size_t)>& work,
                 const std::function<bool(std::size_t, std::size_t)>& take) {
   Run run(count, slots, bytes, work);
-  run.start(std::min<std::size_t>(threads, count));
+  // The calling thread works as well while it waits, so it is one of the threads.
+  run.start(static_cast<unsigned>(std::min<std::size_t>(threads, count)) - 1);
   for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t slot = run.await(i);
-    const bool goOn = take(i, slot);
-    run.release(i);
-    if (!goOn) return;
+    const std::size_t slot = run.next(i);
+    if (!take(i, slot)) return;
   }
 }
 

@@ -37,8 +37,10 @@ std::size_t WindowItems(const OrderedWindow& window, unsigned threads, std::size
 
 }  // namespace detail
 
-// Runs produce(i) for every i in [0, count) on up to `threads` threads, and
-// take(i, result) for each in the order of i on the calling thread. take
+// Runs produce(i) for every i in [0, count) on up to `threads` threads, the
+// calling thread among them (it works while the result it waits for is not
+// done), and take(i, result) for each in the order of i on the calling
+// thread. take
 // returns false to stop: no later result is taken, items not started are
 // never started, and those under way are waited for and dropped. sizeOf(result)
 // is the result's weight for window.bytes. produce runs for several items at
