@@ -30,6 +30,9 @@ for program in "$prefix"/bin/*; do
   if readelf -S "$program" | grep -qE '\.(symtab|debug_info)'; then fail "--strip left symbols in $program"; fi
 done
 cli=$prefix/bin/tessaly-cli
+static_cli=false
+grep -qx 'TESSALY_STATIC_CLI:BOOL=ON' build/CMakeCache.txt && static_cli=true
+xslt=$(sed -n 's/^LIBXSLT_LIBRARY:[A-Z]*=//p' build/CMakeCache.txt)
 gui=$prefix/bin/tessaly
 
 # --- the installed programs find their data under share/tessaly ---
@@ -60,6 +63,11 @@ export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
     fail "the installed tessaly-cli report failed"
   grep -q 'Canon' "$work/report.html" || fail "the installed report does not name the camera"
   [ "$("$cli" find --words 'nik.n' .)" = "$photos/Nikon_D70.jpg" ] || fail "the installed tessaly-cli find --words"
+  # A command line with libxml2 built in keeps the libxml2 symbols libxslt binds to through the strip.
+  if $static_cli; then
+    "$root/tests/tools/cli_link.sh" "$cli" "$xslt" "$prefix/share/tessaly/reports/PhotoTable.xsl" Canon_40D.jpg ||
+      fail "the installed tessaly-cli does not give libxslt its libxml2"
+  fi
   [[ $("$gui" --version) =~ ^tessaly\ [0-9.]+$ ]] || fail "tessaly --version"
 
   # The windows on the screen once the desktop program, started with two
@@ -138,6 +146,11 @@ for path in usr/bin/tessaly usr/bin/tessaly-cli usr/share/tessaly/RozeRiri.xml u
   grep -qx "\./$path" <<<"$contents" || fail "the package lacks /$path"
 done
 if grep -v '^\./$' <<<"$contents" | grep -qv '^\./usr/'; then fail "the package puts files outside /usr"; fi
+if $static_cli; then
+  dpkg-deb -x "$deb" "$work/deb"
+  tests/tools/cli_link.sh "$work/deb/usr/bin/tessaly-cli" "$xslt" "$work/deb/usr/share/tessaly/reports/PhotoTable.xsl" \
+    tests/corpus/Canon_40D.jpg || fail "the packaged tessaly-cli does not give libxslt its libxml2"
+fi
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libxslt1.1 libpcre2-8-0; do
   [[ $depends == *"$package "* ]] || fail "the package does not depend on $package"

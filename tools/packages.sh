@@ -14,6 +14,7 @@ set -euo pipefail
 build=(
   g++ cmake ninja-build pkg-config
   libxml2-dev libxslt1-dev libpcre2-dev
+  libicu-dev liblzma-dev zlib1g-dev  # static archives of what libxml2 links: tessaly-cli has them built in
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libqt6svg6          # Qt's SVG icon engine: the icon stays sharp on a HiDPI screen
   qt6-tools-dev qt6-l10n-tools  # Qt Linguist's CMake functions and lrelease: the windows' translations

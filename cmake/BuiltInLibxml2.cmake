@@ -1,0 +1,64 @@
+# libxml2 for the engine: tessaly_libxml2 links the shared library, or, for a
+# program whose TESSALY_BUILT_IN_LIBXML2 property is on, the static archives of
+# libxml2 and of what it needs (ICU, lzma, zlib), built into the program.
+#
+# A short run of the command line used to spend most of its time in the
+# dynamic loader, relocating libxml2's ICU and the C++ runtime; the archives
+# take no relocation at start.
+#
+# libxslt, loaded later with dlopen, needs libxml2.so.2 and brings it in, and
+# it must work on the program's own copy: a document made by one copy and
+# walked or freed by the other, or two sets of allocator hooks, dictionaries
+# and parser set-ups, would not survive. So the whole archive goes in and the
+# program exports every symbol the shared library exports. The program comes
+# first in the loader's lookup order, so libxslt binds to the program's
+# functions and variables, and so does the shared copy itself: it lies unused
+# (its exit handler does nothing, as that copy was never set up).
+
+add_library(tessaly_libxml2 INTERFACE)
+target_include_directories(tessaly_libxml2 INTERFACE ${LIBXML2_INCLUDE_DIRS})
+target_compile_definitions(tessaly_libxml2 INTERFACE ${LIBXML2_DEFINITIONS})
+
+if(NOT TESSALY_STATIC_CLI)
+  target_link_libraries(tessaly_libxml2 INTERFACE LibXml2::LibXml2)
+  return()
+endif()
+
+# The archives, in the order the static link needs them (libxml2, then ICU,
+# zlib and lzma); libm comes with the C++ runtime.
+pkg_check_modules(LIBXML2_STATIC REQUIRED libxml-2.0)
+set(archives)
+foreach(name ${LIBXML2_STATIC_STATIC_LIBRARIES})
+  if(name STREQUAL "m")
+    continue()
+  endif()
+  find_library(TESSALY_ARCHIVE_${name} NAMES lib${name}.a NO_CACHE)
+  if(NOT TESSALY_ARCHIVE_${name})
+    message(FATAL_ERROR "lib${name}.a not found: building tessaly-cli with libxml2 built in needs the static archives "
+                        "of libxml2 and of what it links (tools/packages.sh build installs them), "
+                        "or configure with -DTESSALY_STATIC_CLI=OFF")
+  endif()
+  list(APPEND archives ${TESSALY_ARCHIVE_${name}})
+endforeach()
+list(POP_FRONT archives libxml2_archive)
+
+# Every symbol the shared library exports, as a dynamic list for the linker.
+execute_process(COMMAND ${CMAKE_NM} -D --defined-only ${LIBXML2_LIBRARY}
+                OUTPUT_VARIABLE exported RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${CMAKE_NM} cannot list the symbols of ${LIBXML2_LIBRARY}")
+endif()
+# "0000000000012340 T xmlFreeDoc@@LIBXML2_2.4.30"; "A" lines name the versions.
+string(REGEX MATCHALL "[0-9a-f]+ [B-Zb-z] [A-Za-z_][A-Za-z0-9_]*" symbols "${exported}")
+list(TRANSFORM symbols REPLACE "^[0-9a-f]+ . " "  ")
+list(REMOVE_DUPLICATES symbols)
+list(JOIN symbols ";\n" symbols)
+set(TESSALY_LIBXML2_EXPORTS ${CMAKE_BINARY_DIR}/libxml2-exports.list)
+file(WRITE ${TESSALY_LIBXML2_EXPORTS} "{\n${symbols};\n};\n")
+
+add_library(tessaly_libxml2_archives INTERFACE)
+target_link_libraries(tessaly_libxml2_archives INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${libxml2_archive}>"
+                      ${archives} ${CMAKE_DL_LIBS})
+target_link_options(tessaly_libxml2_archives INTERFACE "LINKER:--dynamic-list=${TESSALY_LIBXML2_EXPORTS}")
+target_link_libraries(tessaly_libxml2 INTERFACE
+  "$<IF:$<BOOL:$<TARGET_PROPERTY:TESSALY_BUILT_IN_LIBXML2>>,tessaly_libxml2_archives,LibXml2::LibXml2>")
