@@ -19,8 +19,13 @@ add_library(tessaly_libxml2 INTERFACE)
 target_include_directories(tessaly_libxml2 INTERFACE ${LIBXML2_INCLUDE_DIRS})
 target_compile_definitions(tessaly_libxml2 INTERFACE ${LIBXML2_DEFINITIONS})
 
+# tools/package.sh reads the archives built in from built-in-libraries.txt
+# (none in a dynamic build), for the package's copyright and its
+# Static-Built-Using field.
+set(TESSALY_BUILT_IN_LIST ${CMAKE_BINARY_DIR}/built-in-libraries.txt)
 if(NOT TESSALY_STATIC_CLI)
   target_link_libraries(tessaly_libxml2 INTERFACE LibXml2::LibXml2)
+  file(WRITE ${TESSALY_BUILT_IN_LIST} "")
   return()
 endif()
 
@@ -41,6 +46,11 @@ foreach(name ${LIBXML2_STATIC_STATIC_LIBRARIES})
   list(APPEND archives ${TESSALY_ARCHIVE_${name}})
 endforeach()
 list(POP_FRONT archives libxml2_archive)
+# The C++ runtime the command line links with -static-libstdc++.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++.a OUTPUT_VARIABLE cxx_runtime
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+list(JOIN archives "\n" archive_lines)
+file(WRITE ${TESSALY_BUILT_IN_LIST} "${libxml2_archive}\n${archive_lines}\n${cxx_runtime}\n")
 
 # Every symbol the shared library exports, as a dynamic list for the linker.
 execute_process(COMMAND ${CMAKE_NM} -D --defined-only ${LIBXML2_LIBRARY}

@@ -46,6 +46,32 @@ doc=$stage/usr/share/doc/tessaly
 install -d "$doc"
 install -m 644 dist/debian/copyright "$doc/copyright"
 sed "s/@VERSION@/$version/" dist/debian/changelog | gzip -9n >"$doc/changelog.gz"
+# Libraries built into a program: their copyright files go beside ours, their
+# source packages into Static-Built-Using (so that a security update of one
+# shows which packages to rebuild), and lintian is told they are meant.
+[ -f "$build/built-in-libraries.txt" ] || {
+  echo "package: $build holds no built-in-libraries.txt" >&2
+  exit 1
+}
+built_using=
+while read -r archive; do
+  [ -n "$archive" ] || continue
+  holder=$(dpkg -S "$archive" | sed -n '1s/:.*//p')
+  [ -n "$holder" ] || {
+    echo "package: no installed package holds $archive" >&2
+    exit 1
+  }
+  source=$(dpkg-query -W -f='${source:Package}' "$holder")
+  case ", $built_using, " in *", $source (="*) continue ;; esac
+  built_using="${built_using:+$built_using, }$source (= $(dpkg-query -W -f='${source:Version}' "$holder"))"
+  install -d "$doc/built-in"
+  install -m 644 "/usr/share/doc/$holder/copyright" "$doc/built-in/$source.copyright"
+done <"$build/built-in-libraries.txt"
+if [ -n "$built_using" ]; then
+  printf '\nFiles: usr/bin/tessaly-cli\nComment: tessaly-cli has these libraries built in; their copyright files are\n in /usr/share/doc/tessaly/built-in/: %s.\n' \
+    "$(sed 's/ (= [^)]*)//g' <<<"$built_using")" >>"$doc/copyright"
+  install -D -m 644 dist/debian/lintian-overrides "$stage/usr/share/lintian/overrides/tessaly"
+fi
 find "$stage" -type d -exec chmod 755 {} +
 find "$stage" -type f -exec chmod 644 {} +
 chmod 755 "$stage"/usr/bin/*
@@ -79,6 +105,9 @@ install -d "$stage/DEBIAN"
 sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@DEPENDS@/$depends/" \
   -e "s/@MAINTAINER@/$maintainer/" -e "s/@SIZE@/$(du -sk --exclude=DEBIAN "$stage" | cut -f1)/" \
   dist/debian/control >"$stage/DEBIAN/control"
+if [ -n "$built_using" ]; then
+  sed -i "/^Depends:/a Static-Built-Using: $built_using" "$stage/DEBIAN/control"
+fi
 
 mkdir -p "$out"
 deb=$out/tessaly_${version}_${arch}.deb
