@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/LoadedLibrary.h"
+#include "document/DocumentText.h"
 #include "document/JpegXml.h"
 
 namespace tessaly {
@@ -131,7 +132,7 @@ class ContentFilter::Pattern {
 
   // Whether the pattern matches anywhere in text; a failure when it was
   // rejected at compile time or the engine gave up.
-  bool matches(const std::string& text, PendingFailure& failure) const {
+  bool matches(std::string_view text, PendingFailure& failure) const {
     if (!code_) {
       failure.raise(compileFailure_);
       return false;
@@ -229,7 +230,7 @@ ContentFilter::ContentFilter(const SearchFields& fields) {
 
 ContentFilter::~ContentFilter() = default;
 
-ContentFilter::Verdict ContentFilter::checkText(const std::string& text) const {
+ContentFilter::Verdict ContentFilter::checkText(std::string_view text) const {
   Verdict verdict;
   if (!readsFiles_) {
     verdict.passes = true;
@@ -251,11 +252,17 @@ ContentFilter::Verdict ContentFilter::checkText(const std::string& text) const {
 
 ContentFilter::Verdict ContentFilter::check(const std::string& path) const {
   if (!readsFiles_) return Verdict{true, {}};
+  // Each thread writes file after file into the same text, whose room then
+  // stays allocated; a rare huge document gives its room back.
+  constexpr std::size_t kRoomKept = 16 * 1024 * 1024;
+  thread_local DocumentText text;
+  text.clear();
   JpegXml reader;
   bool changesMade = false;
-  std::string text = reader.XMLtranslate(path, readOptions_, changesMade);
-  if (reader.failure().isPending()) return Verdict{};
-  return checkText(text);
+  reader.XMLtranslate(path, readOptions_, changesMade, text);
+  Verdict verdict = reader.failure().isPending() ? Verdict{} : checkText(text.view());
+  if (text.textSize() > kRoomKept) text = DocumentText();
+  return verdict;
 }
 
 bool ContentFilter::FolderScanContains(const std::string& path, ErrorReporter& reporter) const {

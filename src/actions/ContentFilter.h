@@ -14,6 +14,7 @@
 // verdicts are the same, as the patterns cannot tell the two texts apart.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actions/FileSearch.h"
@@ -62,7 +63,7 @@ class ContentFilter {
   // the reader cannot read fails silently.
   Verdict check(const std::string& path) const;
   // Tests a document text that is already at hand.
-  Verdict checkText(const std::string& text) const;
+  Verdict checkText(std::string_view text) const;
   // How check reads a file: every decode option on, and the larger binary
   // values without their hex when no pattern can match it.
   const DecodeOptions& readOptions() const { return readOptions_; }

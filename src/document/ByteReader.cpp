@@ -41,7 +41,12 @@ void ByteReader::appendHex(std::string& out, std::uint64_t Offset, std::uint64_t
   n = std::min(n, available(Offset));
   const std::size_t start = out.size();
   out.resize(start + 2 * static_cast<std::size_t>(n));
-  char* dst = out.data() + start;
+  out.resize(start + putHex(out.data() + start, Offset, n));
+}
+
+std::size_t ByteReader::putHex(char* out, std::uint64_t Offset, std::uint64_t n) {
+  n = std::min(n, available(Offset));
+  char* dst = out;
   std::uint64_t pos = Offset - 1;  // Offset is at least 1 when n is above 0
   while (n > 0) {
     const std::span<const std::uint8_t> run = src_.view(pos, static_cast<std::size_t>(n));
@@ -51,24 +56,7 @@ void ByteReader::appendHex(std::string& out, std::uint64_t Offset, std::uint64_t
     pos += run.size();
     n -= run.size();
   }
-  out.resize(static_cast<std::size_t>(dst - out.data()));  // a file cut short under us delivers less
-}
-
-std::uint32_t ByteReader::ReadInteger(std::uint64_t Offset, ByteOrder order) {
-  readFailure_.clear();
-  std::uint8_t b[2] = {0, 0};
-  fetch(Offset, 2, b);
-  return order == ByteOrder::LittleEndian ? (b[0] | b[1] << 8) : (b[0] << 8 | b[1]);
-}
-
-std::uint64_t ByteReader::ReadLong(std::uint64_t Offset, ByteOrder order) {
-  readFailure_.clear();
-  std::uint8_t b[4] = {0, 0, 0, 0};
-  fetch(Offset, 4, b);
-  if (order == ByteOrder::LittleEndian) {
-    return std::uint64_t{b[0]} | std::uint64_t{b[1]} << 8 | std::uint64_t{b[2]} << 16 | std::uint64_t{b[3]} << 24;
-  }
-  return std::uint64_t{b[3]} | std::uint64_t{b[2]} << 8 | std::uint64_t{b[1]} << 16 | std::uint64_t{b[0]} << 24;
+  return static_cast<std::size_t>(dst - out);
 }
 
 bool AllKeptByReadString(std::string_view bytes) {
@@ -91,7 +79,7 @@ bool AllKeptByReadString(std::string_view bytes) {
 }
 
 std::string ByteReader::ReadString(std::uint64_t Offset, std::int64_t Length) {
-  readFailure_.clear();
+  resetFailure();
   std::string out;
   if (Length < 1) return out;
   std::uint64_t n = std::min(static_cast<std::uint64_t>(Length), available(Offset));
@@ -117,7 +105,7 @@ std::string ByteReader::ReadString(std::uint64_t Offset, std::int64_t Length) {
 }
 
 std::string ByteReader::ReadStringNull(std::uint64_t Offset) {
-  readFailure_.clear();
+  resetFailure();
   std::string out;
   std::uint8_t buf[256];
   for (;;) {
@@ -138,7 +126,7 @@ std::string ByteReader::ReadStringNull(std::uint64_t Offset) {
 // other than tab, line feed and carriage return are dropped, as ReadString
 // drops control bytes (the document could not hold them).
 std::string ByteReader::ReadUnicode(std::uint64_t Offset, std::int64_t Length) {
-  readFailure_.clear();
+  resetFailure();
   std::string out;
   if (Length < 2) return out;
   const std::uint64_t units = static_cast<std::uint64_t>(Length) / 2;
@@ -196,29 +184,12 @@ std::uint64_t ByteReader::hexBytes(std::uint64_t Offset, std::uint64_t n) {
   return count;
 }
 
-template <typename Write>
-bool ByteReader::hexString(std::uint64_t Offset, std::int64_t Length, Write write) {
-  readFailure_.clear();
-  if (Length < 1) {
-    readFailure_.raise(kFailureFormat, "Nothing to read - length " + std::to_string(Length) + " at position " +
-                                           std::to_string(Offset) + " " + picFile_);
-    return true;
-  }
-  if (hexUpTo_ > 0 && static_cast<std::uint64_t>(Length) > hexUpTo_) {
-    // What the whole text would hold: the hex of the bytes that exist.
-    hexLeftOut_ += 2 * std::min(static_cast<std::uint64_t>(Length), available(Offset));
-    return false;
-  }
-  write(Offset, static_cast<std::uint64_t>(Length));
-  return true;
-}
-
 bool ByteReader::AppendHexString(std::string& out, std::uint64_t Offset, std::int64_t Length) {
-  return hexString(Offset, Length, [&](std::uint64_t from, std::uint64_t n) { appendHex(out, from, n); });
+  return WriteHexString(Offset, Length, [&](std::uint64_t from, std::uint64_t n) { appendHex(out, from, n); });
 }
 
 bool ByteReader::CountHexString(std::uint64_t& size, std::uint64_t Offset, std::int64_t Length) {
-  return hexString(Offset, Length, [&](std::uint64_t from, std::uint64_t n) { size += 2 * hexBytes(from, n); });
+  return WriteHexString(Offset, Length, [&](std::uint64_t from, std::uint64_t n) { size += 2 * hexBytes(from, n); });
 }
 
 }  // namespace tessaly

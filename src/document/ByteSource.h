@@ -30,6 +30,14 @@ class ByteSource {
     }
     return readThroughViews(pos, n, out);
   }
+  // The n bytes from pos on where they lie in the run the last view came from;
+  // null where they do not (read them then). The reader's numbers are read so.
+  const std::uint8_t* peek(std::uint64_t pos, std::size_t n) const {
+    if (pos >= lastStart_ && pos - lastStart_ <= lastLength_ && n <= lastLength_ - (pos - lastStart_)) {
+      return lastData_ + (pos - lastStart_);
+    }
+    return nullptr;
+  }
   // Whether reading failed for a reason other than the end of the source.
   virtual bool failed() const { return false; }
   // The errno of that failure.

@@ -66,7 +66,13 @@ void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t po
     data = state.bytes.bytesAt(zeroAt + 1, segmentEnd - (zeroAt + 1));
     while (!data.empty() && data.back() == '\0') data.pop_back(), ++endZeros;
     if (identifier == kXmpIdentifier) encoding = DetectPacketEncoding(data);
-    if (encoding == PacketEncoding::Utf8) {
+    bool xmlText = false;
+    if (encoding == PacketEncoding::Utf8 && xmllib::isXmlText(data)) {
+      // Most packets: UTF-8 without control bytes that XML holds as it is,
+      // with nothing more to check or decode.
+      xmlText = true;
+      text = std::move(data);
+    } else if (encoding == PacketEncoding::Utf8) {
       binary = !AllKeptByReadString(data);
       // A packet of UTF-8 (XMP usually is) as its characters, anything else through Windows-1252.
       if (!binary) text = DecodeText(data, windows1252);
@@ -79,7 +85,7 @@ void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t po
     }
     // A character XML does not allow (U+FFFE, U+FFFF) would leave a document
     // that does not load.
-    binary = binary || !xmllib::isXmlText(text);
+    binary = binary || (!xmlText && !xmllib::isXmlText(text));
   }
   if (binary) {
     MarkerScan(state, 0xFFE1, markLen, "APP1", pointer);

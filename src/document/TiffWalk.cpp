@@ -7,6 +7,7 @@
 
 #include "common/Cp1252.h"
 #include "common/TextEncoding.h"
+#include "common/XmlLibrary.h"
 
 namespace tessaly {
 
@@ -259,7 +260,15 @@ std::string TiffWalker::hex(std::uint64_t position, std::int64_t length) {
 std::string TiffWalker::meant(std::string_view bytes) {
   plain_ = false;
   bool windows1252 = false;
-  const std::string text = DecodeText(bytes, windows1252);
+  std::string text = DecodeText(bytes, windows1252);
+  // UTF-8 holding a character no document can hold (U+FFFE, U+FFFF, both
+  // written EF BF ..) is read through Windows-1252 instead: the value stays
+  // readable, its fingerprint writes it back as the same bytes, and the
+  // document still loads.
+  if (!windows1252 && text.find('\xEF') != std::string::npos && !xmllib::isXmlText(text)) {
+    text = cp1252::bytesToUtf8(bytes);
+    windows1252 = true;
+  }
   if (windows1252) windows1252Mark_ = TextFingerprint(text);
   return text;
 }

@@ -1,6 +1,7 @@
 #include "document/XmlEscape.h"
 
 #include <array>
+#include <cstring>
 
 #include "common/Cp1252.h"
 
@@ -29,6 +30,12 @@ constexpr auto kEscapeGrowth = [] {
   return growth;
 }();
 
+// Where text stops being ASCII that needs no escaping.
+std::size_t plainRun(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && kPlainAscii[static_cast<unsigned char>(text[pos])]) ++pos;
+  return pos;
+}
+
 }  // namespace
 
 std::string XMLSanitize(std::string_view text) {
@@ -39,44 +46,62 @@ std::string XMLSanitize(std::string_view text) {
 }
 
 void AppendXmlEscaped(std::string& out, std::string_view text) {
+  // Most values need no escaping and go in at once.
+  const std::size_t plain = plainRun(text, 0);
+  out.append(text.substr(0, plain));
+  if (plain == text.size()) return;
+  const std::size_t start = out.size();
+  out.resize(start + kXmlEscapedGrowth * (text.size() - plain));
+  char* end = WriteXmlEscaped(out.data() + start, text.substr(plain));
+  out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+char* WriteXmlEscaped(char* out, std::string_view text) {
+  const auto put = [&out](std::string_view s) {
+    std::memcpy(out, s.data(), s.size());
+    out += s.size();
+  };
   std::size_t pos = 0;
   while (pos < text.size()) {
-    // Runs of ASCII that need no escaping go in at once.
-    const std::size_t plain = pos;
-    while (pos < text.size() && kPlainAscii[static_cast<unsigned char>(text[pos])]) ++pos;
-    out.append(text, plain, pos - plain);
+    // ASCII that needs no escaping is copied as it is looked at: the values
+    // are short, and most are nothing else.
+    while (pos < text.size() && kPlainAscii[static_cast<unsigned char>(text[pos])]) *out++ = text[pos++];
     if (pos == text.size()) break;
     const std::size_t start = pos;
     const char32_t c = cp1252::nextCodePoint(text, pos);
     switch (c) {
       case U'"':
-        out += "&quot;";
+        put("&quot;");
         break;
       case U'\'':
-        out += "&apos;";
+        put("&apos;");
         break;
       case U'<':
-        out += "&lt;";
+        put("&lt;");
         break;
       case U'>':
-        out += "&gt;";
+        put("&gt;");
         break;
       case U'&':
-        out += "&amp;";
+        put("&amp;");
         break;
       default:
         if (c < 32) {
-          out += "&#";
-          out += std::to_string(static_cast<unsigned>(c));
-          out += ';';
+          // &#9; &#13;
+          *out++ = '&';
+          *out++ = '#';
+          if (c >= 10) *out++ = static_cast<char>('0' + c / 10);
+          *out++ = static_cast<char>('0' + c % 10);
+          *out++ = ';';
         } else if (c == 0xFFFD) {
           // A malformed sequence decodes as U+FFFD and is written as that.
-          cp1252::appendUtf8(out, c);
+          put("\xEF\xBF\xBD");
         } else {
-          out.append(text.substr(start, pos - start));
+          put(text.substr(start, pos - start));
         }
     }
   }
+  return out;
 }
 
 std::uint64_t XmlEscapedSize(std::string_view text) {

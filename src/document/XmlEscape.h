@@ -12,6 +12,11 @@ namespace tessaly {
 std::string XMLSanitize(std::string_view text);
 // out += XMLSanitize(text), written straight into out.
 void AppendXmlEscaped(std::string& out, std::string_view text);
+// The most characters one byte of text becomes when escaped ("\"" as "&quot;").
+inline constexpr std::size_t kXmlEscapedGrowth = 6;
+// Writes XMLSanitize(text) at out, which has room for kXmlEscapedGrowth
+// characters a byte of text, and returns the end of what it wrote.
+char* WriteXmlEscaped(char* out, std::string_view text);
 // XMLSanitize(text).size() for a text of valid UTF-8 (a malformed sequence
 // would become U+FFFD and change the size).
 std::uint64_t XmlEscapedSize(std::string_view text);

@@ -50,6 +50,9 @@ const TextCase kCases[] = {
      Z("Caf\xC3\xA9 \xE2\x80\x9CZur Post\xE2\x80\x9D \xE2\x80\x93 K\xC3\xB6ln"),
      "Caf\u00E9 \u201CZur Post\u201D \u2013 K\u00F6ln", "K\u00F6ln"},
     {"the UTF-8 type", 0x013B, 129, Z("Jos\xC3\xA9 M\xC3\xBCller"), "Jos\u00E9 M\u00FCller", "M\u00FCller"},
+    // No document holds U+FFFE or U+FFFF; such a value is read as its bytes.
+    {"UTF-8 holding U+FFFE and U+FFFF, through Windows-1252", 0x010E, kAscii,
+     Z("Caf\xC3\xA9 \xEF\xBF\xBE\xEF\xBF\xBF"), "Caf\u00C3\u00A9 \u00EF\u00BF\u00BE\u00EF\u00BF\u00BF", "Caf\u00C3"},
 };
 
 std::string EntryPath(std::uint16_t tag) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/NodeAccess.h"
+#include "common/TextEncoding.h"
 #include "document/LoadJpeg.h"
 #include "support/JpegBuilder.h"
 #include "support/SameTree.h"
@@ -45,7 +47,8 @@ std::string Packet(const std::string& text) {
   return JpegBuilder().app1("http://ns.adobe.com/xap/1.0/", text).finish().bytes();
 }
 
-// An entry text of valid UTF-8 holding U+FFFE, which no document can hold.
+// An entry text of valid UTF-8 holding U+FFFE, which no document can hold as
+// that character.
 std::string Unholdable() {
   TiffBuilder tiff;
   tiff.at(tiff.directory()).ascii(0x010F, "a\xEF\xBF\xBE");
@@ -98,11 +101,19 @@ TEST(DocumentTree, CornersOfTheTextFormGiveTheSameTree) {
   }
 }
 
-TEST(DocumentTree, TheCasesThatCannotLoadFailAsTheParseDoes) {
-  // The tree refuses what the parse would refuse, and the text's way gives its message.
-  const LoadedJpeg bad = LoadJpegDocument("/pics/a.jpg", Unholdable());
-  EXPECT_FALSE(bad.loaded());
-  EXPECT_NE(bad.parseError.find("line:"), std::string::npos) << bad.parseError;
+TEST(DocumentTree, AValueXmlCannotHoldAsUtf8LoadsAsItsWindows1252Characters) {
+  // Both ways: the text's parse and the tree built as the reader goes.
+  const LoadedJpeg loads[] = {LoadJpegDocument("/pics/a.jpg", Unholdable()),
+                              LoadJpegDocumentThroughText("/pics/a.jpg", Unholdable())};
+  for (const LoadedJpeg& loaded : loads) {
+    ASSERT_TRUE(loaded.loaded()) << loaded.parseError;
+    const XmlNode make = loaded.doc.selectSingleNode("/JPEG/Exif/IFD[@id='010F']");
+    EXPECT_EQ(make.text(), "a\u00EF\u00BF\u00BE");
+    EXPECT_FALSE(AttributeText(make, kWindows1252Attribute).empty());
+  }
+}
+
+TEST(DocumentTree, AFileThatIsNoJpegGivesNoDocument) {
   const LoadedJpeg none = LoadJpegDocument("/pics/a.gif", std::string("GIF89a"));
   EXPECT_TRUE(none.failure.isPending());
   EXPECT_FALSE(none.loaded());
