@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include <libxml/tree.h>
+
 #include "writer/ValueText.h"
 
 namespace tessaly {
@@ -15,9 +17,80 @@ std::string Lower(std::string_view text) { return LowerTagName(text); }
 
 std::vector<std::string> NamesOf(XmlNode definition) { return DefinitionNames(definition); }
 
+// The attribute of an element that @name in a path means: that local name,
+// no namespace.
+xmlAttrPtr PlainAttribute(xmlNodePtr element, std::string_view name) {
+  for (xmlAttrPtr attribute = element->properties; attribute != nullptr; attribute = attribute->next) {
+    if (attribute->ns == nullptr && reinterpret_cast<const char*>(attribute->name) == name) return attribute;
+  }
+  return nullptr;
+}
+
+// The attribute's text into text, which the caller keeps from one
+// definition to the next: a walk over every definition allocates nothing per
+// definition.
+void AttributeValue(xmlAttrPtr attribute, std::string& text) {
+  text.clear();
+  if (attribute == nullptr) return;
+  xmlNodePtr child = attribute->children;
+  if (child != nullptr && child->next == nullptr && child->type == XML_TEXT_NODE) {
+    if (child->content != nullptr) text = reinterpret_cast<const char*>(child->content);
+    return;
+  }
+  // Several parts (an entity left as a reference): the text as a whole.
+  xmlChar* content = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attribute));
+  if (content != nullptr) text = reinterpret_cast<const char*>(content);
+  xmlFree(content);
+}
+
+// Whether text equals the lower-case lowerName, letter case ignored.
+bool SameName(std::string_view text, std::string_view lowerName) {
+  if (text.size() != lowerName.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<char>(std::tolower(static_cast<unsigned char>(text[i]))) != lowerName[i]) return false;
+  }
+  return true;
+}
+
+// Whether the definition's name or one of its aliases is lowerName; scratch
+// holds the attribute texts.
+bool HasName(xmlNodePtr definition, std::string_view lowerName, std::string& scratch) {
+  AttributeValue(PlainAttribute(definition, "name"), scratch);
+  if (!scratch.empty() && SameName(scratch, lowerName)) return true;
+  AttributeValue(PlainAttribute(definition, "alias"), scratch);
+  for (std::string_view alias : SplitItems(scratch, ' ')) {
+    if (!alias.empty() && SameName(alias, lowerName)) return true;
+  }
+  return false;
+}
+
 bool HasName(XmlNode definition, const std::string& lowerName) {
-  const std::vector<std::string> names = NamesOf(definition);
-  return std::find(names.begin(), names.end(), lowerName) != names.end();
+  std::string scratch;
+  return definition.isElement() && HasName(definition.raw(), lowerName, scratch);
+}
+
+// The element after element in document order, its children first; nullptr
+// after the last.
+xmlNodePtr NextElement(xmlNodePtr element) {
+  for (xmlNodePtr child = element->children; child != nullptr; child = child->next) {
+    if (child->type == XML_ELEMENT_NODE) return child;
+  }
+  for (xmlNodePtr node = element; node != nullptr && node->type == XML_ELEMENT_NODE; node = node->parent) {
+    for (xmlNodePtr sibling = node->next; sibling != nullptr; sibling = sibling->next) {
+      if (sibling->type == XML_ELEMENT_NODE) return sibling;
+    }
+  }
+  return nullptr;
+}
+
+// Calls visit with every element of the definitions that has a name
+// attribute, in document order (what the path //*[@name] selects).
+template <typename Visit>
+void ForEachDefinition(const XmlDocument& definitions, Visit visit) {
+  XmlNode root = definitions.documentElement();
+  for (xmlNodePtr element = root ? root.raw() : nullptr; element != nullptr; element = NextElement(element)) {
+    if (PlainAttribute(element, "name") != nullptr) visit(element);
+  }
 }
 
 // The directory part of a definition matches: its parent's element name, name
@@ -29,7 +102,9 @@ bool InDirectory(XmlNode definition, const std::string& lowerDirectory) {
 }
 
 std::vector<XmlNode> AllDefinitions(const XmlDocument& definitions) {
-  return definitions.selectNodes("//*[@name]").nodes();
+  std::vector<XmlNode> all;
+  ForEachDefinition(definitions, [&all](xmlNodePtr element) { all.push_back(XmlNode::fromRaw(element)); });
+  return all;
 }
 
 // The number of letters to add, drop or change to turn a into b; with
@@ -113,11 +188,13 @@ std::vector<XmlNode> FindTagDefinitions(const XmlDocument& definitions, std::str
   if (name.empty()) return found;
   // The file properties are kept in step with their Exif values.
   if (directory == "xmp-dc" || directory == "xmp" || directory == "iptc") directory.clear();
-  for (XmlNode definition : AllDefinitions(definitions)) {
-    if (!HasName(definition, name)) continue;
-    if (!directory.empty() && !InDirectory(definition, directory)) continue;
+  std::string scratch;
+  ForEachDefinition(definitions, [&](xmlNodePtr element) {
+    if (!HasName(element, name, scratch)) return;
+    const XmlNode definition = XmlNode::fromRaw(element);
+    if (!directory.empty() && !InDirectory(definition, directory)) return;
     found.push_back(definition);
-  }
+  });
   return directory.empty() ? MainImageDefinitions(std::move(found)) : found;
 }
 

@@ -77,5 +77,37 @@ TEST(TagNames, listsTheNamedDefinitionsOfOneDirectory) {
   EXPECT_GT(NamedDefinitions(definitions()).size(), gps.size());
 }
 
+TEST(TagNames, walksEveryNamedElementInDocumentOrderAsAPathWould) {
+  // Nested names, a name in a namespace (not a name), an empty name, an
+  // alias list with doubled blanks and an entity, a named root.
+  XmlDocument doc;
+  ASSERT_TRUE(doc.loadXML("<R name='Root' xmlns:x='urn:x'>"
+                          "<A name='Alpha'><B x:name='NotAName'/><C name='Gamma' alias='g  Gee&amp;Co'>"
+                          "<D name=''/></C></A><E><F name='Phi'/></E></R>"));
+  std::vector<std::string> walked;
+  for (XmlNode definition : NamedDefinitions(doc)) walked.push_back(definition.nodeName());
+  std::vector<std::string> selected;
+  const XmlNodeList byPath = doc.selectNodes("//*[@name]");
+  for (XmlNode node : byPath.nodes()) selected.push_back(node.nodeName());
+  EXPECT_EQ(walked, selected);
+  EXPECT_EQ(walked, (std::vector<std::string>{"R", "A", "C", "D", "F"}));
+
+  const auto found = [&doc](const std::string& name) {
+    std::vector<std::string> names;
+    for (XmlNode definition : FindTagDefinitions(doc, name)) names.push_back(definition.nodeName());
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(found("GAMMA"), Names{"C"});
+  EXPECT_EQ(found("gee&co"), Names{"C"});
+  EXPECT_EQ(found("G"), Names{"C"});
+  EXPECT_EQ(found("alpha:gamma"), Names{"C"});
+  EXPECT_EQ(found("a:gamma"), Names{"C"});
+  EXPECT_EQ(found("e:phi"), Names{"F"});
+  EXPECT_EQ(found("root"), Names{"R"});
+  EXPECT_TRUE(found("NotAName").empty());
+  EXPECT_TRUE(found("Gee").empty());
+}
+
 }  // namespace
 }  // namespace tessaly
