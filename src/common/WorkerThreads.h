@@ -10,10 +10,14 @@
 // since beyond that the loop that takes the verdicts in order is the
 // bottleneck.
 //
-// Rewrites spend most of their time waiting for their flush to disk, and the
-// disk takes several flushes at once: measured on the sample photos, 16
-// threads beat 8 by a tenth and 4 by a fifth, whatever the number of cores;
-// beyond 32 the flushes only queue up in the file system.
+// Rewrites are put on the disk by groups, one sync for many files, so their
+// workers mostly read, change and write files in memory. Some groups still
+// sync each file on its own, all at once on the workers (files on several
+// file systems, a failed sync, much other unwritten data), and the disk takes
+// several of those at once: measured on the sample photos, 16 threads beat 8
+// by a tenth and 4 by a fifth there, whatever the number of cores; beyond 32
+// the syncs only queue up in the file system. Threads are started only as the
+// work waiting asks for them, so a few files never start 16.
 #include <optional>
 #include <string>
 
@@ -21,7 +25,7 @@ namespace tessaly {
 
 enum class WorkKind {
   Reading,   // bound by the cores
-  Flushing,  // bound by the disk's waits
+  Flushing,  // rewrites: bound by the disk's waits where files are synced one by one
 };
 
 unsigned WorkerThreads(WorkKind kind);

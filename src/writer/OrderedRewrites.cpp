@@ -73,12 +73,39 @@ OrderedRewrites::~OrderedRewrites() {
   // Names given by a group the caller left before its end.
   syncFolders(nullptr);
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     stopping_ = true;
     queue_.clear();
+    wake_.notify_all();
+    // A worker starting another one is let finish, so that every thread is joined.
+    finished_.wait(lock, [this] { return starting_ == 0; });
   }
-  wake_.notify_all();
   for (std::thread& thread : threads_) thread.join();
+}
+
+bool OrderedRewrites::wantsWorker() const {
+  const std::size_t running = threads_.size() + starting_;
+  return !stopping_ && running < maxThreads_ && queue_.size() + syncs_.size() > idle_ + starting_;
+}
+
+void OrderedRewrites::startWorker(std::unique_lock<std::mutex>& lock) {
+  ++starting_;
+  lock.unlock();
+  // Creating a thread maps its stack: done outside the lock, so that the
+  // others take their work meanwhile.
+  std::thread thread;
+  try {
+    thread = std::thread([this] { work(); });
+  } catch (...) {
+    lock.lock();
+    --starting_;
+    finished_.notify_all();
+    throw;
+  }
+  lock.lock();
+  threads_.push_back(std::move(thread));
+  --starting_;
+  finished_.notify_all();
 }
 
 void OrderedRewrites::startAhead() {
@@ -108,14 +135,17 @@ void OrderedRewrites::startAhead() {
         fileSystems_.emplace(device, std::move(folder));
       }
     }
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      queue_.push_back(slot.get());
-      if (queue_.size() > idle_ && threads_.size() < maxThreads_) threads_.emplace_back([this] { work(); });
-    }
-    wake_.notify_one();
+    Slot* queued = slot.get();
     slots_.push_back(std::move(slot));
     ++started_;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      queue_.push_back(queued);
+      // Only the first worker is started here: the workers start the others
+      // while work waits, so the caller goes on with the files meanwhile.
+      if (threads_.empty() && starting_ == 0 && wantsWorker()) startWorker(lock);
+    }
+    wake_.notify_one();
   }
 }
 
@@ -206,8 +236,10 @@ void OrderedRewrites::syncEach(const std::vector<Slot*>& group) {
   std::unique_lock<std::mutex> lock(mutex_);
   for (Slot* slot : group) syncs_.push_back(slot);
   syncing_ += group.size();
-  while (queue_.size() + syncs_.size() > idle_ && threads_.size() < maxThreads_) {
-    threads_.emplace_back([this] { work(); });
+  try {
+    if (threads_.empty() && starting_ == 0 && wantsWorker()) startWorker(lock);
+  } catch (...) {
+    // No thread to be had: this one syncs them all.
   }
   wake_.notify_all();
   // This thread takes its share.
@@ -296,6 +328,19 @@ void OrderedRewrites::work() {
     ++idle_;
     wake_.wait(lock, [this] { return stopping_ || !syncs_.empty() || !queue_.empty() || !retired_.empty(); });
     --idle_;
+    if (wantsWorker()) {
+      // More work waits than there are workers free: two more start, each
+      // starting two in turn, so the threads are there after a few rounds.
+      // That is done before the work, while few threads fault pages in: a
+      // thread's stack is mapped under the lock those faults take. A thread
+      // that cannot be had leaves the work to the others.
+      try {
+        for (int started = 0; started < 2 && wantsWorker(); ++started) startWorker(lock);
+      } catch (...) {
+      }
+      // The lock was let go meanwhile: what waits is looked at again.
+      if (!stopping_ && syncs_.empty() && queue_.empty() && retired_.empty()) continue;
+    }
     if (!syncs_.empty()) {
       runQueuedSync(lock);  // the caller waits for these
       continue;

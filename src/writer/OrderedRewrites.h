@@ -138,6 +138,11 @@ class OrderedRewrites {
 
   void startAhead();
   void work();
+  // Whether work waits that no worker is free or starting for, with room for
+  // another thread (mutex_ held).
+  bool wantsWorker() const;
+  // Starts one more worker; the lock is let go meanwhile.
+  void startWorker(std::unique_lock<std::mutex>& lock);
   // Puts the front slot's temporary file on the disk, with those of every
   // later slot done and waiting.
   void commitGroup();
@@ -180,6 +185,7 @@ class OrderedRewrites {
   std::deque<std::unique_ptr<Slot>> retired_;  // finished by the caller, to be dropped
   std::vector<std::thread> threads_;
   std::size_t idle_ = 0;
+  std::size_t starting_ = 0;  // threads being started
   bool stopping_ = false;
 };
 
