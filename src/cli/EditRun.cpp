@@ -1,5 +1,7 @@
 #include "cli/EditRun.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <iostream>
 
@@ -38,12 +40,30 @@ std::string EditSummary(const FileEditResult& result, bool dryRun) {
   return text;
 }
 
+namespace {
+
+// The workers' memory grows in large steps and keeps what was freed: each
+// worker thread allocates from its own arena, and an arena grown or trimmed a
+// page range at a time (or a large buffer mapped and unmapped for each file)
+// takes the process's memory-map lock, which every page fault of the other
+// threads waits for. 16 MiB steps and no trimming drop the map changes of a
+// batch of the sample photos from about 400 to about 40; what a batch holds
+// at most stays the same.
+void GrowMemoryInLargeSteps() {
+  mallopt(M_TOP_PAD, 16 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+}  // namespace
+
 int RunEdits(const VerbCommand& command, const std::vector<std::string>& files, const DocumentEdit& edit,
              const EditRunOptions& options) {
   if (std::string refusal = EditTargetsRefusal(files, options.edit.out); !refusal.empty()) {
     std::cerr << "tessaly-cli " << command.verb() << ": " << VisibleText(TranslatedEngineText(refusal)) << "\n";
     return 2;
   }
+  GrowMemoryInLargeSteps();
   FileEditOptions run = options.edit;
   run.stopOnError = command.stopOnError();
   TerminalProgress progress;
