@@ -153,7 +153,7 @@ FileEditResult RunFileEdits(const std::vector<std::string>& files, const Documen
     if (!work.stopped && outcome != Outcome::Failed) {
       // The original's time is read before its content is replaced.
       struct stat original {};
-      const bool timed = ::stat(file.c_str(), &original) == 0;
+      const bool timed = options.preserveTime && ::stat(file.c_str(), &original) == 0;
       // A file another program changed meanwhile is read and changed again.
       if (work.prepared) rewrites.commit(file, work);
       outcome = static_cast<Outcome>(work.outcome);

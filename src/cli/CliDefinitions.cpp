@@ -32,6 +32,11 @@ void PrintUnknownTag(const std::string& verb, const XmlDocument& definitions, co
 
 std::string ProgramFolder() { return DataFolder(ExecutableFolder()); }
 
+XmlDocument& RunDefinitions() {
+  static XmlDocument* const definitions = new XmlDocument();
+  return *definitions;
+}
+
 bool LoadDefinitionsFor(const std::string& file, const PropertyChoice& choice, XmlDocument& definitions) {
   const bool cached = file.empty() && !choice.tag.empty();
   const std::string path = (std::filesystem::path(ProgramFolder()) / "RozeRiri.xml").string();

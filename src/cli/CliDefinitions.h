@@ -14,6 +14,11 @@ namespace tessaly::cli {
 // share/tessaly in an installed tree (see DataFolder).
 std::string ProgramFolder();
 
+// The document a verb loads the definitions into. It lives until the process
+// ends and is never freed: the exit gives its memory back at once, where
+// freeing its nodes one by one costs a tenth of setting a property in one file.
+XmlDocument& RunDefinitions();
+
 // Loads file, or the program's own RozeRiri.xml (see DataFolder) when file is empty; prints
 // the loader's failure under the file's name to standard error otherwise.
 bool LoadDefinitions(const std::string& file, XmlDocument& definitions);

@@ -47,7 +47,7 @@ int runCopy(const std::vector<std::string>& args) {
   AddEditOptions(command, options);
   if (std::optional<int> status = command.parse(args)) return *status;
   if (from.empty()) return command.usageError(Tr("no --from given"));
-  XmlDocument definitions;
+  XmlDocument& definitions = RunDefinitions();
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
   std::vector<XmlNode> named;
   std::vector<std::string>& operands = command.leadingOperands();

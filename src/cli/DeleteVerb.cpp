@@ -1,4 +1,5 @@
 // tessaly-cli delete: deletes properties from every given file.
+#include "cli/CliDefinitions.h"
 #include "cli/CliVerb.h"
 #include "cli/EditRun.h"
 #include "cli/PropertyChanges.h"
@@ -50,7 +51,7 @@ int runDelete(const std::vector<std::string>& args) {
   if (std::optional<int> status = command.parse(args)) return *status;
   if (tags.empty() == path.empty()) return command.usageError(Tr("give either --path or --tag"));
 
-  XmlDocument definitions;
+  XmlDocument& definitions = RunDefinitions();
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
   std::vector<PropertyEdit> edits;
   std::vector<PropertyChoice> choices;

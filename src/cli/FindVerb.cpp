@@ -112,7 +112,7 @@ int runFind(const std::vector<std::string>& args) {
   fields.FolderNameSelected = fullFolderPath(fields.FolderNameSelected);
 
   // The property filter and the values printed need the definitions.
-  XmlDocument definitions;
+  XmlDocument& definitions = RunDefinitions();
   std::vector<WhereCondition> conditions;
   std::vector<std::pair<XmlNode, std::string>> columns;  // definition, element path
   if (!whereTexts.empty() || !printed.empty()) {

@@ -66,7 +66,7 @@ int runGeotag(const std::vector<std::string>& args) {
     if (!offset)
       return command.usageError(Fill(Tr("\"%1\" is not an offset; expected +HH:MM or -HH:MM"), {offsetText}));
   }
-  XmlDocument definitions;
+  XmlDocument& definitions = RunDefinitions();
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
   std::vector<std::string> files;
   if (std::optional<int> status = command.files(files)) return *status;

@@ -102,7 +102,7 @@ int runGet(const std::vector<std::string>& args) {
   if (path.empty() && tags.empty() && operands.size() >= 2 && std::filesystem::is_regular_file(operands[1], ec)) {
     one.tag = operands[0];
   }
-  XmlDocument definitions;
+  XmlDocument& definitions = RunDefinitions();
   if (!LoadDefinitionsFor(definitionsFile, one, definitions)) return 2;
   if (tags.empty() && path.empty()) TakeNames(definitions, command.leadingOperands(), tags);
   if (tags.empty() && path.empty())

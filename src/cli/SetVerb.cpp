@@ -5,6 +5,7 @@
 #include "common/ErrorReporter.h"
 
 #include "actions/GpsCoordinates.h"
+#include "cli/CliDefinitions.h"
 #include "cli/CliVerb.h"
 #include "cli/EditRun.h"
 #include "cli/PropertyChanges.h"
@@ -81,7 +82,7 @@ int runSet(const std::vector<std::string>& args) {
   if (!chosen && !values.empty()) return command.usageError(Tr("--value needs --tag or --path"));
   if (values.size() > 1) return command.usageError(Tr("--value given more than once"));
 
-  XmlDocument definitions;
+  XmlDocument& definitions = RunDefinitions();
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
   std::vector<PropertyEdit> edits;
   if (chosen) {

@@ -49,7 +49,7 @@ int runShiftDates(const std::vector<std::string>& args) {
     return command.usageError(
         Fill(Tr("\"%1\" is not a shift; expected [+|-][DAYS ]H:MM[:SS], for example +1:00"), {by}));
   }
-  XmlDocument definitions;
+  XmlDocument& definitions = RunDefinitions();
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
   const std::vector<DefinitionNode> dates = ShiftedDateDefinitions(definitions);
   std::vector<std::string> files;

@@ -118,7 +118,7 @@ int runShow(const std::vector<std::string>& args) {
   std::vector<std::string> files;
   if (std::optional<int> status = command.files(files)) return *status;
 
-  XmlDocument definitions;
+  XmlDocument& definitions = RunDefinitions();
   if (!LoadDefinitions(options.definitionsFile, definitions)) return 2;
   bool unknown = false;
   const std::vector<XmlNode> wanted = ListedDefinitions("show", definitions, options.tags, unknown);

@@ -52,7 +52,7 @@ int runTags(const std::vector<std::string>& args) {
   command.app().add_option("--definitions", definitionsFile)->allow_extra_args(false);
   if (std::optional<int> status = command.parse(args)) return *status;
   if (!command.operands().empty()) return command.usageError(Tr("tags takes no file"));
-  XmlDocument definitions;
+  XmlDocument& definitions = RunDefinitions();
   if (!LoadDefinitions(definitionsFile, definitions)) return 2;
   const std::vector<XmlNode> named = NamedDefinitions(definitions, directory);
   if (named.empty()) {
