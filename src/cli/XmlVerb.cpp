@@ -1,11 +1,11 @@
 // tessaly-cli xml: the document text of one JPEG file, or the collection of
 // several, exactly as the reader returns it.
-#include <cstdio>
 #include <iostream>
 
 #include "cli/CliArgs.h"
 #include "cli/CliReporter.h"
 #include "cli/CliVerb.h"
+#include "cli/OutputBatch.h"
 #include "cli/Translation.h"
 #include "common/ErrorReporter.h"
 #include "common/OrderedWork.h"
@@ -50,8 +50,6 @@ std::string Usage() {
       "command line.\n");
 }
 
-void writeOut(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
-
 // One file's document text, its root stamped with the file's state.
 struct FileText {
   std::string text;
@@ -80,20 +78,20 @@ int runXml(const std::vector<std::string>& args) {
   std::vector<std::string> files;
   if (std::optional<int> status = command.files(files)) return *status;
 
-  BufferStandardOutput();
   CliReporter reporter;
+  OutputBatch out;
   const bool collection = files.size() > 1;
   bool anyFailed = false;
-  if (collection) writeOut("<JPEGs>");
+  if (collection) out.add("<JPEGs>");
   // The files are read on worker threads; their texts, failures and
   // ChangesMade lines are written here, one file after the other.
   ForEachInOrder<FileText>(
       files.size(), WorkerThreads(WorkKind::Reading), OrderedWindow{},
       [&](std::size_t f) { return ReadText(files[f], options); }, [](const FileText& read) { return read.text.size(); },
-      [&](std::size_t f, const FileText& read) {
-        writeOut(read.text);
+      [&](std::size_t f, FileText& read) {
+        out.add(std::move(read.text));
         if (read.failure.isPending()) {
-          std::fflush(stdout);
+          out.flush();
           reporter.ReportError(files[f], read.failure);
           anyFailed = true;
           if (command.stopOnError()) return false;
@@ -101,8 +99,8 @@ int runXml(const std::vector<std::string>& args) {
         if (changes && read.changesMade) std::cerr << "ChangesMade\n";
         return true;
       });
-  if (collection) writeOut("</JPEGs>");
-  std::fflush(stdout);
+  if (collection) out.add("</JPEGs>");
+  out.flush();
   return anyFailed ? 1 : 0;
 }
 

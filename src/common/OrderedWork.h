@@ -40,12 +40,12 @@ std::size_t WindowItems(const OrderedWindow& window, unsigned threads, std::size
 // Runs produce(i) for every i in [0, count) on up to `threads` threads, the
 // calling thread among them (it works while the result it waits for is not
 // done), and take(i, result) for each in the order of i on the calling
-// thread. take
-// returns false to stop: no later result is taken, items not started are
-// never started, and those under way are waited for and dropped. sizeOf(result)
-// is the result's weight for window.bytes. produce runs for several items at
-// once, so it must share nothing writable with other calls. With one thread,
-// or one item, all runs on the calling thread, one item after the other.
+// thread; take may move the result away. take returns false to stop: no
+// later result is taken, items not started are never started, and those
+// under way are waited for and dropped. sizeOf(result) is the result's
+// weight for window.bytes. produce runs for several items at once, so it
+// must share nothing writable with other calls. With one thread, or one
+// item, all runs on the calling thread, one item after the other.
 template <typename Result, typename Produce, typename SizeOf, typename Take>
 void ForEachInOrder(std::size_t count, unsigned threads, const OrderedWindow& window, Produce&& produce,
                     SizeOf&& sizeOf, Take&& take) {

@@ -68,14 +68,14 @@ TEST(XmlVerb, AFileCutShortPrintsItsFailure) {
   EXPECT_EQ(r.err, cut.string() + "\n-2147221503 : No StartOfStream marker found " + cut.string() + "\n");
 }
 
-// A run with standard output and standard error into one file, as a terminal
-// shows them: each failure must follow the text of its file.
+// A run with standard output and standard error into one pipe, as a
+// terminal shows them: each failure must follow the text of its file.
 std::string runInterleaved(const std::string& arguments, const std::string& threads) {
   TempDir dir;
   const auto both = dir / "both";
   const std::string command = "env " + std::string(kEnglishEnvironment) + " TESSALY_THREADS=" + threads +
-                              " timeout 60 '" + (binDir() / "tessaly-cli").string() + "' xml " + arguments + " > '" +
-                              both.string() + "' 2>&1";
+                              " timeout 60 '" + (binDir() / "tessaly-cli").string() + "' xml " + arguments +
+                              " 2>&1 | cat > '" + both.string() + "'";
   EXPECT_NE(std::system(command.c_str()), -1);
   return readFileBytes(both);
 }
