@@ -7,7 +7,11 @@
 namespace tessaly {
 
 ReadAhead::ReadAhead(FolderWalk walk, const ContentFilter& filter, unsigned threads, std::size_t window)
-    : walk_(std::move(walk)), filter_(filter), window_(window < 1 ? 1 : window), threads_(threads < 1 ? 1 : threads) {
+    : walk_(std::move(walk)),
+      filter_(filter),
+      window_(window < 1 ? 1 : window),
+      refill_(std::max<std::size_t>(1, window_ / 4)),
+      threads_(threads < 1 ? 1 : threads) {
   walker_ = std::thread([this] { this->walk(); });
   for (unsigned i = 0; i < threads_; ++i) workers_.emplace_back([this] { work(); });
 }
@@ -44,7 +48,10 @@ void ReadAhead::walk() {
     // The files go in as the window has room, each run of them with one
     // wake-up of the workers rather than one a file.
     for (std::size_t next = 0; next < files.size();) {
-      roomFree_.wait(lock, [&] { return stopping_ || jobs_.size() < window_; });
+      // A full window is refilled a run at a time, not a file at a time as
+      // each verdict is taken: one wake-up of the walker per run.
+      const std::size_t wanted = std::min(refill_, files.size() - next);
+      roomFree_.wait(lock, [&] { return stopping_ || window_ - jobs_.size() >= wanted; });
       if (stopping_) return;
       const std::size_t room = std::min(window_ - jobs_.size(), files.size() - next);
       for (std::size_t end = next + room; next < end; ++next) jobs_.push_back(Job{std::move(files[next]), false, {}});
@@ -107,7 +114,8 @@ ContentFilter::Verdict ReadAhead::nextVerdict() {
   ContentFilter::Verdict verdict = std::move(jobs_.front().verdict);
   jobs_.pop_front();
   ++firstJob_;
-  roomFree_.notify_all();
+  // The walker waits for a run of room at the most (see walk).
+  if (window_ - jobs_.size() == refill_) roomFree_.notify_all();
   return verdict;
 }
 

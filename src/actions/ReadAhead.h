@@ -48,6 +48,8 @@ class ReadAhead {
   FolderWalk walk_;
   const ContentFilter& filter_;
   const std::size_t window_;
+  // How much room a full window must have before the walker adds to it.
+  const std::size_t refill_;
   const unsigned threads_;
 
   // One lock; each kind of waiter has its own condition, so that a finished

@@ -37,6 +37,14 @@ std::string ByteReader::bytesAt(std::uint64_t Offset, std::uint64_t n) {
   return out;
 }
 
+std::optional<std::string_view> ByteReader::viewAt(std::uint64_t Offset, std::uint64_t n) {
+  n = std::min(n, available(Offset));
+  if (n == 0) return std::string_view();
+  const std::span<const std::uint8_t> run = src_.view(Offset - 1, static_cast<std::size_t>(n));
+  if (run.size() != n) return std::nullopt;
+  return std::string_view(reinterpret_cast<const char*>(run.data()), run.size());
+}
+
 void ByteReader::appendHex(std::string& out, std::uint64_t Offset, std::uint64_t n) {
   n = std::min(n, available(Offset));
   const std::size_t start = out.size();

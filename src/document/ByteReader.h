@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,12 +78,15 @@ class ByteReader {
   // The failure of the last read primitive (the range failure of
   // ReadHexString); each primitive starts by clearing it.
   const PendingFailure& readFailure() const { return readFailure_; }
-  void clearReadFailure() { readFailure_.clear(); }
+  void clearReadFailure() { resetFailure(); }
 
   // Raw access: the bytes that exist from Offset on, at most n of them.
   std::uint64_t available(std::uint64_t Offset) const;
   std::size_t fetch(std::uint64_t Offset, std::size_t n, std::uint8_t* out);
   std::string bytesAt(std::uint64_t Offset, std::uint64_t n);
+  // The bytes bytesAt would give, without copying them where the source holds
+  // them together (valid until the next read); nothing where it does not.
+  std::optional<std::string_view> viewAt(std::uint64_t Offset, std::uint64_t n);
   // The hex of the bytes that exist from Offset on, at most n of them, written
   // straight from the source into out.
   void appendHex(std::string& out, std::uint64_t Offset, std::uint64_t n);

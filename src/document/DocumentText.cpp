@@ -34,6 +34,17 @@ constexpr std::size_t kGrowth = 4096;
   return out + n;
 }
 
+// Most values are short and need no escaping (ids, codes, numbers, names):
+// those are looked at and copied here, without a call.
+char* escaped(char* out, std::string_view value) {
+  if (value.size() <= 16) {
+    bool plain = true;
+    for (const char c : value) plain = plain && IsPlainXmlAscii(c);
+    if (plain) return copy(out, value);
+  }
+  return WriteXmlEscaped(out, value);
+}
+
 }  // namespace
 
 void DocumentText::grow(std::size_t n) {
@@ -68,7 +79,7 @@ void DocumentText::startElement(std::string_view name, std::span<const SinkAttri
     out = copy(out, attribute.name);
     *out++ = '=';
     *out++ = '"';
-    out = WriteXmlEscaped(out, attribute.value);
+    out = escaped(out, attribute.value);
     *out++ = '"';
   }
   *out++ = '>';
@@ -92,7 +103,7 @@ void DocumentText::plainText(std::string_view characters) {
 
 void DocumentText::text(std::string_view characters) {
   char* const start = room(kXmlEscapedGrowth * characters.size());
-  used_ += static_cast<std::size_t>(WriteXmlEscaped(start, characters) - start);
+  used_ += static_cast<std::size_t>(escaped(start, characters) - start);
 }
 
 void DocumentText::hex(ByteReader& bytes, std::uint64_t Offset, std::int64_t Length) {

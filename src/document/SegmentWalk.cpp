@@ -56,32 +56,44 @@ void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t po
   bool binary = zeroAt >= segmentEnd;
   for (unsigned char b : idBytes) binary = binary || b < 32;
   std::size_t endZeros = 0;  // zero bytes after the text, up to the end of the segment
-  // The packet's bytes: text when no byte of them is one a text cannot hold.
-  std::string data;
+  // The packet's bytes, where the source holds them, else copied: text when
+  // no byte of them is one a text cannot hold.
+  std::string copied;
+  std::string_view data;
   // An XMP packet may come in UTF-16 or UTF-32; it is held as its characters.
   PacketEncoding encoding = PacketEncoding::Utf8;
-  std::string text;
+  // The packet's characters: its bytes as they are, or what decoded holds.
+  std::string_view text;
+  std::string decoded;
   bool windows1252 = false;
   if (!binary) {
-    data = state.bytes.bytesAt(zeroAt + 1, segmentEnd - (zeroAt + 1));
-    while (!data.empty() && data.back() == '\0') data.pop_back(), ++endZeros;
+    const std::uint64_t length = segmentEnd - (zeroAt + 1);
+    if (std::optional<std::string_view> view = state.bytes.viewAt(zeroAt + 1, length)) {
+      data = *view;
+    } else {
+      copied = state.bytes.bytesAt(zeroAt + 1, length);
+      data = copied;
+    }
+    while (!data.empty() && data.back() == '\0') data.remove_suffix(1), ++endZeros;
     if (identifier == kXmpIdentifier) encoding = DetectPacketEncoding(data);
     bool xmlText = false;
     if (encoding == PacketEncoding::Utf8 && xmllib::isXmlText(data)) {
       // Most packets: UTF-8 without control bytes that XML holds as it is,
       // with nothing more to check or decode.
       xmlText = true;
-      text = std::move(data);
+      text = data;
     } else if (encoding == PacketEncoding::Utf8) {
       binary = !AllKeptByReadString(data);
       // A packet of UTF-8 (XMP usually is) as its characters, anything else through Windows-1252.
-      if (!binary) text = DecodeText(data, windows1252);
+      if (!binary) text = decoded = DecodeText(data, windows1252);
     } else {
-      // The zero bytes of the last code unit belong to the packet.
-      while (data.size() % CodeUnitBytes(encoding) != 0 && endZeros > 0) data.push_back('\0'), --endZeros;
-      std::optional<std::string> decoded = DecodePacket(data, encoding);
-      binary = !decoded || !AllKeptByReadString(*decoded);
-      if (!binary) text = std::move(*decoded);
+      // The zero bytes of the last code unit belong to the packet (they are
+      // still there, just past the end of data).
+      std::size_t units = data.size();
+      while (units % CodeUnitBytes(encoding) != 0 && endZeros > 0) ++units, --endZeros;
+      std::optional<std::string> characters = DecodePacket(std::string_view(data.data(), units), encoding);
+      binary = !characters || !AllKeptByReadString(*characters);
+      if (!binary) text = decoded = std::move(*characters);
     }
     // A character XML does not allow (U+FFFE, U+FFFF) would leave a document
     // that does not load.

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 #include "common/Cp1252.h"
 #include "common/TextEncoding.h"
@@ -58,7 +59,11 @@ class TiffWalker {
                         std::uint32_t& code);
   std::string undefinedText(std::uint64_t position, std::uint64_t count, bool inlineValue, std::uint32_t& code);
   // The text as the file meant it; marks a Windows-1252 text.
-  std::string meant(std::string_view bytes);
+  std::string meant(std::string bytes);
+  // The bytes of the text ReadString reads there, whose characters are these
+  // bytes through Windows-1252: up to the first zero byte, without the
+  // control bytes it drops.
+  std::string stringBytes(std::uint64_t position, std::int64_t length);
   // The hex of the value's bytes; "" and a mark where the reader leaves it out.
   std::string hex(std::uint64_t position, std::int64_t length);
   void recordPosition(std::uint32_t tag, std::uint16_t traits, const std::string& text, std::uint64_t e,
@@ -187,12 +192,12 @@ std::string TiffWalker::entryText(std::uint64_t e, std::uint16_t traits, std::ui
       return hex(count < 5 ? e + 8 : atOffset(), length(count));
     case 2:      // ASCII
     case 129: {  // UTF-8 (Exif 3.0)
-      if (count < 5) return meant(cp1252::utf8ToBytes(bytes_.ReadString(e + 8, length(count))));
+      if (count < 5) return meant(stringBytes(e + 8, length(count)));
       // A value written without its terminating zero keeps its last character.
       const std::uint64_t at = atOffset();
       std::uint8_t last = 0;
       bytes_.fetch(at + count - 1, 1, &last);
-      return meant(cp1252::utf8ToBytes(bytes_.ReadString(at, length(last != 0 ? count : count - 1))));
+      return meant(stringBytes(at, length(last != 0 ? count : count - 1)));
     }
     case 3:  // SHORT
     case 8:  // SSHORT
@@ -248,7 +253,29 @@ std::string TiffWalker::undefinedText(std::uint64_t position, std::uint64_t coun
     code = 1;
     return hex(position, static_cast<std::int64_t>(count));
   }
-  return meant(std::string_view(bytes).substr(0, used));
+  return meant(std::move(bytes));
+}
+
+std::string TiffWalker::stringBytes(std::uint64_t position, std::int64_t length) {
+  bytes_.clearReadFailure();
+  if (length < 1) return {};
+  std::string copied;
+  std::string_view raw;
+  const auto n = static_cast<std::uint64_t>(length);
+  if (std::optional<std::string_view> view = bytes_.viewAt(position, n)) {
+    raw = *view;
+  } else {
+    copied = bytes_.bytesAt(position, n);
+    raw = copied;
+  }
+  raw = raw.substr(0, raw.find('\0'));
+  if (AllKeptByReadString(raw)) return std::string(raw);
+  std::string kept;
+  kept.reserve(raw.size());
+  for (const char c : raw) {
+    if (KeptByReadString(static_cast<std::uint8_t>(c))) kept.push_back(c);
+  }
+  return kept;
 }
 
 std::string TiffWalker::hex(std::uint64_t position, std::int64_t length) {
@@ -257,16 +284,17 @@ std::string TiffWalker::hex(std::uint64_t position, std::int64_t length) {
   return out;
 }
 
-std::string TiffWalker::meant(std::string_view bytes) {
+std::string TiffWalker::meant(std::string bytes) {
   plain_ = false;
   bool windows1252 = false;
-  std::string text = DecodeText(bytes, windows1252);
+  // Valid UTF-8 (most values) is the text as it is.
+  std::string text = cp1252::isValidUtf8(bytes) ? std::move(bytes) : DecodeText(bytes, windows1252);
   // UTF-8 holding a character no document can hold (U+FFFE, U+FFFF, both
   // written EF BF ..) is read through Windows-1252 instead: the value stays
   // readable, its fingerprint writes it back as the same bytes, and the
   // document still loads.
   if (!windows1252 && text.find('\xEF') != std::string::npos && !xmllib::isXmlText(text)) {
-    text = cp1252::bytesToUtf8(bytes);
+    text = cp1252::bytesToUtf8(text);
     windows1252 = true;
   }
   if (windows1252) windows1252Mark_ = TextFingerprint(text);

@@ -1,5 +1,6 @@
 #include "document/XmlEscape.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -8,14 +9,6 @@
 namespace tessaly {
 
 namespace {
-
-// The ASCII characters a document text holds as they are: 32 upwards but for
-// the five XML escapes.
-constexpr auto kPlainAscii = [] {
-  std::array<bool, 256> plain{};
-  for (int c = 32; c < 128; ++c) plain[c] = c != '"' && c != '\'' && c != '<' && c != '>' && c != '&';
-  return plain;
-}();
 
 // How much longer the escaped form of an ASCII character is: the five XML
 // escapes and the references of the control characters.
@@ -32,7 +25,7 @@ constexpr auto kEscapeGrowth = [] {
 
 // Where text stops being ASCII that needs no escaping.
 std::size_t plainRun(std::string_view text, std::size_t pos) {
-  while (pos < text.size() && kPlainAscii[static_cast<unsigned char>(text[pos])]) ++pos;
+  while (pos < text.size() && IsPlainXmlAscii(text[pos])) ++pos;
   return pos;
 }
 
@@ -56,49 +49,85 @@ void AppendXmlEscaped(std::string& out, std::string_view text) {
   out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
-char* WriteXmlEscaped(char* out, std::string_view text) {
+namespace {
+
+// Whether one of the eight bytes of word is anything but ASCII that needs no
+// escaping: a control character, one of the five XML specials, or a byte
+// from 80 on (each test is exact about whether some byte is one).
+bool wordNeedsALook(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  const auto hasZeroByte = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighBits; };
+  const auto has = [&](char c) { return hasZeroByte(word ^ (static_cast<std::uint8_t>(c) * kOnes)); };
+  const std::uint64_t below32 = (word - 32 * kOnes) & ~word & kHighBits;
+  return ((word & kHighBits) | below32 | has('"') | has('\'') | has('<') | has('>') | has('&')) != 0;
+}
+
+// Writes the escaped form of the character at pos (which needs a look) and
+// moves pos past it.
+char* escapeOne(char* out, std::string_view text, std::size_t& pos) {
   const auto put = [&out](std::string_view s) {
     std::memcpy(out, s.data(), s.size());
     out += s.size();
   };
+  const std::size_t start = pos;
+  const char32_t c = cp1252::nextCodePoint(text, pos);
+  switch (c) {
+    case U'"':
+      put("&quot;");
+      break;
+    case U'\'':
+      put("&apos;");
+      break;
+    case U'<':
+      put("&lt;");
+      break;
+    case U'>':
+      put("&gt;");
+      break;
+    case U'&':
+      put("&amp;");
+      break;
+    default:
+      if (c < 32) {
+        // &#9; &#13;
+        *out++ = '&';
+        *out++ = '#';
+        if (c >= 10) *out++ = static_cast<char>('0' + c / 10);
+        *out++ = static_cast<char>('0' + c % 10);
+        *out++ = ';';
+      } else if (c == 0xFFFD) {
+        // A malformed sequence decodes as U+FFFD and is written as that.
+        put("\xEF\xBF\xBD");
+      } else {
+        put(text.substr(start, pos - start));
+      }
+  }
+  return out;
+}
+
+}  // namespace
+
+char* WriteXmlEscaped(char* out, std::string_view text) {
+  const char* const data = text.data();
+  const std::size_t size = text.size();
   std::size_t pos = 0;
-  while (pos < text.size()) {
-    // ASCII that needs no escaping is copied as it is looked at: the values
-    // are short, and most are nothing else.
-    while (pos < text.size() && kPlainAscii[static_cast<unsigned char>(text[pos])]) *out++ = text[pos++];
-    if (pos == text.size()) break;
-    const std::size_t start = pos;
-    const char32_t c = cp1252::nextCodePoint(text, pos);
-    switch (c) {
-      case U'"':
-        put("&quot;");
-        break;
-      case U'\'':
-        put("&apos;");
-        break;
-      case U'<':
-        put("&lt;");
-        break;
-      case U'>':
-        put("&gt;");
-        break;
-      case U'&':
-        put("&amp;");
-        break;
-      default:
-        if (c < 32) {
-          // &#9; &#13;
-          *out++ = '&';
-          *out++ = '#';
-          if (c >= 10) *out++ = static_cast<char>('0' + c / 10);
-          *out++ = static_cast<char>('0' + c % 10);
-          *out++ = ';';
-        } else if (c == 0xFFFD) {
-          // A malformed sequence decodes as U+FFFD and is written as that.
-          put("\xEF\xBF\xBD");
-        } else {
-          put(text.substr(start, pos - start));
-        }
+  while (pos < size) {
+    // Eight characters at a time while they need no escaping.
+    for (std::uint64_t word; pos + 8 <= size; pos += 8, out += 8) {
+      std::memcpy(&word, data + pos, 8);
+      if (wordNeedsALook(word)) break;
+      std::memcpy(out, &word, 8);
+    }
+    // Then one by one to the end of that word (or of a short text).
+    for (const std::size_t stop = std::min(size, pos + 8); pos < stop;) {
+      const auto c = static_cast<unsigned char>(data[pos]);
+      if (IsPlainXmlAscii(static_cast<char>(c))) {
+        *out++ = static_cast<char>(c);
+        ++pos;
+      } else {
+        out = escapeOne(out, text, pos);
+      }
     }
   }
   return out;

@@ -1,5 +1,6 @@
 #pragma once
 // Making text read from a file safe for the document text.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +13,19 @@ namespace tessaly {
 std::string XMLSanitize(std::string_view text);
 // out += XMLSanitize(text), written straight into out.
 void AppendXmlEscaped(std::string& out, std::string_view text);
+namespace xml_escape_detail {
+// The ASCII characters a document text holds as they are: 32 upwards but for
+// the five XML specials.
+inline constexpr auto kPlainAscii = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 32; c < 128; ++c) plain[c] = c != '"' && c != '\'' && c != '<' && c != '>' && c != '&';
+  return plain;
+}();
+}  // namespace xml_escape_detail
+
+// Whether the text holds c as it is: an ASCII character that needs no escaping.
+inline bool IsPlainXmlAscii(char c) { return xml_escape_detail::kPlainAscii[static_cast<unsigned char>(c)]; }
+
 // The most characters one byte of text becomes when escaped ("\"" as "&quot;").
 inline constexpr std::size_t kXmlEscapedGrowth = 6;
 // Writes XMLSanitize(text) at out, which has room for kXmlEscapedGrowth
