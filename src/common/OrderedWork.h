@@ -4,7 +4,9 @@
 // caller's thread. What the caller does with each result (write it, report
 // its failure, stop) therefore happens exactly as doing one item after the
 // other does it; only the waiting is shorter. The reading verbs of the
-// command line (xml, show, get, copies) use it for their files.
+// command line (xml, get, copies) use it for their files; show spends its
+// time on each document's properties, on the caller's thread, and gains
+// nothing from it.
 //
 // Memory stays bounded: at most window.items results are started and not
 // yet taken, and once the results done and waiting add up to window.bytes (by
