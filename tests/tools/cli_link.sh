@@ -15,7 +15,7 @@ fail() {
 
 needed=$(readelf -d "$cli" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 for library in libxml2 libicu liblzma libz libstdc++ libgcc_s; do
-  if grep -q "^$library" <<<"$needed"; then fail "tessaly-cli still loads $library at start: $(echo $needed)"; fi
+  if grep -q "^$library" <<<"$needed"; then fail "tessaly-cli still loads $library at start: $(tr '\n' ' ' <<<"$needed")"; fi
 done
 
 # What libxslt takes from libxml2, against what the program exports.
@@ -23,7 +23,7 @@ nm -D --undefined-only "$xslt" | sed -n 's/^ *U \([A-Za-z_0-9]*\)@LIBXML2_2\..*/
 [ -s "$work/imported" ] || fail "$xslt imports nothing from libxml2"
 nm -D --defined-only "$cli" | awk '{ sub(/@.*/, "", $3); print $3 }' | sort -u >"$work/exported"
 missing=$(comm -23 "$work/imported" "$work/exported")
-[ -z "$missing" ] || fail "libxslt would take these from the shared libxml2: $(echo $missing)"
+[ -z "$missing" ] || fail "libxslt would take these from the shared libxml2: $(tr '\n' ' ' <<<"$missing")"
 
 # The loader's own account of a report: libxslt's libxml2 calls and variables
 # go to the program, none to the shared copy.
