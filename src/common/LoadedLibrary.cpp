@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string_view>
-#include <unordered_set>
+#include <cstring>
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -27,23 +26,6 @@ const link_map* objectHolding(const void* address) {
 #endif
 }
 
-// The entries of an object's dynamic symbol table, which its GNU hash table
-// does not state: the chain of the highest bucket ends the table, its last
-// entry marked by the low bit.
-std::uint32_t symbolCount(const std::uint32_t* hash) {
-  const std::uint32_t buckets = hash[0];
-  const std::uint32_t firstHashed = hash[1];
-  const std::uint32_t bloomWords = hash[2];
-  const auto* bucket =
-      reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const ElfW(Addr)*>(hash + 4) + bloomWords);
-  const std::uint32_t* chain = bucket + buckets;
-  std::uint32_t last = 0;
-  for (std::uint32_t b = 0; b < buckets; ++b) last = std::max(last, bucket[b]);
-  if (last < firstHashed) return firstHashed;
-  while ((chain[last - firstHashed] & 1) == 0) ++last;
-  return last + 1;
-}
-
 // An address from the dynamic section: the loader has made most of them
 // absolute already, except where that section is read-only.
 template <class T>
@@ -51,23 +33,67 @@ const T* dynamicAddress(const link_map* object, ElfW(Addr) value) {
   return reinterpret_cast<const T*>(value < object->l_addr ? value + object->l_addr : value);
 }
 
-// Calls visit(symbol, name) for each entry of the object's dynamic symbol
-// table; false when the object has none the loader can show.
-template <class Visit>
-bool forEachDynamicSymbol(const link_map* object, Visit visit) {
-  const ElfW(Sym)* symbols = nullptr;
-  const char* names = nullptr;
-  const std::uint32_t* hash = nullptr;
-  for (const ElfW(Dyn)* entry = object ? object->l_ld : nullptr; entry && entry->d_tag != DT_NULL; ++entry) {
-    if (entry->d_tag == DT_SYMTAB) symbols = dynamicAddress<ElfW(Sym)>(object, entry->d_un.d_ptr);
-    if (entry->d_tag == DT_STRTAB) names = dynamicAddress<char>(object, entry->d_un.d_ptr);
-    if (entry->d_tag == DT_GNU_HASH) hash = dynamicAddress<std::uint32_t>(object, entry->d_un.d_ptr);
+// A loaded object's dynamic symbol table, read through its GNU hash table.
+class DynamicSymbols {
+ public:
+  explicit DynamicSymbols(const link_map* object) {
+    for (const ElfW(Dyn)* entry = object ? object->l_ld : nullptr; entry && entry->d_tag != DT_NULL; ++entry) {
+      if (entry->d_tag == DT_SYMTAB) symbols_ = dynamicAddress<ElfW(Sym)>(object, entry->d_un.d_ptr);
+      if (entry->d_tag == DT_STRTAB) names_ = dynamicAddress<char>(object, entry->d_un.d_ptr);
+      if (entry->d_tag == DT_GNU_HASH) hash_ = dynamicAddress<std::uint32_t>(object, entry->d_un.d_ptr);
+    }
+    if (readable()) {
+      // Layout: bucket count, first hashed symbol, bloom words, bloom shift,
+      // the bloom words, the buckets, then one chain word per hashed symbol.
+      buckets_ = hash_[0];
+      firstHashed_ = hash_[1];
+      bucket_ = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const ElfW(Addr)*>(hash_ + 4) + hash_[2]);
+      chain_ = bucket_ + buckets_;
+    }
   }
-  if (symbols == nullptr || names == nullptr || hash == nullptr) return false;
-  const std::uint32_t count = symbolCount(hash);
-  for (std::uint32_t i = 1; i < count; ++i) visit(symbols[i], names + symbols[i].st_name);
-  return true;
-}
+
+  bool readable() const { return symbols_ != nullptr && names_ != nullptr && hash_ != nullptr; }
+
+  // Calls visit(symbol, name) for each entry. The table's length is stated
+  // nowhere: the chain of the highest bucket ends it, its last entry marked
+  // by the low bit.
+  template <class Visit>
+  void forEach(Visit visit) const {
+    std::uint32_t last = 0;
+    for (std::uint32_t b = 0; b < buckets_; ++b) last = std::max(last, bucket_[b]);
+    if (last >= firstHashed_) {
+      while ((chain_[last - firstHashed_] & 1) == 0) ++last;
+    }
+    const std::uint32_t count = std::max(last + 1, firstHashed_);
+    for (std::uint32_t i = 1; i < count; ++i) visit(symbols_[i], names_ + symbols_[i].st_name);
+  }
+
+  // Whether the object defines and exports a symbol of that name.
+  bool defines(const char* name) const {
+    std::uint32_t hash = 5381;
+    for (const char* c = name; *c != 0; ++c) hash = hash * 33 + static_cast<unsigned char>(*c);
+    if (buckets_ == 0) return false;
+    for (std::uint32_t i = bucket_[hash % buckets_]; i >= firstHashed_ && i != 0; ++i) {
+      const std::uint32_t entry = chain_[i - firstHashed_];
+      const ElfW(Sym)& symbol = symbols_[i];
+      if ((entry | 1) == (hash | 1) && std::strcmp(names_ + symbol.st_name, name) == 0 &&
+          symbol.st_shndx != SHN_UNDEF && ELF64_ST_BIND(symbol.st_info) != STB_LOCAL) {
+        return true;
+      }
+      if (entry & 1) break;
+    }
+    return false;
+  }
+
+ private:
+  const ElfW(Sym)* symbols_ = nullptr;
+  const char* names_ = nullptr;
+  const std::uint32_t* hash_ = nullptr;
+  std::uint32_t buckets_ = 0;
+  std::uint32_t firstHashed_ = 0;
+  const std::uint32_t* bucket_ = nullptr;
+  const std::uint32_t* chain_ = nullptr;
+};
 
 }  // namespace
 
@@ -93,13 +119,13 @@ void LoadedLibrary::requireImportsFrom(const char* provider, const void* ownSymb
     dlclose(providerHandle);
     return;
   }
-  std::unordered_set<std::string_view> provided;
-  const bool readable = own != nullptr && forEachDynamicSymbol(shared, [&](const ElfW(Sym)& symbol, const char* name) {
-    if (symbol.st_shndx != SHN_UNDEF && ELF64_ST_BIND(symbol.st_info) != STB_LOCAL) provided.insert(name);
-  });
-  if (!readable) reason_ = soname_ + ": cannot tell where its imports from " + provider + " come from";
-  forEachDynamicSymbol(library, [&](const ElfW(Sym)& symbol, const char* name) {
-    if (!reason_.empty() || symbol.st_shndx != SHN_UNDEF || !provided.contains(name)) return;
+  const DynamicSymbols imports(library);
+  const DynamicSymbols provided(shared);
+  if (own == nullptr || !imports.readable() || !provided.readable()) {
+    reason_ = soname_ + ": cannot tell where its imports from " + provider + " come from";
+  }
+  imports.forEach([&](const ElfW(Sym)& symbol, const char* name) {
+    if (!reason_.empty() || symbol.st_shndx != SHN_UNDEF || !provided.defines(name)) return;
     if (objectHolding(dlsym(RTLD_DEFAULT, name)) != own) {
       reason_ = soname_ + " would take " + name + " from " + provider + ", not from the program's own copy";
     }
