@@ -11,7 +11,7 @@ namespace tessaly {
 namespace detail {
 
 std::size_t WindowItems(const OrderedWindow& window, unsigned threads, std::size_t count) {
-  const std::size_t items = window.items > 0 ? window.items : std::max<std::size_t>(16, 8 * std::size_t{threads});
+  const std::size_t items = window.items > 0 ? window.items : std::max<std::size_t>(8, 3 * std::size_t{threads});
   return std::clamp<std::size_t>(items, 1, std::max<std::size_t>(count, 1));
 }
 

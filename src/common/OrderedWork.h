@@ -21,7 +21,10 @@
 namespace tessaly {
 
 struct OrderedWindow {
-  std::size_t items = 0;          // 0: eight for each thread, at least 16
+  // 0: three for each thread, at least 8. More only keeps more results out
+  // of the caches: reading 10,000 files to texts on 4 CPUs took a tenth
+  // longer with eight a thread.
+  std::size_t items = 0;
   std::size_t bytes = 64u << 20;  // 0: no bound
 };
 

@@ -39,7 +39,7 @@ TEST(OrderedWork, TakesEveryResultInOrderWithinTheWindow) {
       {4, 1, {}, 1},            // one item: no workers
       {4, 200, {3, 0}, 3},      // a small window of items
       {4, 200, {0, 1}, 4 + 1},  // bytes: one waiting result stops new starts
-      {8, 500, {}, 64},         // the default window
+      {8, 500, {}, 24},         // the default window: three a thread
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("threads " + std::to_string(c.threads) + ", items " + std::to_string(c.count));
