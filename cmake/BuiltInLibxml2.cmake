@@ -52,23 +52,48 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++.a OUTPU
 list(JOIN archives "\n" archive_lines)
 file(WRITE ${TESSALY_BUILT_IN_LIST} "${libxml2_archive}\n${archive_lines}\n${cxx_runtime}\n")
 
-# Every symbol the shared library exports, as a dynamic list for the linker.
+# Every symbol the shared library exports, with its version: a dynamic list
+# exports them from the program, and a version script gives them the shared
+# library's versions.
 execute_process(COMMAND ${CMAKE_NM} -D --defined-only ${LIBXML2_LIBRARY}
                 OUTPUT_VARIABLE exported RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "${CMAKE_NM} cannot list the symbols of ${LIBXML2_LIBRARY}")
 endif()
 # "0000000000012340 T xmlFreeDoc@@LIBXML2_2.4.30"; "A" lines name the versions.
-string(REGEX MATCHALL "[0-9a-f]+ [B-Zb-z] [A-Za-z_][A-Za-z0-9_]*" symbols "${exported}")
-list(TRANSFORM symbols REPLACE "^[0-9a-f]+ . " "  ")
+string(REGEX MATCHALL "[0-9a-f]+ [B-Zb-z] [A-Za-z_][A-Za-z0-9_]*(@@[A-Za-z0-9_.]+)?" entries "${exported}")
+set(symbols)
+set(versions)
+foreach(entry ${entries})
+  string(REGEX MATCH "^[0-9a-f]+ . ([A-Za-z_][A-Za-z0-9_]*)(@@(.+))?$" entry "${entry}")
+  list(APPEND symbols ${CMAKE_MATCH_1})
+  if(CMAKE_MATCH_3)
+    list(APPEND versions ${CMAKE_MATCH_3})
+    string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_3}" node)
+    list(APPEND version_${node} ${CMAKE_MATCH_1})
+  endif()
+endforeach()
 list(REMOVE_DUPLICATES symbols)
-list(JOIN symbols ";\n" symbols)
+list(JOIN symbols ";\n  " symbols)
 set(TESSALY_LIBXML2_EXPORTS ${CMAKE_BINARY_DIR}/libxml2-exports.list)
-file(WRITE ${TESSALY_LIBXML2_EXPORTS} "{\n${symbols};\n};\n")
+file(WRITE ${TESSALY_LIBXML2_EXPORTS} "{\n  ${symbols};\n};\n")
+list(REMOVE_DUPLICATES versions)
+set(script)
+foreach(version ${versions})
+  string(MAKE_C_IDENTIFIER "${version}" node)
+  list(JOIN version_${node} ";\n    " names)
+  string(APPEND script "${version} {\n  global:\n    ${names};\n};\n")
+endforeach()
+set(TESSALY_LIBXML2_VERSIONS ${CMAKE_BINARY_DIR}/libxml2-versions.map)
+file(WRITE ${TESSALY_LIBXML2_VERSIONS} "${script}")
 
 add_library(tessaly_libxml2_archives INTERFACE)
 target_link_libraries(tessaly_libxml2_archives INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${libxml2_archive}>"
                       ${archives} ${CMAKE_DL_LIBS})
-target_link_options(tessaly_libxml2_archives INTERFACE "LINKER:--dynamic-list=${TESSALY_LIBXML2_EXPORTS}")
+# The program also takes the shared library's soname, so that the loader
+# finds libxslt's libxml2 in the program itself and never loads the shared
+# copy: one libxml2 in the process, whatever libxslt asks of it.
+target_link_options(tessaly_libxml2_archives INTERFACE "LINKER:--dynamic-list=${TESSALY_LIBXML2_EXPORTS}"
+                    "LINKER:--version-script=${TESSALY_LIBXML2_VERSIONS}" "LINKER:-soname,${TESSALY_XML2_SONAME}")
 target_link_libraries(tessaly_libxml2 INTERFACE
   "$<IF:$<BOOL:$<TARGET_PROPERTY:TESSALY_BUILT_IN_LIBXML2>>,tessaly_libxml2_archives,LibXml2::LibXml2>")

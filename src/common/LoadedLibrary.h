@@ -24,15 +24,6 @@ class LoadedLibrary {
     function = reinterpret_cast<Function>(address(name));
   }
 
-  // The library's imports that the library of the soname provider defines
-  // must reach the copy of it that holds ownSymbol (a function of that
-  // library as the program calls it): a program with that library built in
-  // exports it for the loaded library, and a library that would take even one
-  // function or variable from the shared copy would mix two copies' state.
-  // The first import that would makes the library unusable. Nothing to check
-  // when the library does not bring the provider in.
-  void requireImportsFrom(const char* provider, const void* ownSymbol);
-
   // Whether the library loaded and had every function asked for.
   bool usable() const { return reason_.empty(); }
   // Why it is not: the loader's own words, naming the library or the function.
@@ -42,7 +33,6 @@ class LoadedLibrary {
   void* address(const char* name);
 
   void* handle_ = nullptr;
-  std::string soname_;
   std::string reason_;
 };
 

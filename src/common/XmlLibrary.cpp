@@ -183,8 +183,6 @@ LoadedXslt loadXslt() {
   TESSALY_BIND(library, f, saveResultTo, xsltSaveResultTo);
   TESSALY_BIND(library, f, setGenericErrorFunc, xsltSetGenericErrorFunc);
   TESSALY_BIND(library, f, setLoaderFunc, xsltSetLoaderFunc);
-  // libxslt must work on the libxml2 this program uses, built in or shared.
-  library.requireImportsFrom(TESSALY_XML2_SONAME, reinterpret_cast<const void*>(&xmlInitParser));
   if (!library.usable()) {
     loaded.reason = library.reason();
     return loaded;
