@@ -29,16 +29,39 @@ std::u32string foldedCodePoints(std::string_view text) {
   return out;
 }
 
+// The sort key of a name: its characters with their letter case folded, as
+// UTF-8, whose byte order is the order of the characters. A name of ASCII
+// only (most are) is folded byte by byte; ascii tells whether it was one.
+std::string foldedKey(std::string_view name, bool& ascii) {
+  ascii = cp1252::asciiRun(name, 0) == name.size();
+  std::string key;
+  if (ascii) {
+    key = name;
+    for (char& c : key) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    }
+    return key;
+  }
+  key.reserve(name.size());
+  for (std::size_t pos = 0; pos < name.size();) cp1252::appendUtf8(key, foldCase(cp1252::nextCodePoint(name, pos)));
+  return key;
+}
+
+// A character of a folded name as a number: a char of an ASCII name or a code point.
+char32_t codeOf(char c) { return static_cast<unsigned char>(c); }
+char32_t codeOf(char32_t c) { return c; }
+
 // "*" any run, "?" one character; both texts already folded. Greedy with one
 // remembered star, so it never backtracks further than the last "*".
-bool wildcardMatch(const std::u32string& name, const std::u32string& pattern) {
+template <typename Name>
+bool wildcardMatch(const Name& name, const std::u32string& pattern) {
   std::size_t n = 0, p = 0;
   std::size_t starP = std::u32string::npos, starN = 0;
   while (n < name.size()) {
     if (p < pattern.size() && pattern[p] == U'*') {
       starP = p++;
       starN = n;
-    } else if (p < pattern.size() && (pattern[p] == U'?' || pattern[p] == name[n])) {
+    } else if (p < pattern.size() && (pattern[p] == U'?' || pattern[p] == codeOf(name[n]))) {
       ++n;
       ++p;
     } else if (starP != std::u32string::npos) {
@@ -53,7 +76,7 @@ bool wildcardMatch(const std::u32string& name, const std::u32string& pattern) {
 }
 
 // A name with its letter case folded, the key it is sorted by.
-using KeyedName = std::pair<std::u32string, std::string>;
+using KeyedName = std::pair<std::string, std::string>;
 
 // Full paths of the names in the order a person reads a sorted folder: letter
 // case ignored, byte order only to break ties, so the order never depends on
@@ -102,6 +125,11 @@ bool FileNamePattern::matchesFolded(const std::u32string& folded) const {
                      [&](const std::u32string& pattern) { return wildcardMatch(folded, pattern); });
 }
 
+bool FileNamePattern::matchesFolded(std::string_view foldedAscii) const {
+  return std::any_of(patterns_.begin(), patterns_.end(),
+                     [&](const std::u32string& pattern) { return wildcardMatch(foldedAscii, pattern); });
+}
+
 FolderWalk::FolderWalk(const SearchFields& fields) : pattern_(fields.FilePattern), subFolders_(fields.SubFolderScan) {
   pending_.push_back(fields.FolderNameSelected);
 }
@@ -146,12 +174,14 @@ FolderListing FolderWalk::list(const std::string& folder) const {
       const std::string_view name(entry->d_name);
       if (isHidden(name)) continue;  // "." and ".." among them
       const EntryKind kind = kindOf(dir, *entry);
+      if (kind == EntryKind::Other) continue;
+      bool ascii = false;
+      std::string key = foldedKey(name, ascii);
       if (kind == EntryKind::Folder) {
-        folders.emplace_back(foldedCodePoints(name), name);
-      } else if (kind == EntryKind::File) {
+        folders.emplace_back(std::move(key), name);
+      } else if (ascii ? pattern_.matchesFolded(std::string_view(key)) : pattern_.matchesFolded(foldedCodePoints(name))) {
         // Only plain files: a pipe or a device of a matching name would block the reader.
-        std::u32string key = foldedCodePoints(name);
-        if (pattern_.matchesFolded(key)) files.emplace_back(std::move(key), name);
+        files.emplace_back(std::move(key), name);
       }
     }
     ::closedir(dir);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,8 +21,10 @@ class FileNamePattern {
  public:
   explicit FileNamePattern(const std::string& patterns);
   bool matches(const std::string& name) const;
-  // The same for a name whose letter case the walk has already folded.
+  // The same for a name whose letter case the walk has already folded: its
+  // characters, or for a name of ASCII only, its bytes.
   bool matchesFolded(const std::u32string& folded) const;
+  bool matchesFolded(std::string_view foldedAscii) const;
 
  private:
   std::vector<std::u32string> patterns_;

@@ -36,7 +36,7 @@ constexpr std::size_t kGrowth = 4096;
 
 // Most values are short and need no escaping (ids, codes, numbers, names):
 // those are looked at and copied here, without a call.
-char* escaped(char* out, std::string_view value) {
+[[gnu::always_inline]] inline char* escaped(char* out, std::string_view value) {
   if (value.size() <= 16) {
     bool plain = true;
     for (const char c : value) plain = plain && IsPlainXmlAscii(c);

@@ -151,6 +151,9 @@ void Exif1SegmentToXML(ReadState& state, std::uint64_t markLen, std::uint64_t po
 // segments found, and a save leaves the stray bytes out. p itself when no
 // marker follows, so that what stands there gives its failure.
 std::uint64_t NextMarker(ByteReader& bytes, std::uint64_t p) {
+  // Almost always the marker stands right at p: no need to copy what follows.
+  const std::uint32_t first = bytes.ReadInteger(p, kJpegOrder);
+  if ((first >> 8) == 0xFF && (first & 0xFF) != 0x00 && (first & 0xFF) != 0xFF) return p;
   std::uint8_t buf[4096];
   for (std::uint64_t at = p;;) {
     const std::size_t got = bytes.fetch(at, sizeof buf, buf);

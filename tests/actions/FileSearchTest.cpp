@@ -139,6 +139,24 @@ TEST_F(FileSearchTest, ListsTheFolderFilesFirstThenSubfoldersDepthFirst) {
   EXPECT_TRUE(reporter.messages.empty());
 }
 
+TEST_F(FileSearchTest, NamesAreListedByTheirCharactersWithLetterCaseIgnored) {
+  // ASCII and other names in one folder: by folded characters ("Ä" as "ä",
+  // after "z"), bytes only between names that fold alike, a name that is no
+  // UTF-8 as U+FFFD; "?" is one character either way.
+  const fs::path folder = tmp.path() / "names";
+  fs::create_directories(folder);
+  const char* names[] = {"\xFF.jpg", "é2.jpg", "b.jpg", "ä2.jpg", "Z.jpg", "Ä.jpg", "a.jpg", "A.jpg"};
+  for (const char* name : names) test::writeFileBytes(folder / name, "x");
+  SearchFields f;
+  f.FolderNameSelected = folder.string();
+  f.FilePattern = "?.jpg;?2.jpg";
+  std::vector<std::string> expected;
+  for (const char* name : {"A.jpg", "a.jpg", "b.jpg", "Z.jpg", "Ä.jpg", "ä2.jpg", "é2.jpg", "\xFF.jpg"}) {
+    expected.push_back((folder / name).string());
+  }
+  EXPECT_EQ(scan(f), expected);
+}
+
 TEST_F(FileSearchTest, AFolderWithATrailingSeparatorGivesPlainPaths) {
   SearchFields f = fields(false);
   f.FolderNameSelected += "/";
