@@ -6,14 +6,14 @@
 # dynamic loader, relocating libxml2's ICU and the C++ runtime; the archives
 # take no relocation at start.
 #
-# libxslt, loaded later with dlopen, needs libxml2.so.2 and brings it in, and
-# it must work on the program's own copy: a document made by one copy and
-# walked or freed by the other, or two sets of allocator hooks, dictionaries
-# and parser set-ups, would not survive. So the whole archive goes in and the
-# program exports every symbol the shared library exports. The program comes
-# first in the loader's lookup order, so libxslt binds to the program's
-# functions and variables, and so does the shared copy itself: it lies unused
-# (its exit handler does nothing, as that copy was never set up).
+# libxslt, loaded later with dlopen, needs libxml2.so.2, and it must work on
+# the program's own copy: a document made by one copy and walked or freed by
+# the other, or two sets of allocator hooks, dictionaries and parser set-ups,
+# would not survive. So the whole archive goes in, the program exports every
+# symbol the shared library exports, with the same versions, and it carries
+# the shared library's soname: the loader takes the program itself for
+# libxslt's libxml2.so.2 and never loads a second copy. A libxslt asking for
+# something the built-in copy lacks fails to load, with the loader's reason.
 
 add_library(tessaly_libxml2 INTERFACE)
 target_include_directories(tessaly_libxml2 INTERFACE ${LIBXML2_INCLUDE_DIRS})
