@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -137,6 +140,55 @@ unsigned AffinityCpus() {
   return std::max(std::thread::hardware_concurrency(), 1u);
 }
 
+// The idle threads and the tasks handed to them.
+class ThreadPool {
+ public:
+  void run(std::function<void()> task) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    tasks_.push_back(std::move(task));
+    if (idle_ >= tasks_.size()) {
+      lock.unlock();
+      wake_.notify_one();
+      return;
+    }
+    try {
+      std::thread([this] { serve(); }).detach();
+    } catch (...) {
+      tasks_.pop_back();
+      throw;
+    }
+  }
+
+ private:
+  void serve() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      if (tasks_.empty()) {
+        ++idle_;
+        wake_.wait(lock, [this] { return !tasks_.empty(); });
+        --idle_;
+      }
+      std::function<void()> task = std::move(tasks_.front());
+      tasks_.pop_front();
+      lock.unlock();
+      task();
+      task = nullptr;
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> tasks_;
+  std::size_t idle_ = 0;
+};
+
+// Never destroyed: its threads may wait in it while the process exits.
+ThreadPool& Pool() {
+  static ThreadPool* const pool = new ThreadPool();
+  return *pool;
+}
+
 std::optional<unsigned> ThreadsOverride() {
   const char* text = std::getenv("TESSALY_THREADS");
   if (text == nullptr) return std::nullopt;
@@ -188,6 +240,8 @@ unsigned UsableCpus() {
   if (const std::optional<unsigned> limit = CgroupCpuLimit()) cpus = std::min(cpus, *limit);
   return std::max(cpus, 1u);
 }
+
+void RunOnWorkerThread(std::function<void()> task) { Pool().run(std::move(task)); }
 
 unsigned WorkerThreads(WorkKind kind) {
   if (const std::optional<unsigned> chosen = ThreadsOverride()) return *chosen;

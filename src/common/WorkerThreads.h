@@ -18,6 +18,7 @@
 // by a tenth and 4 by a fifth there, whatever the number of cores; beyond 32
 // the syncs only queue up in the file system. Threads are started only as the
 // work waiting asks for them, so a few files never start 16.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,14 @@ enum class WorkKind {
 };
 
 unsigned WorkerThreads(WorkKind kind);
+
+// Runs task on one of the process's worker threads: one that an earlier task
+// left idle, else a new one (std::system_error when none can be had). The
+// threads are never joined: they wait for the next task until the process
+// ends, so a loop that ends neither waits for its threads to exit nor pays
+// for it, and the next loop finds them started. The caller waits for its
+// tasks to return; a task must not throw.
+void RunOnWorkerThread(std::function<void()> task);
 
 // The CPUs of the affinity mask, capped by the control group's quota; at least 1.
 unsigned UsableCpus();

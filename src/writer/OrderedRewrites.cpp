@@ -77,14 +77,14 @@ OrderedRewrites::~OrderedRewrites() {
     stopping_ = true;
     queue_.clear();
     wake_.notify_all();
-    // A worker starting another one is let finish, so that every thread is joined.
-    finished_.wait(lock, [this] { return starting_ == 0; });
+    // The threads go back to waiting for other work; nothing here is touched
+    // once each has left work().
+    finished_.wait(lock, [this] { return starting_ == 0 && workers_ == 0; });
   }
-  for (std::thread& thread : threads_) thread.join();
 }
 
 bool OrderedRewrites::wantsWorker() const {
-  const std::size_t running = threads_.size() + starting_;
+  const std::size_t running = workers_ + starting_;
   return !stopping_ && running < maxThreads_ && queue_.size() + syncs_.size() > idle_ + starting_;
 }
 
@@ -93,9 +93,8 @@ void OrderedRewrites::startWorker(std::unique_lock<std::mutex>& lock) {
   lock.unlock();
   // Creating a thread maps its stack: done outside the lock, so that the
   // others take their work meanwhile.
-  std::thread thread;
   try {
-    thread = std::thread([this] { work(); });
+    RunOnWorkerThread([this] { work(); });
   } catch (...) {
     lock.lock();
     --starting_;
@@ -103,7 +102,7 @@ void OrderedRewrites::startWorker(std::unique_lock<std::mutex>& lock) {
     throw;
   }
   lock.lock();
-  threads_.push_back(std::move(thread));
+  ++workers_;
   --starting_;
   finished_.notify_all();
 }
@@ -143,7 +142,7 @@ void OrderedRewrites::startAhead() {
       queue_.push_back(queued);
       // Only the first worker is started here: the workers start the others
       // while work waits, so the caller goes on with the files meanwhile.
-      if (threads_.empty() && starting_ == 0 && wantsWorker()) startWorker(lock);
+      if (workers_ == 0 && starting_ == 0 && wantsWorker()) startWorker(lock);
     }
     wake_.notify_one();
   }
@@ -237,7 +236,7 @@ void OrderedRewrites::syncEach(const std::vector<Slot*>& group) {
   for (Slot* slot : group) syncs_.push_back(slot);
   syncing_ += group.size();
   try {
-    if (threads_.empty() && starting_ == 0 && wantsWorker()) startWorker(lock);
+    if (workers_ == 0 && starting_ == 0 && wantsWorker()) startWorker(lock);
   } catch (...) {
     // No thread to be had: this one syncs them all.
   }
@@ -345,7 +344,11 @@ void OrderedRewrites::work() {
       runQueuedSync(lock);  // the caller waits for these
       continue;
     }
-    if (stopping_) return;
+    if (stopping_) {
+      --workers_;
+      finished_.notify_all();
+      return;
+    }
     if (!retired_.empty()) {
       std::unique_ptr<Slot> done = std::move(retired_.front());
       retired_.pop_front();

@@ -44,7 +44,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/ErrorReporter.h"
@@ -183,7 +182,7 @@ class OrderedRewrites {
   std::deque<Slot*> syncs_;  // files to sync, taken before any other work
   std::size_t syncing_ = 0;  // files whose sync has not returned yet
   std::deque<std::unique_ptr<Slot>> retired_;  // finished by the caller, to be dropped
-  std::vector<std::thread> threads_;
+  std::size_t workers_ = 0;  // work() running on a worker thread
   std::size_t idle_ = 0;
   std::size_t starting_ = 0;  // threads being started
   bool stopping_ = false;

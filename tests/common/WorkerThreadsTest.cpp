@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/TestPaths.h"
@@ -76,6 +80,44 @@ TEST_F(WorkerThreadsTest, aPositiveNumberInTessalyThreadsOverridesBothKinds) {
     setenv("TESSALY_THREADS", ignored, 1);
     EXPECT_EQ(WorkerThreads(WorkKind::Reading), 1u) << '"' << ignored << '"';
   }
+}
+
+// Tasks that all wait until every one of them runs, so each needs a thread
+// of its own; the threads they ran on.
+std::set<std::thread::id> RunTogether(int tasks) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  int running = 0;
+  int done = 0;
+  std::set<std::thread::id> threads;
+  for (int t = 0; t < tasks; ++t) {
+    RunOnWorkerThread([&] {
+      std::unique_lock<std::mutex> lock(mutex);
+      threads.insert(std::this_thread::get_id());
+      ++running;
+      changed.notify_all();
+      changed.wait(lock, [&] { return running == tasks; });
+      ++done;
+      changed.notify_all();
+    });
+  }
+  std::unique_lock<std::mutex> lock(mutex);
+  changed.wait(lock, [&] { return done == tasks; });
+  return threads;
+}
+
+TEST(WorkerThreadPool, givesEachTaskAThreadAndLaterTasksTheThreadsLeftIdle) {
+  const std::set<std::thread::id> first = RunTogether(6);
+  EXPECT_EQ(first.size(), 6u);
+  EXPECT_EQ(first.count(std::this_thread::get_id()), 0u);
+  // The threads wait for more work instead of ending: later tasks run on
+  // them, and on a new thread only when one comes before a thread is back
+  // waiting.
+  std::set<std::thread::id> all = first;
+  for (int round = 0; round < 50; ++round) {
+    for (std::thread::id id : RunTogether(3)) all.insert(id);
+  }
+  EXPECT_LT(all.size(), 20u);
 }
 
 TEST(CpuQuota, wholeCpusRoundedUpAndNothingForNoLimit) {
