@@ -101,10 +101,8 @@ void OrderedRewrites::startWorker(std::unique_lock<std::mutex>& lock) {
     finished_.notify_all();
     throw;
   }
+  // The worker counts itself as running once it runs.
   lock.lock();
-  ++workers_;
-  --starting_;
-  finished_.notify_all();
 }
 
 void OrderedRewrites::startAhead() {
@@ -140,9 +138,10 @@ void OrderedRewrites::startAhead() {
     {
       std::unique_lock<std::mutex> lock(mutex_);
       queue_.push_back(queued);
-      // Only the first worker is started here: the workers start the others
-      // while work waits, so the caller goes on with the files meanwhile.
-      if (workers_ == 0 && starting_ == 0 && wantsWorker()) startWorker(lock);
+      // A worker is started here only when none is free or coming: the
+      // workers start the others while work waits, so the caller goes on
+      // with the files meanwhile.
+      if (idle_ == 0 && starting_ == 0 && wantsWorker()) startWorker(lock);
     }
     wake_.notify_one();
   }
@@ -236,7 +235,7 @@ void OrderedRewrites::syncEach(const std::vector<Slot*>& group) {
   for (Slot* slot : group) syncs_.push_back(slot);
   syncing_ += group.size();
   try {
-    if (workers_ == 0 && starting_ == 0 && wantsWorker()) startWorker(lock);
+    if (idle_ == 0 && starting_ == 0 && wantsWorker()) startWorker(lock);
   } catch (...) {
     // No thread to be had: this one syncs them all.
   }
@@ -323,6 +322,8 @@ void OrderedRewrites::commit(const std::string& file, FileWork& work, const Comm
 
 void OrderedRewrites::work() {
   std::unique_lock<std::mutex> lock(mutex_);
+  --starting_;
+  ++workers_;
   for (;;) {
     ++idle_;
     wake_.wait(lock, [this] { return stopping_ || !syncs_.empty() || !queue_.empty() || !retired_.empty(); });
