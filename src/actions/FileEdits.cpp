@@ -90,6 +90,10 @@ FileEditResult RunFileEdits(const std::vector<std::string>& files, const Documen
   progress.setValue(0);
 
   if (options.dryRun) {
+    if (options.whenStarted && !options.whenStarted()) {
+      result.abandoned = true;
+      return result;
+    }
     for (std::size_t i = 0; i < files.size(); ++i) {
       progress.setLabel(files[i]);
       progress.setValue(static_cast<std::int64_t>(i));
@@ -118,6 +122,13 @@ FileEditResult RunFileEdits(const std::vector<std::string>& files, const Documen
     return result;
   }
 
+  // With out the work on a file begins by copying it: what the edit needs is
+  // then made first.
+  const bool meanwhile = options.whenStarted && options.out.empty();
+  if (options.whenStarted && !meanwhile && !options.whenStarted()) {
+    result.abandoned = true;
+    return result;
+  }
   OrderedRewrites rewrites(files, [&](const std::string& file, FileWork& work) {
     work.outcome = static_cast<int>(Outcome::Failed);
     // With --out the result is the original's copy, changed in place.
@@ -135,6 +146,13 @@ FileEditResult RunFileEdits(const std::vector<std::string>& files, const Documen
     if (write) work.prepared = PrepareRewrite(doc, std::move(lock), work.messages);
     work.outcome = static_cast<int>(write ? Outcome::Updated : Outcome::Unchanged);
   });
+  // Dropping rewrites now waits for the work under way, which goes no
+  // further than the edit: nothing was changed.
+  if (meanwhile) rewrites.start();
+  if (meanwhile && !options.whenStarted()) {
+    result.abandoned = true;
+    return result;
+  }
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::string& file = files[i];
     progress.setLabel(file);

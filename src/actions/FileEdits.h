@@ -36,6 +36,11 @@ struct FileEditOptions {
   // are several files) receives each result under the original's name, else
   // it is the one result's file name. The original is left as it was.
   std::string out;
+  // Called on the caller's thread once the work on the first files has begun
+  // (they are being read), before any is changed or taken: what the edit
+  // needs can be made meanwhile, the edit waiting for it. False abandons the
+  // run: no file is changed or reported, and the result says so.
+  std::function<bool()> whenStarted;
 };
 
 struct FileEditResult {
@@ -44,7 +49,8 @@ struct FileEditResult {
   std::size_t failed = 0;
   std::size_t notReached = 0;  // left after a stop at a failure or a cancel
   bool cancelled = false;
-  bool allWell() const { return failed == 0 && !cancelled; }
+  bool abandoned = false;  // whenStarted said no
+  bool allWell() const { return failed == 0 && !cancelled && !abandoned; }
 };
 
 // Told of each file in order with the changes made to it (in a dry run

@@ -61,6 +61,8 @@ class VerbCommand {
   std::optional<int> files(std::vector<std::string>& files, bool noneAllowed = false) const;
 
   bool stopOnError() const { return stopOnError_; }
+  // Whether --files-from named lists of files.
+  bool hasFileLists() const { return !lists_.empty(); }
 
   int usageError(const std::string& message) const { return UsageError(verb_, message, usage_()); }
 

@@ -81,6 +81,8 @@ int RunEdits(const VerbCommand& command, const std::vector<std::string>& files, 
       });
   std::fflush(stdout);
   progress.clear();
+  // The verb refused its command line once the work had begun, and said why.
+  if (result.abandoned) return 2;
   if (result.cancelled) std::cerr << "tessaly-cli " << command.verb() << ": " << Tr("interrupted") << "\n";
   if (!options.quiet) std::cerr << EditSummary(result, run.dryRun) << "\n";
   if (result.cancelled) return 130;

@@ -48,27 +48,67 @@ std::optional<PropertyEdit> ChosenEdit(const std::string& verb, const XmlDocumen
   return edit;
 }
 
+namespace {
+
+// The change NAME=VALUE made an edit; false after printing why it is refused.
+bool TakeAssignment(const std::string& verb, const XmlDocument& definitions, const std::string& operand,
+                    std::vector<PropertyEdit>& edits) {
+  const std::size_t equals = operand.find('=');
+  std::optional<std::string> value = operand.substr(equals + 1);
+  if (value->empty()) value.reset();
+  std::optional<PropertyEdit> edit = ChosenEdit(verb, definitions, PropertyChoice{"", operand.substr(0, equals)}, value);
+  if (!edit) return false;
+  edits.push_back(std::move(*edit));
+  return true;
+}
+
+// Whether an operand with its "=" at equals is a change whatever the
+// definitions say: no "/" before the "=" and no file of that name.
+bool SurelyAssignment(const std::string& operand, std::size_t equals) {
+  std::error_code ec;
+  return operand.find('/') >= equals && !std::filesystem::exists(operand, ec);
+}
+
+}  // namespace
+
 bool TakeAssignments(const std::string& verb, const XmlDocument& definitions, std::vector<std::string>& operands,
                      std::vector<PropertyEdit>& edits) {
   std::vector<std::string> files;
   for (const std::string& operand : operands) {
     const std::size_t equals = operand.find('=');
-    const std::string name = operand.substr(0, equals);
-    std::error_code ec;
     const bool assignment = equals != std::string::npos && equals > 0 &&
-                            (!FindTagDefinitions(definitions, name).empty() ||
-                             (name.find('/') == std::string::npos && !std::filesystem::exists(operand, ec)));
+                            (!FindTagDefinitions(definitions, operand.substr(0, equals)).empty() ||
+                             SurelyAssignment(operand, equals));
     if (!assignment) {
       files.push_back(operand);
       continue;
     }
-    std::optional<std::string> value = operand.substr(equals + 1);
-    if (value->empty()) value.reset();
-    std::optional<PropertyEdit> edit = ChosenEdit(verb, definitions, PropertyChoice{"", name}, value);
-    if (!edit) return false;
-    edits.push_back(std::move(*edit));
+    if (!TakeAssignment(verb, definitions, operand, edits)) return false;
   }
   operands = std::move(files);
+  return true;
+}
+
+std::optional<OperandSplit> SplitWithoutDefinitions(const std::vector<std::string>& operands) {
+  OperandSplit split;
+  for (const std::string& operand : operands) {
+    const std::size_t equals = operand.find('=');
+    if (equals == std::string::npos || equals == 0) {
+      split.files.push_back(operand);
+    } else if (SurelyAssignment(operand, equals)) {
+      split.assignments.push_back(operand);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return split;
+}
+
+bool TakeSplitAssignments(const std::string& verb, const XmlDocument& definitions,
+                          const std::vector<std::string>& assignments, std::vector<PropertyEdit>& edits) {
+  for (const std::string& operand : assignments) {
+    if (!TakeAssignment(verb, definitions, operand, edits)) return false;
+  }
   return true;
 }
 

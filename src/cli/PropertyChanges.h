@@ -25,4 +25,18 @@ std::optional<PropertyEdit> ChosenEdit(const std::string& verb, const XmlDocumen
 bool TakeAssignments(const std::string& verb, const XmlDocument& definitions, std::vector<std::string>& operands,
                      std::vector<PropertyEdit>& edits);
 
+// The operands split as TakeAssignments splits them, where that needs no
+// definitions: an operand without "=" is a file, one whose text before the
+// "=" holds no "/" and that names no file is a change. None when an operand
+// is neither (its name decides).
+struct OperandSplit {
+  std::vector<std::string> files;
+  std::vector<std::string> assignments;
+};
+std::optional<OperandSplit> SplitWithoutDefinitions(const std::vector<std::string>& operands);
+
+// TakeAssignments for operands that are all changes, as SplitWithoutDefinitions found.
+bool TakeSplitAssignments(const std::string& verb, const XmlDocument& definitions,
+                          const std::vector<std::string>& assignments, std::vector<PropertyEdit>& edits);
+
 }  // namespace tessaly::cli

@@ -1,5 +1,6 @@
 // tessaly-cli set: sets properties to values in every given file, all of a
 // file's changes in one save.
+#include <future>
 #include <iostream>
 
 #include "common/ErrorReporter.h"
@@ -83,36 +84,81 @@ int runSet(const std::vector<std::string>& args) {
   if (values.size() > 1) return command.usageError(Tr("--value given more than once"));
 
   XmlDocument& definitions = RunDefinitions();
-  if (!LoadDefinitions(definitionsFile, definitions)) return 2;
   std::vector<PropertyEdit> edits;
-  if (chosen) {
-    std::optional<PropertyEdit> edit = ChosenEdit("set", definitions, choice, values.front());
-    if (!edit) return 2;
-    edits.push_back(std::move(*edit));
-  }
-  if (!gps.empty()) {
-    const std::optional<GpsPoint> position = ParseGpsPoint(gps);
-    if (!position) {
-      std::cerr << "tessaly-cli set: "
-                << Fill(Tr("\"%1\" is not a position; expected LAT,LON or LAT,LON,ALT in decimal degrees (-90 to "
-                           "90, -180 to 180) and metres, for example 51.5074,-0.1278,35.\n"),
-                        {VisibleText(gps)})
-                << Tr("No file was changed.\n");
-      return 2;
+  // The edits, from the definitions; false after saying why there are none.
+  // assignments: the NAME=VALUE operands when they were told apart without
+  // the definitions, else none and they are taken from the leading operands.
+  const auto makeEdits = [&](const std::vector<std::string>* assignments) {
+    if (!LoadDefinitions(definitionsFile, definitions)) return false;
+    if (chosen) {
+      std::optional<PropertyEdit> edit = ChosenEdit("set", definitions, choice, values.front());
+      if (!edit) return false;
+      edits.push_back(std::move(*edit));
     }
-    for (PropertyEdit& edit : GpsPointEdits(definitions, *position)) edits.push_back(std::move(edit));
+    if (!gps.empty()) {
+      const std::optional<GpsPoint> position = ParseGpsPoint(gps);
+      if (!position) {
+        std::cerr << "tessaly-cli set: "
+                  << Fill(Tr("\"%1\" is not a position; expected LAT,LON or LAT,LON,ALT in decimal degrees (-90 to "
+                             "90, -180 to 180) and metres, for example 51.5074,-0.1278,35.\n"),
+                          {VisibleText(gps)})
+                  << Tr("No file was changed.\n");
+        return false;
+      }
+      for (PropertyEdit& edit : GpsPointEdits(definitions, *position)) edits.push_back(std::move(edit));
+    }
+    if (assignments != nullptr ? !TakeSplitAssignments("set", definitions, *assignments, edits)
+                               : !TakeAssignments("set", definitions, command.leadingOperands(), edits)) {
+      return false;
+    }
+    if (edits.empty()) {
+      command.usageError(Tr("nothing to set: give NAME=VALUE, --tag NAME --value TEXT or --gps"));
+      return false;
+    }
+    return true;
+  };
+  // The workers wait for the edits before they change a document.
+  std::promise<bool> editsMade;
+  const std::shared_future<bool> ready = editsMade.get_future().share();
+  const DocumentEdit edit = [&edits, ready](const std::string&, XmlDocument& doc, ErrorReporter& reporter,
+                                            PendingFailure& failure) {
+    if (!ready.get()) {
+      failure.raise(kFailureFile, "The command line was refused");
+      return std::vector<ValueChange>{};
+    }
+    return ApplyPropertyEdits(doc, edits, reporter, failure);
+  };
+
+  // When the files are known without the definitions (no NAME=VALUE that
+  // could be a file's name, no file list), the workers start reading them
+  // while the definitions are parsed; a refused command line then only
+  // stops the reading. A dry run, or one writing elsewhere, makes the edits
+  // first, as it checks its files first.
+  std::optional<OperandSplit> split = SplitWithoutDefinitions(command.leadingOperands());
+  if (!split || split->files.empty() || command.hasFileLists() || options.edit.dryRun || !options.edit.out.empty()) {
+    split.reset();
   }
-  if (!TakeAssignments("set", definitions, command.leadingOperands(), edits)) return 2;
-  if (edits.empty()) return command.usageError(Tr("nothing to set: give NAME=VALUE, --tag NAME --value TEXT or --gps"));
+  if (!split) {
+    const bool made = makeEdits(nullptr);
+    editsMade.set_value(made);
+    if (!made) return 2;
+  } else {
+    command.leadingOperands() = split->files;
+    options.edit.whenStarted = [&] {
+      bool made = false;
+      try {
+        made = makeEdits(&split->assignments);
+      } catch (...) {
+        editsMade.set_value(false);
+        throw;
+      }
+      editsMade.set_value(made);
+      return made;
+    };
+  }
   std::vector<std::string> files;
   if (std::optional<int> status = command.files(files)) return *status;
-
-  return RunEdits(
-      command, files,
-      [&edits](const std::string&, XmlDocument& doc, ErrorReporter& reporter, PendingFailure& failure) {
-        return ApplyPropertyEdits(doc, edits, reporter, failure);
-      },
-      options);
+  return RunEdits(command, files, edit, options);
 }
 
 const CliVerbRegistration registration{CliVerb{"set", N_("set properties to values in JPEG files"), runSet}};

@@ -102,6 +102,10 @@ class OrderedRewrites {
   // then, and files meeting it may start.
   FileWork* next();
 
+  // Starts the work on the first files before the caller asks for one with
+  // next() (which also does it).
+  void start() { startAhead(); }
+
   // The most files put on the disk together (fewer when the process may
   // open only few files).
   static constexpr std::size_t kGroupFiles = 64;

@@ -50,8 +50,9 @@ TEST_F(TagOption, deleteByQualifiedNameWritesWhatTheXPathFormWrites) {
 }
 
 TEST_F(TagOption, refusesAnAmbiguousOrUnknownNameBeforeTouchingAFile) {
-  const std::string file = Copy("Canon_40D.jpg");
-  const std::string before = Bytes(0);
+  // Two files: set starts reading them while it loads the definitions.
+  const std::string file = Copy("Canon_40D.jpg") + " " + Copy("Nikon_D70.jpg");
+  const std::string before = Bytes(0), second = Bytes(1);
   const struct {
     const char* arguments;
     std::vector<const char*> inMessage;
@@ -65,6 +66,8 @@ TEST_F(TagOption, refusesAnAmbiguousOrUnknownNameBeforeTouchingAFile) {
       {"delete --tag Nowhere:Make ", {"no property is named 'Nowhere:Make'"}},
       {"get --tag lattitude ", {"IFDG:GPSLatitude"}},
       {"show --tag qqqqqqqq ", {"no property is named 'qqqqqqqq'", "'tessaly-cli tags' lists every name"}},
+      {"set Orientation=Sideways ", {"is not a value this property can hold", "No file was changed."}},
+      {"set --definitions /nonexistent/RozeRiri.xml Artist=Ann ", {"The file cannot be opened"}},
   };
   for (const auto& c : cases) {
     const CliRun r = RunCli(c.arguments + file);
@@ -72,6 +75,10 @@ TEST_F(TagOption, refusesAnAmbiguousOrUnknownNameBeforeTouchingAFile) {
     EXPECT_EQ(r.out, "") << c.arguments;
     for (const char* part : c.inMessage) EXPECT_NE(r.err.find(part), std::string::npos) << c.arguments << r.err;
     EXPECT_EQ(Bytes(0), before) << c.arguments;
+    EXPECT_EQ(Bytes(1), second) << c.arguments;
+    // No temporary file left beside them.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), std::filesystem::directory_iterator()), 2)
+        << c.arguments;
   }
 }
 
