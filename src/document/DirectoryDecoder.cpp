@@ -3,6 +3,7 @@
 #include "document/DirectoryDecoder.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 #include "common/HexText.h"
@@ -26,19 +27,23 @@ class ExifElementWriter final : public TiffVisitor {
     sink_.hex(bytes_, position, 100);
   }
   void entry(const TiffEntry& entry, const EntryText& text) override {
-    const std::string id = hextext::word(entry.tag);
-    const std::string code = std::to_string(text.code);
-    SinkAttribute attributes[] = {{"id", id}, {"d", code}, {kWindows1252Attribute, text.windows1252Mark}};
-    sink_.startElement("IFD", std::span<const SinkAttribute>(attributes, text.windows1252Mark.empty() ? 2 : 3));
+    char id[4];
+    hextext::put(id, static_cast<std::uint8_t>(entry.tag >> 8));
+    hextext::put(id + 2, static_cast<std::uint8_t>(entry.tag));
+    char code[12];
+    const auto [codeEnd, ec] = std::to_chars(code, code + sizeof code, text.code);
+    const SinkAttribute attributes[] = {{"id", std::string_view(id, 4)},
+                                        {"d", std::string_view(code, static_cast<std::size_t>(codeEnd - code))},
+                                        {kWindows1252Attribute, text.windows1252Mark}};
+    const std::span<const SinkAttribute> shown(attributes, text.windows1252Mark.empty() ? 2 : 3);
     if (text.hexLeftOut) {
+      sink_.startElement("IFD", shown);
       sink_.comment("");
-    } else if (text.plain) {
-      sink_.plainText(text.text);
+      sink_.endElement("IFD");
+      sink_.lineBreak();
     } else {
-      sink_.text(text.text);
+      sink_.lineElement("IFD", shown, text.text, text.plain);
     }
-    sink_.endElement("IFD");
-    sink_.lineBreak();
   }
   void makerNote(std::uint64_t position, std::uint64_t length) override {
     blobElement(kMakerNoteElement, position, length);

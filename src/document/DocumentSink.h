@@ -48,6 +48,20 @@ class DocumentSink {
   // The line break that follows a segment or an entry in the text (CR LF; a
   // parse gives a line feed).
   virtual void lineBreak() = 0;
+  // An element holding only characters, and the line break after it: an Exif
+  // entry, most of what a document holds. The same as those calls (text or
+  // plainText as plain says); the text form writes it in one go.
+  virtual void lineElement(std::string_view name, std::span<const SinkAttribute> attributes,
+                           std::string_view characters, bool plain) {
+    startElement(name, attributes);
+    if (plain) {
+      plainText(characters);
+    } else {
+      text(characters);
+    }
+    endElement(name);
+    lineBreak();
+  }
 
   // How many bytes the document text holds so far, in either form: the read's
   // budget counts them.

@@ -39,7 +39,7 @@ constexpr std::size_t kGrowth = 4096;
 [[gnu::always_inline]] inline char* escaped(char* out, std::string_view value) {
   if (value.size() <= 16) {
     bool plain = true;
-    for (const char c : value) plain = plain && IsPlainXmlAscii(c);
+    for (const char c : value) plain &= IsPlainXmlAscii(c);
     if (plain) return copy(out, value);
   }
   return WriteXmlEscaped(out, value);
@@ -64,14 +64,15 @@ std::string DocumentText::take() {
   return std::move(out_);
 }
 
-void DocumentText::startElement(std::string_view name, std::span<const SinkAttribute> attributes) {
-  // One room for the whole tag, its values escaped at their longest.
+std::size_t DocumentText::mostForTag(std::string_view name, std::span<const SinkAttribute> attributes) {
   std::size_t most = 2 + name.size();
   for (const SinkAttribute& attribute : attributes) {
     most += 4 + attribute.name.size() + kXmlEscapedGrowth * attribute.value.size();
   }
-  char* const start = room(most);
-  char* out = start;
+  return most;
+}
+
+char* DocumentText::writeStartTag(char* out, std::string_view name, std::span<const SinkAttribute> attributes) {
   *out++ = '<';
   out = copy(out, name);
   for (const SinkAttribute& attribute : attributes) {
@@ -83,6 +84,29 @@ void DocumentText::startElement(std::string_view name, std::span<const SinkAttri
     *out++ = '"';
   }
   *out++ = '>';
+  return out;
+}
+
+void DocumentText::startElement(std::string_view name, std::span<const SinkAttribute> attributes) {
+  // One room for the whole tag.
+  char* const start = room(mostForTag(name, attributes));
+  used_ += static_cast<std::size_t>(writeStartTag(start, name, attributes) - start);
+}
+
+void DocumentText::lineElement(std::string_view name, std::span<const SinkAttribute> attributes,
+                               std::string_view characters, bool plain) {
+  // One room for the start tag, the characters, the end tag and the line break.
+  const std::size_t most = mostForTag(name, attributes) + (plain ? 1 : kXmlEscapedGrowth) * characters.size() +
+                           3 + name.size() + 2;
+  char* const start = room(most);
+  char* out = writeStartTag(start, name, attributes);
+  out = plain ? copy(out, characters) : escaped(out, characters);
+  *out++ = '<';
+  *out++ = '/';
+  out = copy(out, name);
+  *out++ = '>';
+  *out++ = '\r';
+  *out++ = '\n';
   used_ += static_cast<std::size_t>(out - start);
 }
 

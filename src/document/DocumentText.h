@@ -20,6 +20,8 @@ class DocumentText final : public DocumentSink {
   void cdata(std::string_view characters) override;
   void comment(std::string_view characters) override;
   void lineBreak() override { put("\r\n"); }
+  void lineElement(std::string_view name, std::span<const SinkAttribute> attributes, std::string_view characters,
+                   bool plain) override;
   std::uint64_t textSize() const override { return used_; }
   void expect(std::uint64_t bytes) override;
 
@@ -39,6 +41,10 @@ class DocumentText final : public DocumentSink {
     return out_.data() + used_;
   }
   void grow(std::size_t n);
+  // The most a start tag takes, its values escaped at their longest.
+  static std::size_t mostForTag(std::string_view name, std::span<const SinkAttribute> attributes);
+  // Writes the start tag at out, which has mostForTag's room; returns its end.
+  static char* writeStartTag(char* out, std::string_view name, std::span<const SinkAttribute> attributes);
   void put(std::string_view characters) {
     std::memcpy(room(characters.size()), characters.data(), characters.size());
     used_ += characters.size();
