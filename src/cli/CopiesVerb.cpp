@@ -76,20 +76,25 @@ int runCopies(const std::vector<std::string>& args) {
   BufferStandardOutput();
   CliReporter reporter;
   const bool several = files.size() > 1;
-  const bool anyFailed =
-      ForEachFileDocument(files, {}, reporter, command.stopOnError(), [&](std::size_t f, XmlDocument& doc) {
-        const std::string indent = several ? "  " : "";
-        std::string text = several ? (f > 0 ? "\n" : "") + files[f] + "\n" : "";
-        const DocumentCopies copies(doc);
-        for (const FileProperty& property : kFileProperties) {
-          const std::vector<std::string> lines = CopyLines(property, copies.of(property));
-          if (lines.empty()) continue;
-          text += indent + std::string(property.name) + "\n";
-          for (const std::string& line : lines) text += indent + "  " + OneLine(TranslatedCopyLine(line)) + "\n";
-        }
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return true;
-      });
+  bool anyFailed = false;
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    XmlDocument doc;
+    if (!ReadFileDocument(files[f], doc, reporter)) {
+      anyFailed = true;
+      if (command.stopOnError()) break;
+      continue;
+    }
+    const std::string indent = several ? "  " : "";
+    std::string text = several ? (f > 0 ? "\n" : "") + files[f] + "\n" : "";
+    const DocumentCopies copies(doc);
+    for (const FileProperty& property : kFileProperties) {
+      const std::vector<std::string> lines = CopyLines(property, copies.of(property));
+      if (lines.empty()) continue;
+      text += indent + std::string(property.name) + "\n";
+      for (const std::string& line : lines) text += indent + "  " + OneLine(TranslatedCopyLine(line)) + "\n";
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+  }
   std::fflush(stdout);
   return anyFailed ? 1 : 0;
 }

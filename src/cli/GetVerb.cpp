@@ -133,43 +133,47 @@ int runGet(const std::vector<std::string>& args) {
   Json json = Json::array();
   const bool several = files.size() > 1;
   bool anyMissing = false;
-  const bool anyUnread =
-      ForEachFileDocument(files, {}, reporter, command.stopOnError(), [&](std::size_t f, XmlDocument& doc) {
-        const std::string& file = files[f];
-        std::vector<Property> found;
-        std::string line = several ? file : "";
-        bool missing = false;
-        for (const Wanted& w : wanted) {
-          XmlNode element = doc.selectSingleNode(w.path);
-          if (!element) {
-            std::fflush(stdout);
-            std::cerr << Fill(Tr("%1 has no %2"), {VisibleText(file), VisibleText(w.name)}) << "\n";
-            missing = true;
-          } else {
-            found.push_back(DescribeProperty(element, w.definition, 0));
-          }
-          if (asJson) continue;
-          const std::string value = element ? ShownValue(found.back(), raw) : "";
-          if (several) {
-            line += "\t" + value;
-          } else if (element || wanted.size() > 1) {
-            // Several names keep their lines, empty where the file lacks one.
-            line += value + "\n";
-          }
-        }
-        anyMissing = anyMissing || missing;
-        if (asJson) {
-          json.push_back(FileJson(file, found, raw));
-        } else if (!found.empty()) {
-          // A file that lacks every property asked for gives no line.
-          if (several) line += "\n";
-          std::fwrite(line.data(), 1, line.size(), stdout);
-        }
-        return !(missing && command.stopOnError());
-      });
+  for (const std::string& file : files) {
+    XmlDocument doc;
+    if (!ReadFileDocument(file, doc, reporter)) {
+      anyMissing = true;
+      if (command.stopOnError()) break;
+      continue;
+    }
+    std::vector<Property> found;
+    std::string line = several ? file : "";
+    bool missing = false;
+    for (const Wanted& w : wanted) {
+      XmlNode element = doc.selectSingleNode(w.path);
+      if (!element) {
+        std::fflush(stdout);
+        std::cerr << Fill(Tr("%1 has no %2"), {VisibleText(file), VisibleText(w.name)}) << "\n";
+        missing = true;
+      } else {
+        found.push_back(DescribeProperty(element, w.definition, 0));
+      }
+      if (asJson) continue;
+      const std::string value = element ? ShownValue(found.back(), raw) : "";
+      if (several) {
+        line += "\t" + value;
+      } else if (element || wanted.size() > 1) {
+        // Several names keep their lines, empty where the file lacks one.
+        line += value + "\n";
+      }
+    }
+    anyMissing = anyMissing || missing;
+    if (asJson) {
+      json.push_back(FileJson(file, found, raw));
+    } else if (!found.empty()) {
+      // A file that lacks every property asked for gives no line.
+      if (several) line += "\n";
+      std::fwrite(line.data(), 1, line.size(), stdout);
+    }
+    if (missing && command.stopOnError()) break;
+  }
   if (asJson) WriteJson(json);
   std::fflush(stdout);
-  return anyMissing || anyUnread ? 1 : 0;
+  return anyMissing ? 1 : 0;
 }
 
 const CliVerbRegistration registration{CliVerb{"get", N_("print the values of properties of JPEG files"), runGet}};

@@ -86,7 +86,7 @@ int runXml(const std::vector<std::string>& args) {
   // The files are read on worker threads; their texts, failures and
   // ChangesMade lines are written here, one file after the other.
   ForEachInOrder<FileText>(
-      files.size(), collection ? WorkerThreads(WorkKind::Reading) : 1, OrderedWindow{},
+      files.size(), WorkerThreads(WorkKind::Reading), OrderedWindow{},
       [&](std::size_t f) { return ReadText(files[f], options); }, [](const FileText& read) { return read.text.size(); },
       [&](std::size_t f, FileText& read) {
         out.add(std::move(read.text));

@@ -3,10 +3,10 @@
 // caller and handed to the caller strictly in the items' order, on the
 // caller's thread. What the caller does with each result (write it, report
 // its failure, stop) therefore happens exactly as doing one item after the
-// other does it; only the waiting is shorter. The reading verbs of the
-// command line (xml, get, copies) use it for their files; show spends its
-// time on each document's properties, on the caller's thread, and gains
-// nothing from it.
+// other does it; only the waiting is shorter. The command line's xml verb
+// reads its files with it. The verbs that load each file into a tree (get,
+// copies) lost by it: freeing on the caller's thread the many small nodes a
+// worker allocated kept the allocator's locks busy.
 //
 // Memory stays bounded: at most window.items results are started and not
 // yet taken, and once the results done and waiting add up to window.bytes (by
