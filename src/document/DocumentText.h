@@ -46,6 +46,7 @@ class DocumentText final : public DocumentSink {
   // Writes the start tag at out, which has mostForTag's room; returns its end.
   static char* writeStartTag(char* out, std::string_view name, std::span<const SinkAttribute> attributes);
   void put(std::string_view characters) {
+    if (characters.empty()) return;  // an empty view may have no data at all
     std::memcpy(room(characters.size()), characters.data(), characters.size());
     used_ += characters.size();
   }
