@@ -83,9 +83,9 @@ OrderedRewrites::~OrderedRewrites() {
   }
 }
 
-bool OrderedRewrites::wantsWorker() const {
+bool OrderedRewrites::wantsWorker(std::size_t taking) const {
   const std::size_t running = workers_ + starting_;
-  return !stopping_ && running < maxThreads_ && queue_.size() + syncs_.size() > idle_ + starting_;
+  return !stopping_ && running < maxThreads_ && queue_.size() + syncs_.size() > idle_ + starting_ + taking;
 }
 
 void OrderedRewrites::startWorker(std::unique_lock<std::mutex>& lock) {
@@ -328,14 +328,14 @@ void OrderedRewrites::work() {
     ++idle_;
     wake_.wait(lock, [this] { return stopping_ || !syncs_.empty() || !queue_.empty() || !retired_.empty(); });
     --idle_;
-    if (wantsWorker()) {
-      // More work waits than there are workers free: two more start, each
+    if (wantsWorker(1)) {
+      // More work waits than this worker and those free take: two more start, each
       // starting two in turn, so the threads are there after a few rounds.
       // That is done before the work, while few threads fault pages in: a
       // thread's stack is mapped under the lock those faults take. A thread
       // that cannot be had leaves the work to the others.
       try {
-        for (int started = 0; started < 2 && wantsWorker(); ++started) startWorker(lock);
+        for (int started = 0; started < 2 && wantsWorker(1); ++started) startWorker(lock);
       } catch (...) {
       }
       // The lock was let go meanwhile: what waits is looked at again.

@@ -141,9 +141,10 @@ class OrderedRewrites {
 
   void startAhead();
   void work();
-  // Whether work waits that no worker is free or starting for, with room for
-  // another thread (mutex_ held).
-  bool wantsWorker() const;
+  // Whether work waits that no worker is free or starting for, besides the
+  // taking pieces the asking worker takes itself, with room for another
+  // thread (mutex_ held).
+  bool wantsWorker(std::size_t taking = 0) const;
   // Starts one more worker; the lock is let go meanwhile.
   void startWorker(std::unique_lock<std::mutex>& lock);
   // Puts the front slot's temporary file on the disk, with those of every
