@@ -183,7 +183,10 @@ std::string GroupedTagName(XmlNode definition) {
 }
 
 std::vector<XmlNode> FindTagDefinitions(const XmlDocument& definitions, std::string_view tagName) {
-  auto [directory, name] = SplitTagName(tagName);
+  // Named members rather than a structured binding: the lambda below captures them.
+  AskedName asked = SplitTagName(tagName);
+  std::string& directory = asked.directory;
+  const std::string& name = asked.name;
   std::vector<XmlNode> found;
   if (name.empty()) return found;
   // The file properties are kept in step with their Exif values.
