@@ -30,7 +30,7 @@ std::string ChildText(XmlNode element, const std::string& localName) {
 std::optional<std::string> PropertyText(const XmlDocument& doc, const XmlDocument& definitions, const char* name) {
   const std::vector<XmlNode> found = FindTagDefinitions(definitions, name);
   if (found.size() != 1) return std::nullopt;
-  XmlNode element = doc.selectSingleNode(NodePath(found.front()));
+  XmlNode element = SelectNodePath(doc, found.front());
   if (!element) return std::nullopt;
   return element.text();
 }

@@ -16,7 +16,7 @@ void Entries(XmlNode element, const XmlDocument& definitions, bool skipUnnamed, 
     const std::string name = child.nodeName();
     // The thumbnail and the maker note go only when named.
     if (skipUnnamed && (name == "IFD1" || name == "MAKE" || child.getAttribute("id") == "927C")) continue;
-    XmlNode definition = definitions.selectSingleNode(NodePath(child));
+    XmlNode definition = SelectNodePath(definitions, child);
     if (HasChildElement(child)) {
       Entries(child, definitions, skipUnnamed, edits);
       continue;
@@ -36,7 +36,7 @@ std::vector<PropertyEdit> TransferEdits(const XmlDocument& source, const XmlDocu
     return edits;
   }
   for (XmlNode definition : named) {
-    XmlNode element = source.selectSingleNode(NodePath(definition));
+    XmlNode element = SelectNodePath(source, definition);
     if (!element) continue;
     if (HasChildElement(element)) {
       Entries(element, definitions, false, edits);

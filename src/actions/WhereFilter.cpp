@@ -105,7 +105,7 @@ std::optional<WhereCondition> ParseWhere(std::string_view text, const XmlDocumen
 
 bool Matches(const XmlDocument& doc, const WhereCondition& condition) {
   using Op = WhereCondition::Op;
-  XmlNode element = doc.selectSingleNode(NodePath(condition.definition));
+  XmlNode element = SelectNodePath(doc, condition.definition);
   if (!element) return condition.op == Op::NotEqual;
   if (condition.op == Op::Has) return true;
   const std::string readable = ReadableOf(element, condition.definition).text;

@@ -17,7 +17,7 @@ constexpr std::size_t kBracketedLength = 64;
 void ListBelow(XmlNode element, int depth, const XmlDocument& definitions, std::vector<Property>& out) {
   for (XmlNode child : element.childNodes()) {
     if (!child.isElement()) continue;
-    XmlNode definition = definitions.selectSingleNode(NodePath(child));
+    XmlNode definition = SelectNodePath(definitions, child);
     if (definition && definition.getAttribute("vis") == "2") continue;
     out.push_back(DescribeProperty(child, definition, depth));
     if (out.back().isHeading) ListBelow(child, depth + 1, definitions, out);

@@ -42,6 +42,15 @@ void SetAttributeText(XmlNode element, const std::string& name, const std::strin
 // between the apostrophes unchanged.
 std::string NodePath(XmlNode node);
 
+// The element of doc at node's element path: what doc.selectSingleNode(NodePath(node))
+// finds (the first match in document order, duplicate names and ids included),
+// without building or evaluating the XPath. It ties a file's element to its
+// definition and a definition to the file's element, once per element of a
+// listing, so it walks the tree directly; the odd node kinds and names that
+// make the path no plain XPath (a prefix, an id holding an apostrophe, a
+// comment) still go through the XPath, which gives them its own answer.
+XmlNode SelectNodePath(const XmlDocument& doc, XmlNode node);
+
 // Whether node has an element among its children: a directory or the root
 // rather than a value.
 bool HasChildElement(XmlNode node);

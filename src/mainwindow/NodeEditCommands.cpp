@@ -113,7 +113,7 @@ QString NodeEditCommands::DeleteQuestion(const DeletionPlan& plan, const QString
     QString name = label;
     if (removed.partner) {
       // The label the tree would give the element.
-      const XmlNode definition = state_.RozeRiri.selectSingleNode(NodePath(removed.element));
+      const XmlNode definition = SelectNodePath(state_.RozeRiri, removed.element);
       std::string text = AttributeText(definition, "label");
       if (text.empty()) text = AttributeText(removed.element, "id");
       if (text.empty()) text = removed.element.nodeName();

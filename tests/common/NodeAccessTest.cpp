@@ -158,5 +158,66 @@ TEST(NodePath, placesTheIdUnescaped) {
   EXPECT_EQ(NodePath(doc.selectSingleNode("/JPEG/APP1")), "/JPEG/APP1[@id='a&b']");
 }
 
+
+// Every node below node (node included), text, comments and attributes too.
+void collectNodes(XmlNode node, std::vector<XmlNode>& out) {
+  out.push_back(node);
+  for (XmlNode attribute : node.attributes()) out.push_back(attribute);
+  for (XmlNode child : node.childNodes()) collectNodes(child, out);
+}
+
+// A definitions tree with what a user's file may hold: duplicate names and ids
+// at a step (the first one leading nowhere), an element without id standing
+// for any id, ids with quotes, namespaced look-alikes, names that are XPath
+// words, a comment.
+const char* const kOddDefinitions =
+    "<JPEG><APP1 id=\"a\"><IFD id=\"1\">no X here</IFD></APP1>"
+    "<APP1 id=\"a\"><IFD id=\"1\"><X/></IFD><IFD id=\"1\"><X id=\"x2\"/></IFD></APP1>"
+    "<APP1><IFD id=\"q&quot;d\"/></APP1><APP1 id=\"it's\"/>"
+    "<n:APP2 xmlns:n=\"urn:n\" id=\"z\"/><APP2 xmlns:n=\"urn:n\" n:id=\"z\"/><APP2 id=\"z\"/>"
+    "<text/><div id=\"and\"/><IFD/><!-- c --></JPEG>";
+const char* const kOddDocument =
+    "<JPEG><APP1 id=\"a\"><IFD id=\"1\"><X/></IFD></APP1><APP1 id=\"a\"><IFD id=\"1\"><X id=\"x2\"/></IFD></APP1>"
+    "<APP1><IFD id=\"q&quot;d\">text</IFD></APP1><APP1 id=\"it's\"/>"
+    "<APP2 id=\"z\"/><n:APP2 xmlns:n=\"urn:n\"/><APP2 xmlns=\"urn:d\"/>"
+    "<text>t</text><div id=\"and\"/><IFD id=\"\"/><Y/><!-- c --><![CDATA[x]]></JPEG>";
+
+TEST(SelectNodePath, findsWhatTheXPathOfThePathFinds) {
+  XmlDocument definitions = load(kOddDefinitions);
+  XmlDocument doc = load(kOddDocument);
+  for (auto [from, in] : {std::pair{&doc, &definitions}, std::pair{&definitions, &doc}}) {
+    std::vector<XmlNode> nodes;
+    collectNodes(from->documentNode(), nodes);
+    for (XmlNode node : nodes) {
+      EXPECT_EQ(SelectNodePath(*in, node), in->selectSingleNode(NodePath(node))) << NodePath(node) << " " << node.xml();
+    }
+    EXPECT_EQ(SelectNodePath(*in, XmlNode()), XmlNode());
+  }
+  // What the walk has to get right, spelled out.
+  struct Case {
+    const char* element;     // in the document
+    const char* definition;  // expected in the definitions, "" for none
+  };
+  const Case cases[] = {
+      {"/JPEG/APP1[1]/IFD/X", "/JPEG/APP1[2]/IFD[1]/X"},  // the first duplicate leads nowhere
+      {"/JPEG/APP1[2]/IFD/X", "/JPEG/APP1[2]/IFD[2]/X"},
+      {"/JPEG/APP1[3]/IFD/text()", "/JPEG/APP1[3]/IFD"},   // any APP1, an id with a quote
+      {"/JPEG/APP1[4]", ""},                                  // an apostrophe makes no XPath
+      {"/JPEG/APP2[1]", "/JPEG/APP2[2]"},                    // neither a namespaced element nor id
+      {"/JPEG/*[local-name()='APP2'][3]", "/JPEG/APP2[1]"},  // a default namespace leaves the name plain
+      {"/JPEG/text", "/JPEG/text"},
+      {"/JPEG/div", "/JPEG/div"},
+      {"/JPEG/IFD", "/JPEG/IFD"},
+      {"/JPEG/Y", ""},
+  };
+  for (const Case& c : cases) {
+    XmlNode element = doc.selectSingleNode(c.element);
+    ASSERT_TRUE(element) << c.element;
+    const XmlNode expected = *c.definition ? definitions.selectSingleNode(c.definition) : XmlNode();
+    ASSERT_TRUE(expected || !*c.definition) << c.definition;
+    EXPECT_EQ(SelectNodePath(definitions, element), expected) << c.element;
+  }
+}
+
 }  // namespace
 }  // namespace tessaly
