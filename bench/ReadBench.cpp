@@ -45,25 +45,6 @@ void BM_XMLtranslateCorpusFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_XMLtranslateCorpusFiles)->Unit(benchmark::kMillisecond);
 
-void BM_XMLtranslateCorpusInMemory(benchmark::State& state) {
-  std::vector<std::pair<std::string, std::string>> files;
-  for (const auto& file : corpus()) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    files.emplace_back(file, content.str());
-  }
-  for (auto _ : state) {
-    for (const auto& [name, bytes] : files) {
-      tessaly::JpegXml reader;
-      bool changes = false;
-      benchmark::DoNotOptimize(reader.XMLtranslate(name, bytes, tessaly::DecodeOptions{}, changes).data());
-    }
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * files.size()));
-}
-BENCHMARK(BM_XMLtranslateCorpusInMemory)->Unit(benchmark::kMillisecond);
-
 std::vector<std::pair<std::string, std::string>> corpusInMemory() {
   std::vector<std::pair<std::string, std::string>> files;
   for (const auto& file : corpus()) {
@@ -74,6 +55,19 @@ std::vector<std::pair<std::string, std::string>> corpusInMemory() {
   }
   return files;
 }
+
+void BM_XMLtranslateCorpusInMemory(benchmark::State& state) {
+  const auto files = corpusInMemory();
+  for (auto _ : state) {
+    for (const auto& [name, bytes] : files) {
+      tessaly::JpegXml reader;
+      bool changes = false;
+      benchmark::DoNotOptimize(reader.XMLtranslate(name, bytes, tessaly::DecodeOptions{}, changes).data());
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * files.size()));
+}
+BENCHMARK(BM_XMLtranslateCorpusInMemory)->Unit(benchmark::kMillisecond);
 
 // Every corpus file loaded for an edit, from memory, by load.
 template <tessaly::LoadedJpeg (*Load)(const std::string&, std::string_view, const tessaly::DecodeOptions&)>
